@@ -1,0 +1,32 @@
+// The accelerator table at work: keys for the main window are looked up before shortcuts and mnemonics.
+#pragma once
+
+#include <QObject>
+#include <optional>
+
+class QKeyEvent;
+class CMainFrame;
+
+namespace orvane {
+
+struct KeyChord {
+    std::uint16_t key;
+    std::uint8_t modifiers;
+};
+
+// The virtual key and modifiers of a Qt key event; nothing for keys the table cannot hold.
+std::optional<KeyChord> KeyChordOf(const QKeyEvent& event);
+
+// Installed on the application. A key in the table, typed into the main window or one of its
+// document views while no menu or modal window is open, is consumed: it runs its command when the
+// command is enabled and does nothing otherwise. Keys for any other window pass untouched.
+class AcceleratorFilter : public QObject {
+public:
+    explicit AcceleratorFilter(CMainFrame& frame, QObject* parent = nullptr);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    CMainFrame& m_frame;
+};
+
+}  // namespace orvane

@@ -1,0 +1,164 @@
+// The document manager: document windows in the MDI area, the file dialogs and the save question.
+#include "app/DocManager.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMessageBox>
+
+#include "app/resources/Strings.h"
+#include "editor/DocumentWindow.h"
+#include <Qsci/qsciscintilla.h>
+#include "editor/FileMessages.h"
+#include "editor/QuenDoc.h"
+
+using namespace orvane;
+
+namespace {
+
+QString Str(unsigned id) {
+    const char* text = FindString(id);
+    return QString::fromUtf8(text ? text : "");
+}
+
+// Field `index` (0-based) of the document string.
+QString DocString(int index) { return Str(IDS_HTMLTYPE).section('\n', index, index); }
+
+QString FileFilters() { return DocString(3) + ";;" + Str(IDS_ALLFILTER); }
+
+QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
+std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, QWidget* dialogParent)
+    : m_area(area), m_dialogs(dialogs), m_files(files), m_dialogParent(dialogParent) {}
+
+DocumentWindow* DocManager::CreateWindow() {
+    auto* window = new DocumentWindow(*this, m_dialogs);
+    connect(window, &DocumentWindow::closeRequested, this, &DocManager::OnCloseRequested);
+    connect(window, &DocumentWindow::commandStateChanged, this, &DocManager::commandStateChanged);
+    connect(window, &QObject::destroyed, this, &DocManager::documentsChanged, Qt::QueuedConnection);
+    return window;
+}
+
+// A new window opens maximized when the active one is, or when it is the first.
+void DocManager::Show(DocumentWindow* window) {
+    QMdiSubWindow* active = m_area.activeSubWindow();
+    const bool maximized = !active || active->isMaximized();
+    m_area.addSubWindow(window);
+    window->UpdateTitle();
+    if (maximized)
+        window->showMaximized();
+    else
+        window->show();
+    window->EditControl().setFocus();
+    emit documentsChanged();
+}
+
+DocumentWindow* DocManager::OnFileNew() {
+    DocumentWindow* window = CreateWindow();
+    CQuenDoc& doc = window->Document();
+    if (!doc.OnNewDocument()) {
+        delete window;
+        ShowFileMessage(Str(IDS_FAILED_TO_CREATE_DOC).toStdString());
+        return nullptr;
+    }
+    doc.SetTitle(DocString(1).toStdString() + std::to_string(++m_nUntitledCount));
+    Show(window);
+    return window;
+}
+
+void DocManager::OnFileOpen() {
+    QFileDialog dialog(m_dialogParent, Str(IDS_OPENFILE));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(FileFilters());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    OpenDocumentFile(ToPath(dialog.selectedFiles().first()));
+}
+
+DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
+    const QString canonical = QFileInfo(FromPath(path)).canonicalFilePath();
+    for (DocumentWindow* window : Windows()) {
+        if (!canonical.isEmpty() &&
+            QFileInfo(FromPath(window->Document().GetPathName())).canonicalFilePath() == canonical) {
+            m_area.setActiveSubWindow(window);
+            return window;
+        }
+    }
+    DocumentWindow* window = CreateWindow();
+    CQuenDoc& doc = window->Document();
+    if (!doc.OnOpenDocument(path)) {
+        delete window;
+        return nullptr;
+    }
+    doc.SetPathName(ToPath(QFileInfo(FromPath(path)).absoluteFilePath()));
+    Show(window);
+    return window;
+}
+
+std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
+    QFileDialog dialog(m_dialogParent, Str(IDS_SAVEFILE));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(FileFilters());
+    dialog.setDefaultSuffix(DocString(4).mid(1));
+    const std::string& path = doc.GetPathName();
+    dialog.selectFile(path.empty() ? QString::fromStdString(doc.GetTitle()) : FromPath(path));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    return ToPath(dialog.selectedFiles().first());
+}
+
+void DocManager::ShowFileMessage(std::string_view message) {
+    QMessageBox box(QMessageBox::Warning, Str(IDS_APP_TITLE), QString::fromUtf8(message.data(), message.size()),
+                    QMessageBox::Ok, m_dialogParent);
+    box.exec();
+}
+
+void DocManager::DocumentTitleChanged(CQuenDoc& doc) {
+    if (DocumentWindow* window = WindowOf(doc)) window->UpdateTitle();
+    emit documentsChanged();
+}
+
+void DocManager::CloseDocument(CQuenDoc& doc) {
+    if (DocumentWindow* window = WindowOf(doc)) OnCloseRequested(window);
+}
+
+bool DocManager::SaveModified(CQuenDoc& doc) {
+    if (!doc.IsModified()) return true;
+    const QString question =
+        QString::fromStdString(FormatMessage1(Str(IDS_ASK_TO_SAVE).toStdString(), doc.GetTitle()));
+    QMessageBox box(QMessageBox::Question, Str(IDS_APP_TITLE), question,
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_dialogParent);
+    switch (box.exec()) {
+        case QMessageBox::Yes: return doc.DoFileSave();
+        case QMessageBox::No: return true;
+        default: return false;
+    }
+}
+
+bool DocManager::SaveAllModified() {
+    for (DocumentWindow* window : Windows())
+        if (!SaveModified(window->Document())) return false;
+    return true;
+}
+
+void DocManager::CloseAllDocuments() {
+    for (DocumentWindow* window : Windows()) window->CloseNow();
+}
+
+void DocManager::OnCloseRequested(DocumentWindow* window) {
+    if (SaveModified(window->Document())) window->CloseNow();
+}
+
+std::vector<DocumentWindow*> DocManager::Windows() const {
+    std::vector<DocumentWindow*> windows;
+    for (QMdiSubWindow* sub : m_area.subWindowList())
+        if (auto* window = qobject_cast<DocumentWindow*>(sub)) windows.push_back(window);
+    return windows;
+}
+
+DocumentWindow* DocManager::WindowOf(const CQuenDoc& doc) const {
+    for (DocumentWindow* window : Windows())
+        if (&window->Document() == &doc) return window;
+    return nullptr;
+}

@@ -1,0 +1,65 @@
+// The document manager: creates, opens, saves and closes the document windows of the MDI area.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <vector>
+
+#include "editor/DocumentHost.h"
+
+class QMdiArea;
+class QWidget;
+class DialogRunner;
+class DocumentWindow;
+
+namespace orvane {
+class FileStore;
+}
+
+// Owns nothing but the untitled counter: the MDI area owns the windows, each window its document.
+class DocManager : public QObject, public DocumentHost {
+    Q_OBJECT
+public:
+    DocManager(QMdiArea& area, DialogRunner& dialogs, orvane::FileStore& files, QWidget* dialogParent);
+
+    // File > New: a new "UntitledN" document in a new window.
+    DocumentWindow* OnFileNew();
+    // File > Open: the "File Open" dialog, then the chosen file.
+    void OnFileOpen();
+    // Opens path as a document; an already open file is only activated. Null when it failed.
+    DocumentWindow* OpenDocumentFile(const std::string& path);
+
+    // Asks "Save Changes to %1?" for a modified document and saves on Yes; false on Cancel or a
+    // failed save.
+    bool SaveModified(CQuenDoc& doc);
+    // Asks for every modified document; false when the user cancelled one.
+    bool SaveAllModified();
+    // Closes every window without asking.
+    void CloseAllDocuments();
+
+    std::vector<DocumentWindow*> Windows() const;
+
+    // DocumentHost
+    orvane::FileStore& Files() override { return m_files; }
+    std::optional<std::string> AskSaveAsPath(const CQuenDoc& doc) override;
+    void ShowFileMessage(std::string_view message) override;
+    void DocumentTitleChanged(CQuenDoc& doc) override;
+    void CloseDocument(CQuenDoc& doc) override;
+
+signals:
+    void documentsChanged();
+    void commandStateChanged();
+
+private:
+    DocumentWindow* CreateWindow();
+    void Show(DocumentWindow* window);
+    DocumentWindow* WindowOf(const CQuenDoc& doc) const;
+    void OnCloseRequested(DocumentWindow* window);
+
+    QMdiArea& m_area;
+    DialogRunner& m_dialogs;
+    orvane::FileStore& m_files;
+    QWidget* m_dialogParent;
+    int m_nUntitledCount = 0;
+};

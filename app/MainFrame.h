@@ -1,0 +1,84 @@
+// The main window: MDI frame with the menu bar, the toolbar, the status bar and the command route.
+#pragma once
+
+#include <QMainWindow>
+#include <span>
+
+#include "app/MenuBuilder.h"
+#include "framework/CommandRouter.h"
+#include "framework/CommandTarget.h"
+
+class QLabel;
+class QMdiArea;
+class QToolBar;
+class QTimer;
+class DocumentWindow;
+
+// Owns its bars, the two built menu bars and the MDI area (Qt parent ownership). The application
+// object, the last link of every route, outlives it.
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    explicit CMainFrame(CommandTarget& application);
+
+    // Builds the toolbar and the status bar: 0 when the window may be created, -1 to refuse.
+    int OnCreate();
+
+    QMdiArea& MdiArea() const { return *m_mdi; }
+    QToolBar& ToolBar() const { return *m_toolBar; }
+    QStatusBar& StatusBar() const { return *m_statusBar; }
+    QLabel& MessagePane() const { return *m_panes[0]; }
+    QLabel& IndicatorPane(int i) const { return *m_panes[i]; }  // 1 CAP, 2 NUM, 3 SCRL
+
+    // The active document window, or null.
+    DocumentWindow* ActiveDocumentWindow() const;
+    // The route of this moment: active view, document, document window, this frame, the application.
+    orvane::CommandRouter Route();
+    // Runs a command from a menu, a key or a button: only when it is enabled.
+    bool RunCommand(std::uint16_t id);
+
+    // Shows menu 3 while a document window is open, else menu 2.
+    void UpdateMenuBar();
+    // Pulls the state of every toolbar button (and the open menu's items) from the route.
+    void UpdateCommandUI();
+    // Asks for an update of the toolbar once control returns to the event loop.
+    void ScheduleCommandUpdate();
+    // Reads the keyboard lock state into the indicator panes.
+    void UpdateIndicators();
+
+    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
+    bool ExecuteCommand(std::uint16_t id) override;
+
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnUpdateViewToolbar(CommandState& state) const;
+    void OnUpdateViewStatusBar(CommandState& state) const;
+    void OnWindowCascade();
+    void OnWindowTile();
+    void OnWindowArrange();
+
+    // Called when the window is asked to close; true when it may close.
+    std::function<bool()> onCloseRequest;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    static std::span<const orvane::CommandMapEntry<CMainFrame>> CommandMap();
+    void UpdateActions(const QList<QAction*>& actions);
+    void FillWindowList(QMenu* menu);
+    void ShowIdleText();
+    void ConnectMenus(const orvane::BuiltMenus& menus);
+
+    CommandTarget& m_application;
+    QMdiArea* m_mdi;
+    QToolBar* m_toolBar = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_panes[4] = {};
+    QTimer* m_indicatorTimer = nullptr;
+    orvane::BuiltMenus m_menu2, m_menu3;
+    bool m_showingMenu3 = false;
+    bool m_updateScheduled = false;
+    QList<QAction*> m_windowListActions;
+};

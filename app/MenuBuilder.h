@@ -1,0 +1,29 @@
+// Builds Qt menus from the menu tables; every item carries its command number.
+#pragma once
+
+#include <QList>
+#include <span>
+
+#include "app/resources/Menus.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace orvane {
+
+// The command number an action carries, or 0 when it carries none.
+std::uint16_t CommandOf(const QAction* action);
+
+// One built menu bar: its top-level menus (owned by parent) and every command item in them.
+struct BuiltMenus {
+    QList<QMenu*> menus;
+    QList<QAction*> items;
+    QMenu* windowMenu = nullptr;  // the menu holding the window-arrangement commands, if any
+};
+
+// Builds the menus of one menu resource. Each item's status tip is its command's prompt (empty for
+// none); "\t" in a caption shows the key name at the item's right edge.
+BuiltMenus BuildMenus(std::span<const MenuEntry> entries, QWidget* parent);
+
+}  // namespace orvane

@@ -1,0 +1,101 @@
+// The application object.
+#include "app/QuenApp.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include "app/AcceleratorFilter.h"
+#include "app/DocManager.h"
+#include "app/MainFrame.h"
+#include "app/resources/CommandIds.h"
+#include "app/resources/Strings.h"
+#include "dialogs/DialogRunner.h"
+#include "framework/PosixFileStore.h"
+
+using namespace orvane;
+
+namespace {
+
+// Until the attribute dialogs exist, every dialog is cancelled.
+class NoDialogs : public DialogRunner {
+public:
+    bool RunModal(CAttributeDlg&) override { return false; }
+};
+
+}  // namespace
+
+CQuenApp::CQuenApp(std::string commandLine)
+    : m_commandLine(std::move(commandLine)),
+      m_files(std::make_unique<PosixFileStore>()),
+      m_dialogs(std::make_unique<NoDialogs>()) {}
+
+CQuenApp::~CQuenApp() {
+    if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
+    m_docManager.reset();
+    m_pMainWnd.reset();
+}
+
+void CQuenApp::LoadProfileSettings() {}
+
+bool CQuenApp::InitInstance() {
+    LoadProfileSettings();
+
+    m_pMainWnd = std::make_unique<CMainFrame>(*this);
+    if (m_pMainWnd->OnCreate() != 0) return false;
+    m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_pMainWnd.get());
+    QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
+                     &CMainFrame::ScheduleCommandUpdate);
+    QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),
+                     &CMainFrame::ScheduleCommandUpdate);
+    m_pMainWnd->onCloseRequest = [this] {
+        if (!m_docManager->SaveAllModified()) return false;
+        m_docManager->CloseAllDocuments();
+        return true;
+    };
+    m_accelerators = std::make_unique<AcceleratorFilter>(*m_pMainWnd);
+    qApp->installEventFilter(m_accelerators.get());
+
+    if (!m_commandLine.empty()) m_docManager->OpenDocumentFile(m_commandLine);
+
+    m_pMainWnd->show();
+    m_pMainWnd->repaint();
+    return true;
+}
+
+int CQuenApp::ExitInstance() { return 0; }
+
+std::span<const CommandMapEntry<CQuenApp>> CQuenApp::CommandMap() {
+    static constexpr CommandMapEntry<CQuenApp> kMap[] = {
+        {ID_APP_ABOUT, &CQuenApp::OnAppAbout, nullptr},
+        {ID_FILE_NEW, &CQuenApp::OnFileNew, nullptr},
+        {ID_FILE_OPEN, &CQuenApp::OnFileOpen, nullptr},
+        {ID_FILE_PRINT_SETUP, &CQuenApp::OnFilePrintSetup, nullptr},
+        {ID_APP_EXIT, &CQuenApp::OnAppExit, nullptr},
+    };
+    return kMap;
+}
+
+bool CQuenApp::QueryCommand(std::uint16_t id, CommandState& state) const {
+    return QueryCommandMap(CommandMap(), *this, id, state);
+}
+
+bool CQuenApp::ExecuteCommand(std::uint16_t id) { return ExecuteCommandMap(CommandMap(), *this, id); }
+
+void CQuenApp::OnAppAbout() {
+    QMessageBox::about(m_pMainWnd.get(), QString::fromUtf8("About Orvane"),
+                       QString::fromUtf8("Orvane\nHTML Editor\n") + QString::fromUtf8(FindString(IDS_IDLEMESSAGE)));
+}
+
+void CQuenApp::OnFileNew() { m_docManager->OnFileNew(); }
+
+void CQuenApp::OnFileOpen() { m_docManager->OnFileOpen(); }
+
+void CQuenApp::OnFilePrintSetup() {
+    static QPrinter printer;
+    QPageSetupDialog dialog(&printer, m_pMainWnd.get());
+    dialog.exec();
+}
+
+void CQuenApp::OnAppExit() { m_pMainWnd->close(); }

@@ -1,0 +1,52 @@
+// The application object: start-up, the application's commands and the end of the run.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "framework/CommandTarget.h"
+
+class CMainFrame;
+class DocManager;
+class DialogRunner;
+
+namespace orvane {
+class AcceleratorFilter;
+class FileStore;
+}  // namespace orvane
+
+// One for the whole run, made after the QApplication. Owns the main window, the document manager,
+// the file store, the dialog runner and the accelerator filter.
+class CQuenApp : public CommandTarget {
+public:
+    // commandLine: the whole text after the program's name, as one file name (or empty).
+    explicit CQuenApp(std::string commandLine);
+    ~CQuenApp() override;
+
+    bool InitInstance();
+    int ExitInstance();
+    virtual void LoadProfileSettings();
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    DocManager& Documents() const { return *m_docManager; }
+
+    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
+    bool ExecuteCommand(std::uint16_t id) override;
+
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+
+private:
+    static std::span<const orvane::CommandMapEntry<CQuenApp>> CommandMap();
+
+    std::string m_commandLine;
+    std::unique_ptr<orvane::FileStore> m_files;
+    std::unique_ptr<DialogRunner> m_dialogs;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    std::unique_ptr<DocManager> m_docManager;
+    std::unique_ptr<orvane::AcceleratorFilter> m_accelerators;
+};

@@ -1,0 +1,37 @@
+// The accelerator table (resource 2): keys that run commands before any menu mnemonic sees them.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace orvane {
+
+// Virtual keys: letters and digits are their upper-case ASCII codes; the rest use these codes.
+enum VirtualKey : std::uint16_t {
+    VK_RETURN = 0x0D,
+    VK_INSERT = 0x2D,
+    VK_DELETE = 0x2E,
+    VK_F1 = 0x70,
+    VK_F2,
+    VK_F3,
+    VK_F4,
+    VK_F5,
+    VK_F6,
+    VK_F7,
+};
+
+enum KeyModifier : std::uint8_t { MOD_NONE = 0, MOD_SHIFT = 1, MOD_CONTROL = 2, MOD_ALT = 4 };
+
+struct Accelerator {
+    std::uint16_t key;       // a VirtualKey or an upper-case letter or digit
+    std::uint8_t modifiers;  // KeyModifier flags, matched exactly
+    std::uint16_t command;
+};
+
+// The table in table order.
+std::span<const Accelerator> AcceleratorTable();
+
+// The command of the key with exactly these modifiers, or 0 when the table has none.
+std::uint16_t FindAccelerator(std::uint16_t key, std::uint8_t modifiers);
+
+}  // namespace orvane

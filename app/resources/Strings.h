@@ -1,0 +1,69 @@
+// The string table: window titles, status-bar prompts and idle text, indicator texts, document string.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace orvane {
+
+inline constexpr unsigned IDS_MAINFRAME = 2;          // main window title, "Orvane"
+inline constexpr unsigned IDS_HTMLTYPE = 3;           // the document string
+inline constexpr unsigned IDS_APP_TITLE = 57344;      // "Orvane"
+inline constexpr unsigned IDS_IDLEMESSAGE = 57345;    // idle text of the message pane
+inline constexpr unsigned IDS_HELPMODEMESSAGE = 57346;
+inline constexpr unsigned IDS_INDICATOR_CAPS = 59137;
+inline constexpr unsigned IDS_INDICATOR_NUM = 59138;
+inline constexpr unsigned IDS_INDICATOR_SCRL = 59139;
+
+// Prompts of the document windows' system-menu commands and of the listed windows.
+inline constexpr unsigned IDS_SC_SIZE = 0xEF00;
+inline constexpr unsigned IDS_SC_MOVE = 0xEF01;
+inline constexpr unsigned IDS_SC_MINIMIZE = 0xEF02;
+inline constexpr unsigned IDS_SC_MAXIMIZE = 0xEF03;
+inline constexpr unsigned IDS_SC_NEXTWINDOW = 0xEF04;
+inline constexpr unsigned IDS_SC_PREVWINDOW = 0xEF05;
+inline constexpr unsigned IDS_SC_CLOSE = 0xEF06;
+inline constexpr unsigned IDS_SC_RESTORE = 0xEF12;
+inline constexpr unsigned IDS_SC_TASKLIST = 0xEF13;
+inline constexpr unsigned IDS_MDICHILD = 0xEF1F;      // "Activate this window"
+
+// The file messages of the document manager; "%1" stands for the file name or document title.
+inline constexpr unsigned IDS_INVALID_FILENAME = 61700;
+inline constexpr unsigned IDS_FAILED_TO_OPEN_DOC = 61701;
+inline constexpr unsigned IDS_FAILED_TO_SAVE_DOC = 61702;
+inline constexpr unsigned IDS_ASK_TO_SAVE = 61703;
+inline constexpr unsigned IDS_FAILED_TO_CREATE_DOC = 61704;
+inline constexpr unsigned IDS_FILE_TOO_LARGE = 61705;
+inline constexpr unsigned IDS_BAD_FORMAT = 61706;
+inline constexpr unsigned IDS_FILE_NOT_FOUND = 61707;
+inline constexpr unsigned IDS_DISK_FULL = 61708;
+inline constexpr unsigned IDS_FILE_SHARING_READ = 61709;   // opened by someone else
+inline constexpr unsigned IDS_FILE_SHARING_WRITE = 61710;  // read-only or opened by someone else
+inline constexpr unsigned IDS_GENERIC_READ = 61711;
+inline constexpr unsigned IDS_GENERIC_WRITE = 61712;
+
+// The document manager's file dialogs: their titles and the filter offered after the document's own.
+inline constexpr unsigned IDS_OPENFILE = 61740;   // "File Open"
+inline constexpr unsigned IDS_SAVEFILE = 61741;   // "File Save As"
+inline constexpr unsigned IDS_ALLFILTER = 61742;  // "All Files (*.*)"
+
+struct StringEntry {
+    unsigned id;
+    const char* text;
+};
+
+// The whole table, sorted by number with no number twice.
+std::span<const StringEntry> StringTable();
+
+// The text of a string, or nullptr when the table has none with that number.
+const char* FindString(unsigned id);
+
+// The status-bar prompt of a command: the part of its string before any "\n"; empty when it has
+// none (the message pane then shows no text while the item is highlighted).
+std::string_view CommandPrompt(std::uint16_t command);
+
+// The tooltip of a command: the part of its string after "\n"; empty when it has none.
+std::string_view CommandTip(std::uint16_t command);
+
+}  // namespace orvane

@@ -1,0 +1,25 @@
+// What a document needs from the program around it: files, the file dialogs, messages and its window.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane {
+class FileStore;
+}
+class CQuenDoc;
+
+class DocumentHost {
+public:
+    virtual ~DocumentHost() = default;
+    virtual orvane::FileStore& Files() = 0;
+    // The "File Save As" dialog; nothing when the user cancels it.
+    virtual std::optional<std::string> AskSaveAsPath(const CQuenDoc& doc) = 0;
+    // A file message in a message box with an OK button.
+    virtual void ShowFileMessage(std::string_view message) = 0;
+    // The document's title or path changed (window titles, the Window menu).
+    virtual void DocumentTitleChanged(CQuenDoc& doc) = 0;
+    // Closes the document's window; the document and its view end with it.
+    virtual void CloseDocument(CQuenDoc& doc) = 0;
+};

@@ -1,0 +1,113 @@
+// The document: file transfer through its view's text model and the file commands.
+#include "editor/QuenDoc.h"
+
+#include "app/resources/CommandIds.h"
+#include "editor/DocumentHost.h"
+#include "editor/FileMessages.h"
+#include "editor/QuenView.h"
+#include "editor/TextModel.h"
+
+using namespace orvane;
+
+namespace {
+
+// Streams a file's bytes into a text model.
+class TextModelSink : public ByteSink {
+public:
+    explicit TextModelSink(TextModel& text) : m_text(text) {}
+    void Begin(std::size_t size) override { m_text.BeginLoad(size); }
+    void Append(std::string_view piece) override { m_text.AppendLoad(piece); }
+    void End() override { m_text.EndLoad(); }
+    void Abort() override {
+        m_text.EndLoad();
+        m_text.LoadText({});
+    }
+
+private:
+    TextModel& m_text;
+};
+
+std::string FileNameOf(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+CQuenDoc::CQuenDoc(DocumentHost& host) : m_host(host) {}
+
+void CQuenDoc::SetTitle(std::string title) {
+    m_strTitle = std::move(title);
+    m_host.DocumentTitleChanged(*this);
+}
+
+void CQuenDoc::SetPathName(std::string path) {
+    m_strPathName = std::move(path);
+    SetTitle(FileNameOf(m_strPathName));
+}
+
+bool CQuenDoc::IsModified() const { return m_view && m_view->GetTextModel().IsModified(); }
+
+bool CQuenDoc::OnNewDocument() {
+    if (m_view) m_view->GetTextModel().LoadText({});
+    m_strPathName.clear();
+    return true;
+}
+
+bool CQuenDoc::OnOpenDocument(const std::string& path) {
+    if (!m_view) return false;
+    TextModelSink sink(m_view->GetTextModel());
+    const FileError error = m_host.Files().Read(path, sink);
+    if (error != FileError::None) {
+        m_host.ShowFileMessage(FileErrorMessage(error, false, path));
+        return false;
+    }
+    return true;
+}
+
+bool CQuenDoc::OnSaveDocument(const std::string& path) {
+    if (!m_view) return false;
+    TextModel& text = m_view->GetTextModel();
+    const FileError error = m_host.Files().Write(path, text.GetText());
+    if (error != FileError::None) {
+        m_host.ShowFileMessage(FileErrorMessage(error, true, path));
+        return false;
+    }
+    text.SetSavePoint();
+    return true;
+}
+
+bool CQuenDoc::DoSave(const std::string& path) {
+    std::string target = path;
+    if (target.empty()) {
+        auto chosen = m_host.AskSaveAsPath(*this);
+        if (!chosen) return false;
+        target = std::move(*chosen);
+    }
+    if (!OnSaveDocument(target)) return false;
+    if (target != m_strPathName) SetPathName(target);
+    return true;
+}
+
+bool CQuenDoc::DoFileSave() { return DoSave(m_strPathName); }
+
+std::span<const CommandMapEntry<CQuenDoc>> CQuenDoc::CommandMap() {
+    static constexpr CommandMapEntry<CQuenDoc> kMap[] = {
+        {ID_FILE_SAVE, &CQuenDoc::OnFileSave, nullptr},
+        {ID_FILE_SAVE_AS, &CQuenDoc::OnFileSaveAs, nullptr},
+        {ID_FILE_CLOSE, &CQuenDoc::OnFileClose, nullptr},
+    };
+    return kMap;
+}
+
+bool CQuenDoc::QueryCommand(std::uint16_t id, CommandState& state) const {
+    return QueryCommandMap(CommandMap(), *this, id, state);
+}
+
+bool CQuenDoc::ExecuteCommand(std::uint16_t id) { return ExecuteCommandMap(CommandMap(), *this, id); }
+
+void CQuenDoc::OnFileSave() { DoFileSave(); }
+
+void CQuenDoc::OnFileSaveAs() { DoSave({}); }
+
+void CQuenDoc::OnFileClose() { m_host.CloseDocument(*this); }

@@ -1,0 +1,62 @@
+// The edit view of one HTML document: insertion primitives, tag commands and the standard edit commands.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "framework/CommandTarget.h"
+
+class TextModel;
+class DialogRunner;
+class ViewPrinting;
+
+// One per document window. It does not own its text model (the window's edit control, or a memory
+// model in tests), its dialog runner or its printing service; they outlive it.
+class CQuenView : public CommandTarget {
+public:
+    CQuenView(TextModel& text, DialogRunner& dialogs);
+
+    // The last URL, image address and tab identifier confirmed in this window's dialogs.
+    std::string m_strLastUrl, m_strLastImage, m_strLastTabId;
+    // The automatic-insertion setting, one for the whole program: 0 or 1.
+    static int m_bAutoInsertTags;
+
+    TextModel& GetTextModel() const { return m_text; }
+    DialogRunner& GetDialogRunner() const { return m_dialogs; }
+    void SetPrinting(ViewPrinting* printing) { m_printing = printing; }
+
+    // The insertion primitives: each replaces the selection, then places the caret.
+    void InsertText(std::string_view text);     // caret after the text
+    void InsertTag(std::string_view text);      // caret after the first ">"
+    void InsertBlock(std::string_view text);    // caret after the first line feed
+    void InsertHeading(int level);              // caret inside the heading element
+    void InsertComment();                       // caret four characters in, scrolled into view
+
+    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
+    bool ExecuteCommand(std::uint16_t id) override;
+
+    // Enabling handlers.
+    void OnUpdateFileSave(CommandState& state) const;
+    void OnUpdateEditUndo(CommandState& state) const;
+    void OnUpdateNeedSel(CommandState& state) const;
+    void OnUpdateEditPaste(CommandState& state) const;
+
+    // Standard commands of the edit view.
+    void OnEditUndo();
+    void OnEditCut();
+    void OnEditCopy();
+    void OnEditPaste();
+    void OnFilePrint();
+    void OnFilePrintPreview();
+
+private:
+    void InsertAndPlaceCaret(std::string_view text, char mark);
+
+    static std::span<const orvane::CommandMapEntry<CQuenView>> CommandMap();
+
+    TextModel& m_text;
+    DialogRunner& m_dialogs;
+    ViewPrinting* m_printing = nullptr;
+};

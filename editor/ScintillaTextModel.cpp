@@ -1,0 +1,91 @@
+// The text model over a QScintilla edit control.
+#include "editor/ScintillaTextModel.h"
+
+#include <Qsci/qsciscintillabase.h>
+
+#include <algorithm>
+
+using SB = QsciScintillaBase;
+
+ScintillaTextModel::ScintillaTextModel(QsciScintillaBase& control) : m_control(control) {}
+
+long ScintillaTextModel::Send(unsigned msg, unsigned long wParam, long lParam) const {
+    return m_control.SendScintilla(msg, wParam, lParam);
+}
+
+long ScintillaTextModel::Send(unsigned msg, unsigned long wParam, const char* text) const {
+    return m_control.SendScintilla(msg, wParam, text);
+}
+
+Selection ScintillaTextModel::GetSelection() const {
+    return {static_cast<std::size_t>(Send(SB::SCI_GETSELECTIONSTART)),
+            static_cast<std::size_t>(Send(SB::SCI_GETSELECTIONEND))};
+}
+
+void ScintillaTextModel::ReplaceSelection(std::string_view text) {
+    const Selection sel = GetSelection();
+    // One undo step for the replacement, as the user sees one action. The explicit length keeps
+    // NUL bytes in the text.
+    Send(SB::SCI_BEGINUNDOACTION);
+    Send(SB::SCI_SETTARGETRANGE, sel.start, static_cast<long>(sel.end));
+    Send(SB::SCI_REPLACETARGET, text.size(), text.data());
+    Send(SB::SCI_ENDUNDOACTION);
+    Send(SB::SCI_GOTOPOS, sel.start + text.size());
+}
+
+void ScintillaTextModel::SetSelection(std::size_t from, std::size_t to, bool noScroll) {
+    const auto length = static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));
+    from = std::min(from, length);
+    to = std::min(to, length);
+    // SCI_SETSELECTION moves the caret without scrolling; the caret is at `to`.
+    Send(SB::SCI_SETSELECTION, to, static_cast<long>(from));
+    Send(SB::SCI_CHOOSECARETX);
+    if (!noScroll) Send(SB::SCI_SCROLLCARET);
+}
+
+bool ScintillaTextModel::IsModified() const { return Send(SB::SCI_GETMODIFY) != 0; }
+
+std::string ScintillaTextModel::GetText() const {
+    const auto length = static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));
+    const auto* bytes = reinterpret_cast<const char*>(Send(SB::SCI_GETCHARACTERPOINTER));
+    return std::string(bytes, length);
+}
+
+void ScintillaTextModel::LoadText(std::string_view bytes) {
+    BeginLoad(bytes.size());
+    AppendLoad(bytes);
+    EndLoad();
+}
+
+void ScintillaTextModel::BeginLoad(std::size_t expectedSize) {
+    // Wrapping while the text arrives would lay out the whole document before the first paint;
+    // with wrap off it is laid out afterwards, in the background. Undo collection off keeps a
+    // second copy of the file out of the undo history.
+    m_wrapMode = Send(SB::SCI_GETWRAPMODE);
+    Send(SB::SCI_SETWRAPMODE, SB::SC_WRAP_NONE);
+    Send(SB::SCI_SETUNDOCOLLECTION, 0);
+    Send(SB::SCI_CLEARALL);
+    Send(SB::SCI_ALLOCATE, expectedSize + 1);
+}
+
+void ScintillaTextModel::AppendLoad(std::string_view piece) {
+    Send(SB::SCI_APPENDTEXT, piece.size(), piece.data());
+}
+
+void ScintillaTextModel::EndLoad() {
+    Send(SB::SCI_SETUNDOCOLLECTION, 1);
+    Send(SB::SCI_EMPTYUNDOBUFFER);
+    Send(SB::SCI_SETSAVEPOINT);
+    Send(SB::SCI_SETEMPTYSELECTION, 0);
+    Send(SB::SCI_SCROLLCARET);
+    Send(SB::SCI_SETWRAPMODE, static_cast<unsigned long>(m_wrapMode));
+}
+
+void ScintillaTextModel::SetSavePoint() { Send(SB::SCI_SETSAVEPOINT); }
+
+bool ScintillaTextModel::CanUndo() const { return Send(SB::SCI_CANUNDO) != 0; }
+void ScintillaTextModel::Undo() { Send(SB::SCI_UNDO); }
+bool ScintillaTextModel::CanPaste() const { return Send(SB::SCI_CANPASTE) != 0; }
+void ScintillaTextModel::Cut() { Send(SB::SCI_CUT); }
+void ScintillaTextModel::Copy() const { Send(SB::SCI_COPY); }
+void ScintillaTextModel::Paste() { Send(SB::SCI_PASTE); }

@@ -1,0 +1,19 @@
+// Document files on a POSIX file system: streamed reads, atomic replacing writes.
+#pragma once
+
+#include "framework/FileStore.h"
+
+namespace orvane {
+
+// Stateless. A write goes to a temporary file beside the target, is flushed to disk and then
+// renamed over the target, so that a crash or a failure at any point leaves the old file whole.
+class PosixFileStore : public FileStore {
+public:
+    FileError Read(const std::string& path, ByteSink& sink) override;
+    FileError Write(const std::string& path, std::string_view bytes) override;
+};
+
+// The user-facing kind of a failed system call's errno.
+FileError FileErrorFromErrno(int error, bool writing);
+
+}  // namespace orvane
