@@ -16,6 +16,7 @@
 #include <QToolBar>
 
 #include "app/LockIndicators.h"
+#include "app/Trace.h"
 #include "app/resources/CommandIds.h"
 #include "app/resources/Strings.h"
 #include "app/resources/Toolbar.h"
@@ -135,6 +136,7 @@ void CMainFrame::ConnectMenus(const BuiltMenus& built) {
     // Item states are pulled from the route just before a menu opens.
     std::function<void(QMenu*)> hook = [&](QMenu* menu) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            Trace("menu " + menu->title());
             if (menu == m_menu3.windowMenu) FillWindowList(menu);
             UpdateActions(menu->actions());
         });
@@ -161,6 +163,7 @@ CommandRouter CMainFrame::Route() {
 
 bool CMainFrame::RunCommand(std::uint16_t id) {
     const bool ran = Route().Execute(id);
+    Trace(QString("command %1 %2").arg(id).arg(ran ? "ran" : "greyed"));
     ScheduleCommandUpdate();
     return ran;
 }
@@ -209,7 +212,9 @@ void CMainFrame::UpdateIndicators() {
     for (int i = 1; i < 4; ++i) {
         if (!m_panes[i]) continue;
         const QString text = on[i - 1] ? m_panes[i]->property("indicatorText").toString() : QString();
-        if (m_panes[i]->text() != text) m_panes[i]->setText(text);
+        if (m_panes[i]->text() == text) continue;
+        m_panes[i]->setText(text);
+        Trace(QString("indicator %1 %2").arg(i).arg(text.isEmpty() ? "off" : text));
     }
 }
 
@@ -237,9 +242,13 @@ void CMainFrame::FillWindowList(QMenu* menu) {
     }
 }
 
-void CMainFrame::ShowIdleText() {
-    if (m_panes[0]) m_panes[0]->setText(Str(IDS_IDLEMESSAGE));
+void CMainFrame::SetMessageText(const QString& text) {
+    if (!m_panes[0] || m_panes[0]->text() == text) return;
+    m_panes[0]->setText(text);
+    Trace("status " + text);
 }
+
+void CMainFrame::ShowIdleText() { SetMessageText(Str(IDS_IDLEMESSAGE)); }
 
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
@@ -247,8 +256,8 @@ bool CMainFrame::event(QEvent* event) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
         if (tip.isEmpty() && !QApplication::activePopupWidget())
             ShowIdleText();
-        else if (m_panes[0])
-            m_panes[0]->setText(tip);
+        else
+            SetMessageText(tip);
         return true;
     }
     return QMainWindow::event(event);

@@ -69,6 +69,7 @@ private:
     void UpdateActions(const QList<QAction*>& actions);
     void FillWindowList(QMenu* menu);
     void ShowIdleText();
+    void SetMessageText(const QString& text);
     void ConnectMenus(const orvane::BuiltMenus& menus);
 
     CommandTarget& m_application;
