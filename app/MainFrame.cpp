@@ -195,8 +195,9 @@ void CMainFrame::UpdateCommandUI() {
     if (m_toolBar) UpdateActions(m_toolBar->actions());
     if (QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) UpdateActions(open->actions());
     DocumentWindow* window = ActiveDocumentWindow();
+    // A maximized document window's title is added by the MDI area itself, in brackets.
     QString title = Str(IDS_MAINFRAME);
-    if (window) title += " - " + QString::fromStdString(window->Document().GetTitle());
+    if (window && !window->isMaximized()) title += " - " + QString::fromStdString(window->Document().GetTitle());
     if (windowTitle() != title) setWindowTitle(title);
 }
 

@@ -3,7 +3,12 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QIcon>
+#include <QMenu>
+
+#include "app/resources/Strings.h"
 
 #include "editor/EditControl.h"
 #include "editor/QuenDoc.h"
@@ -11,9 +16,37 @@
 #include "editor/ScintillaPrinting.h"
 #include "editor/ScintillaTextModel.h"
 
+namespace {
+
+struct SystemPrompt {
+    const char* caption;  // the system-menu item's caption without its mnemonic mark
+    unsigned prompt;
+};
+
+constexpr SystemPrompt kSystemPrompts[] = {
+    {"Restore", orvane::IDS_SC_RESTORE},   {"Move", orvane::IDS_SC_MOVE},
+    {"Size", orvane::IDS_SC_SIZE},         {"Minimize", orvane::IDS_SC_MINIMIZE},
+    {"Maximize", orvane::IDS_SC_MAXIMIZE}, {"Close", orvane::IDS_SC_CLOSE},
+};
+
+// The window's system menu shows the same prompts as the rest of the program.
+void SetSystemMenuPrompts(QMenu* menu) {
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+        const QString caption = action->text().remove('&');
+        for (const auto& entry : kSystemPrompts)
+            if (caption == QLatin1String(entry.caption))
+                action->setStatusTip(QString::fromUtf8(orvane::FindString(entry.prompt)));
+    }
+}
+
+}  // namespace
+
 DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, QWidget* parent)
     : QMdiSubWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(QIcon(":/icons/orvane.svg"));
+    SetSystemMenuPrompts(systemMenu());
     m_edit = orvane::CreateEditControl(this);
     setWidget(m_edit);
     m_text = std::make_unique<ScintillaTextModel>(*m_edit);

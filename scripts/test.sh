@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up and builds Orvane if needed, then runs every test with ctest (unit, widget and
+# end-to-end; the end-to-end tests start their own Xvfb). Extra arguments go to ctest.
+set -euo pipefail
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="${ORVANE_BUILD_DIR:-$repo/build/main}"
+"$repo/scripts/setup.sh"
+cd "$build"
+exec ctest --output-on-failure -j "$(nproc)" "$@"
