@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -66,6 +67,8 @@ CMainFrame::CMainFrame(CommandTarget& application) : m_application(application) 
     ConnectMenus(m_menu3);
     UpdateMenuBar();
 
+    // Paste follows the clipboard, even when it changes in another program.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::ScheduleCommandUpdate);
     connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] {
         UpdateMenuBar();
         ScheduleCommandUpdate();

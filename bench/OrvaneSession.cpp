@@ -1,0 +1,87 @@
+// Orvane inside a benchmark process.
+#include "bench/OrvaneSession.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QKeyEvent>
+
+#include "app/DocManager.h"
+#include "app/MainFrame.h"
+#include "app/QuenApp.h"
+#include "bench/BenchApplication.h"
+#include "bench/BenchClock.h"
+#include "editor/DocumentWindow.h"
+#include "editor/QuenView.h"
+
+namespace orvane::bench {
+
+OrvaneSession::OrvaneSession(BenchApplication& app, int frameWidth, int frameHeight) : m_qapp(app) {
+    QApplication::setApplicationName("Orvane");
+    QApplication::setOrganizationName("Orvane");
+    m_qapp.WatchPaintsOfClass("CMainFrame");
+    m_app = std::make_unique<CQuenApp>("");
+    if (!m_app->InitInstance()) qFatal("InitInstance failed");
+    Frame().resize(frameWidth, frameHeight);
+    m_qapp.ProcessUntil([this] { return m_qapp.ExposedPaintsOfClass().count > 0; }, 20000);
+    // Let the start-up settle (the deferred command update, the first indicator poll).
+    m_qapp.ProcessUntil([] { return false; }, 300);
+}
+
+OrvaneSession::~OrvaneSession() {
+    if (m_app) {
+        m_app->Documents().CloseAllDocuments();
+        m_app->ExitInstance();
+    }
+}
+
+CMainFrame& OrvaneSession::Frame() const { return *m_app->MainFrame(); }
+
+DocumentWindow& OrvaneSession::Window() const {
+    DocumentWindow* window = Frame().ActiveDocumentWindow();
+    if (!window) qFatal("no document window");
+    return *window;
+}
+
+QsciScintilla& OrvaneSession::Edit() const { return Window().EditControl(); }
+
+TextModel& OrvaneSession::Text() const { return Window().View().GetTextModel(); }
+
+OpenFigures OrvaneSession::Open(const std::string& path, int timeoutMs) {
+    OpenFigures figures;
+    const std::int64_t start = NowNs();
+    DocumentWindow* window = m_app->Documents().OpenDocumentFile(path);
+    const std::int64_t returned = NowNs();
+    if (!window) return figures;
+    // The control was made inside OpenDocumentFile; its first paint can only come from the loop.
+    const QWidget* viewport = window->EditControl().viewport();
+    m_qapp.WatchPaints(viewport);
+    figures.opened = true;
+    figures.callMs = Ms(returned - start);
+    if (m_qapp.ProcessUntil([&] { return m_qapp.Paints(viewport).count > 0; }, timeoutMs))
+        figures.paintMs = Ms(m_qapp.Paints(viewport).firstEndNs - start);
+    else
+        figures.paintMs = -1;
+    return figures;
+}
+
+ActionFigures OrvaneSession::TimeUntilPainted(const std::function<void()>& action, int timeoutMs) {
+    const QWidget* viewport = Edit().viewport();
+    m_qapp.MarkPaints(viewport);
+    ActionFigures figures;
+    const std::int64_t start = NowNs();
+    action();
+    figures.handledMs = Ms(NowNs() - start);
+    figures.painted = m_qapp.ProcessUntil([&] { return m_qapp.Paints(viewport).countSinceMark > 0; }, timeoutMs);
+    figures.paintMs = figures.painted ? Ms(m_qapp.Paints(viewport).firstEndSinceMarkNs - start) : -1;
+    return figures;
+}
+
+void OrvaneSession::SendKey(int key, const char* text) const {
+    const QString chars = text ? QString::fromUtf8(text) : QString();
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, chars);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+    QApplication::sendEvent(&Edit(), &press);
+    QApplication::sendEvent(&Edit(), &release);
+}
+
+}  // namespace orvane::bench

@@ -1,0 +1,79 @@
+// Opening a large HTML file: time to the first painted screen, and the memory it takes.
+//
+// Usage: open_bench FILE LABEL
+// Starts Orvane, lets it settle, notes the resident set size, opens FILE through the document
+// manager and times it up to the end of the edit control's first paint (HTML lexer and word wrap
+// on). Then it lets QScintilla finish its background wrapping and styling, and reports the peak
+// resident set size of the whole run. Prints "FIGURE open.LABEL.<name> <value>" lines.
+#include <Qsci/qsciscintilla.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+#include "bench/BenchApplication.h"
+#include "bench/BenchClock.h"
+#include "bench/OrvaneSession.h"
+
+using namespace orvane::bench;
+
+namespace {
+
+std::string g_label;
+
+void Figure(const char* name, double value) { std::printf("FIGURE open.%s.%s %.3f\n", g_label.c_str(), name, value); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchApplication qapp(argc, argv);
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s FILE LABEL\n", argv[0]);
+        return 2;
+    }
+    const std::string path = argv[1];
+    g_label = argv[2];
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) {
+        std::perror(path.c_str());
+        return 2;
+    }
+    const double fileBytes = static_cast<double>(st.st_size);
+
+    OrvaneSession session(qapp);
+    const double rssBefore = static_cast<double>(ResidentBytes());
+    const OpenFigures open = session.Open(path);
+    if (!open.opened || open.paintMs < 0) {
+        std::fprintf(stderr, "the file was not opened or not painted\n");
+        return 1;
+    }
+    const double peakAtPaint = static_cast<double>(PeakResidentBytes());
+    QsciScintilla& edit = session.Edit();
+    std::printf("INFO open.%s wrap=%ld lexer=%ld length=%ld lines=%ld viewport=%dx%d\n", g_label.c_str(),
+                edit.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), edit.SendScintilla(QsciScintillaBase::SCI_GETLEXER),
+                edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH), edit.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT),
+                edit.viewport()->width(), edit.viewport()->height());
+
+    // The background work: wrapping every line, then styling to the end.
+    qapp.ResetIdleFigures();
+    const std::int64_t backgroundStart = NowNs();
+    const bool settled = qapp.WaitForIdleWork(500, 280000);
+    const double backgroundMs = Ms(qapp.LastIdleTickEndNs() - backgroundStart);
+    const bool styledToEnd = edit.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >=
+                             edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    const double peak = static_cast<double>(PeakResidentBytes());
+
+    Figure("file_mb", fileBytes / 1048576.0);
+    Figure("call_ms", open.callMs);
+    Figure("paint_ms", open.paintMs);
+    Figure("rss_before_mb", rssBefore / 1048576.0);
+    Figure("peak_at_paint_ratio", (peakAtPaint - rssBefore) / fileBytes);
+    Figure("peak_ratio", (peak - rssBefore) / fileBytes);
+    Figure("peak_delta_mb", (peak - rssBefore) / 1048576.0);
+    Figure("background_ms", settled ? backgroundMs : -1);
+    Figure("background_longest_tick_ms", Ms(qapp.LongestIdleTickNs()));
+    Figure("background_ticks", static_cast<double>(qapp.IdleTicks()));
+    Figure("styled_to_end", styledToEnd ? 1 : 0);
+    std::fflush(stdout);
+    return 0;
+}

@@ -1,0 +1,168 @@
+// Test helper: the real application on the offscreen platform, and ways to reach its menus, keys and modal windows.
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QSet>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/DocManager.h"
+#include "app/MainFrame.h"
+#include "app/MenuBuilder.h"
+#include "app/QuenApp.h"
+#include "editor/DocumentWindow.h"
+#include "editor/QuenDoc.h"
+#include "editor/QuenView.h"
+#include "editor/TextModel.h"
+
+namespace orvane::test {
+
+// Lets everything queued run: command-state updates, menu-bar changes, deletion of closed windows.
+inline void Settle() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QTest::qWait(5);
+}
+
+// The application started as the program starts it, its main window shown and active.
+inline std::unique_ptr<CQuenApp> StartApp() {
+    auto app = std::make_unique<CQuenApp>(std::string());
+    if (!app->InitInstance()) return nullptr;
+    CMainFrame* frame = app->MainFrame();
+    if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame)) return nullptr;
+    Settle();
+    return app;
+}
+
+// Ends the application. The document windows are closed and gone first: the main window's
+// destructor does not survive open document windows (see TeardownTest).
+inline void StopApp(std::unique_ptr<CQuenApp>& app) {
+    if (!app) return;
+    while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    app->Documents().CloseAllDocuments();
+    Settle();
+    app.reset();
+}
+
+// The menus on the bar now, in order.
+inline QList<QMenu*> BarMenus(const CMainFrame& frame) {
+    QList<QMenu*> menus;
+    for (QAction* action : frame.menuBar()->actions())
+        if (action->menu()) menus.push_back(action->menu());
+    return menus;
+}
+
+inline QStringList BarTitles(const CMainFrame& frame) {
+    QStringList titles;
+    for (QMenu* menu : BarMenus(frame)) titles.push_back(menu->title());
+    return titles;
+}
+
+// The bar's menus and all their submenus, parents first.
+inline QList<QMenu*> AllMenus(const CMainFrame& frame) {
+    QList<QMenu*> menus = BarMenus(frame);
+    for (qsizetype i = 0; i < menus.size(); ++i)
+        for (QAction* action : menus[i]->actions())
+            if (action->menu()) menus.push_back(action->menu());
+    return menus;
+}
+
+// The items of the bar's menus that carry a command number, in menu order.
+inline QList<QAction*> CommandItems(const CMainFrame& frame) {
+    QList<QAction*> items;
+    for (QMenu* menu : AllMenus(frame))
+        for (QAction* action : menu->actions())
+            if (CommandOf(action) != 0) items.push_back(action);
+    return items;
+}
+
+inline QAction* FindItem(const CMainFrame& frame, std::uint16_t command) {
+    for (QAction* action : CommandItems(frame))
+        if (CommandOf(action) == command) return action;
+    return nullptr;
+}
+
+inline QMenu* FindBarMenu(const CMainFrame& frame, const QString& title) {
+    for (QMenu* menu : BarMenus(frame))
+        if (menu->title() == title) return menu;
+    return nullptr;
+}
+
+// What a menu does just before it opens, for every menu: each pulls its items' states from the route.
+inline void PullMenuStates(const CMainFrame& frame) {
+    for (QMenu* menu : AllMenus(frame)) emit menu->aboutToShow();
+}
+
+// An item the user can choose: enabled, and not drawn as a separator line.
+inline bool Choosable(const QAction* action) { return action->isEnabled() && !action->isSeparator(); }
+
+// Whether any link of the current route (active view, its document and window, the frame, the
+// application) has the command in its table.
+inline bool RouteKnows(CMainFrame& frame, CommandTarget& application, std::uint16_t id) {
+    DocumentWindow* window = frame.ActiveDocumentWindow();
+    const CommandTarget* links[] = {window ? &window->View() : nullptr, window ? &window->Document() : nullptr,
+                                    window, &frame, &application};
+    CommandState state;
+    for (const CommandTarget* link : links)
+        if (link && link->QueryCommand(id, state)) return true;
+    return false;
+}
+
+inline TextModel& ActiveText(const CMainFrame& frame) { return frame.ActiveDocumentWindow()->View().GetTextModel(); }
+
+// A key as an X server delivers it: Ctrl with a letter gives the control character, Ctrl with a digit
+// gives no text, Alt with a letter gives the letter.
+inline void PressKey(QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QString text;
+    const bool ctrl = mods & Qt::ControlModifier;
+    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
+        const int letter = key - Qt::Key_A;
+        if (ctrl)
+            text = QChar(char16_t(1 + letter));
+        else
+            text = QChar(char16_t(((mods & Qt::ShiftModifier) ? 'A' : 'a') + letter));
+    } else if (key >= Qt::Key_0 && key <= Qt::Key_9) {
+        if (!ctrl) text = QChar(char16_t('0' + (key - Qt::Key_0)));
+    } else if (key == Qt::Key_Return) {
+        text = "\r";
+    }
+    QTest::sendKeyEvent(QTest::Click, widget, key, text, mods);
+}
+
+// Acts once on each modal window that becomes active while it lives.
+class ModalDriver : public QObject {
+public:
+    explicit ModalDriver(std::function<void(QWidget*)> act) : m_act(std::move(act)) {
+        auto* timer = new QTimer(this);
+        timer->setInterval(10);
+        connect(timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || m_handled.contains(modal)) return;
+            m_handled.insert(modal);
+            connect(modal, &QObject::destroyed, this, [this, modal] { m_handled.remove(modal); });
+            ++m_seen;
+            m_act(modal);
+        });
+        timer->start();
+    }
+    int Seen() const { return m_seen; }
+
+private:
+    std::function<void(QWidget*)> m_act;
+    QSet<QWidget*> m_handled;
+    int m_seen = 0;
+};
+
+}  // namespace orvane::test

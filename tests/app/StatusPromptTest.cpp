@@ -1,0 +1,102 @@
+// Tests of the message pane: the prompt of the highlighted menu item, an empty pane for items without one, the idle text after.
+#include <QLabel>
+#include <QtTest>
+
+#include "app/resources/CommandIds.h"
+#include "app/resources/Strings.h"
+#include "tests/app/AppFixture.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+QString IdleText() { return QString::fromUtf8(FindString(IDS_IDLEMESSAGE)); }
+
+}  // namespace
+
+class StatusPromptTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->MainFrame();
+    }
+    void cleanup() { StopApp(m_app); }
+
+    void idleTextAtStart() {
+        QCOMPARE(IdleText(), QString("Copyright (C) 2026 The Orvane developers"));
+        QCOMPARE(m_frame->MessagePane().text(), IdleText());
+    }
+
+    void highlightedItemShowsItsPrompt_data() {
+        QTest::addColumn<bool>("withDocument");
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("byMouse");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("Style > Center") << true << "St&yle" << int(ID_CENTER) << false << "Define a centered area";
+        QTest::newRow("Style > Center by the mouse")
+            << true << "St&yle" << int(ID_CENTER) << true << "Define a centered area";
+        QTest::newRow("Font > Bold has none") << true << "&Font" << int(ID_BOLD) << false << "";
+        QTest::newRow("Font > Italic has none by the mouse") << true << "&Font" << int(ID_ITALIC) << true << "";
+        QTest::newRow("File > New in menu 3")
+            << true << "&File" << int(ID_FILE_NEW) << false << "Create a new HTML decument";
+        QTest::newRow("File > Exit in menu 2") << false << "&File" << int(ID_APP_EXIT) << false << "Quit Orvane";
+        QTest::newRow("View > Toolbar in menu 2")
+            << false << "&View" << int(ID_VIEW_TOOLBAR) << true << "Show or hide the toolbar";
+    }
+    void highlightedItemShowsItsPrompt() {
+        QFETCH(bool, withDocument);
+        QFETCH(QString, menu);
+        QFETCH(int, command);
+        QFETCH(bool, byMouse);
+        QFETCH(QString, prompt);
+        if (withDocument) {
+            QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+            Settle();
+        }
+        QMenu* opened = FindBarMenu(*m_frame, menu);
+        QVERIFY(opened);
+        QAction* item = FindItem(*m_frame, std::uint16_t(command));
+        QVERIFY(item);
+
+        // Open the menu from the bar, as a click on its title does, then highlight the item.
+        m_frame->menuBar()->setActiveAction(opened->menuAction());
+        QTRY_VERIFY(opened->isVisible());
+        QCOMPARE(QApplication::activePopupWidget(), opened);
+        if (byMouse)
+            QTest::mouseMove(opened, opened->actionGeometry(item).center());
+        else
+            opened->setActiveAction(item);
+        QTRY_COMPARE(opened->activeAction(), item);
+        QTRY_COMPARE(m_frame->MessagePane().text(), prompt);
+
+        opened->hide();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
+    }
+
+    // Moving from an item with a prompt to one without empties the pane while the menu is open.
+    void promptlessItemEmptiesThePaneAfterAPrompt() {
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        QMenu* style = FindBarMenu(*m_frame, "St&yle");
+        m_frame->menuBar()->setActiveAction(style->menuAction());
+        QTRY_VERIFY(style->isVisible());
+        style->setActiveAction(FindItem(*m_frame, ID_CENTER));
+        QTRY_COMPARE(m_frame->MessagePane().text(), QString("Define a centered area"));
+        style->setActiveAction(FindItem(*m_frame, ID_CITATION));  // "Citiation": no prompt
+        QTRY_COMPARE(m_frame->MessagePane().text(), QString());
+        style->hide();
+        QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
+    }
+
+private:
+    std::unique_ptr<CQuenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+QTEST_MAIN(StatusPromptTest)
+#include "StatusPromptTest.moc"

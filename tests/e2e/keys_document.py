@@ -1,0 +1,107 @@
+# Keys with a document open, under a real X server: the accelerator table comes before the menu
+# bar's mnemonics, table keys run their command or do nothing, and the keyboard stays in the text.
+#
+# Each case starts orvane on a fresh copy of the fixture (caret at the start), sends its keys, then
+# saves with Ctrl+S and compares the file's bytes. Most cases end by typing "x": it must land in
+# the document at the caret, which shows that no menu took the keyboard.
+import re
+import sys
+
+from orvane_e2e import Orvane, check, fixture, main, run_cases
+
+# CRLF, an invalid UTF-8 byte, a NUL and no final newline: bytes nobody edits must come back as they are.
+F = b"abc\r\ndef\xff\x00ghi"
+
+ANY_MENU = r"menu .*"
+
+
+def greyed(command, key, name):
+    return {"name": "%s is %s, greyed for now" % (key, name), "keys": [key, "x"], "bytes": b"x" + F,
+            "trace": ["command %d greyed" % command], "absent": [ANY_MENU]}
+
+
+def snippet(key, text, caret, command):
+    return {"name": "%s inserts %r" % (key, text), "keys": [key, "x"],
+            "bytes": text[:caret] + b"x" + text[caret:] + F,
+            "trace": ["command %d ran" % command], "absent": [ANY_MENU]}
+
+
+CASES = [
+    # Letters whose Alt chord is both an accelerator and a menu mnemonic: the accelerator wins.
+    {"name": "Alt+E inserts Emphasis, not the Edit menu", "keys": ["alt+e"], "bytes": b"<EM></EM>" + F,
+     "trace": ["command 32779 ran"], "absent": [ANY_MENU]},
+    snippet("alt+e", b"<EM></EM>", 4, 32779),
+    greyed(32802, "alt+f", "Font Size, not the File or Font menu"),
+    greyed(32870, "alt+h", "Horizontal Rule, not the Help menu"),
+    snippet("alt+c", b"<CENTER>\r\n\r\n</CENTER>", 10, 32774),
+    # Alt+S has no accelerator: it opens Structure by its mnemonic and inserts no Strong.
+    {"name": "Alt+S opens the Structure menu and inserts nothing",
+     "keys": ["alt+s", ("wait", r"menu &Structure"), "Escape", "Escape", "x"], "bytes": b"x" + F,
+     "trace": [r"menu &Structure"], "absent": [r"command 32780 .*", r"menu &Style|menu St&yle"]},
+    snippet("alt+b", b"<B></B>", 3, 32827),
+    snippet("alt+i", b"<I></I>", 3, 32828),
+    snippet("alt+u", b"<U></U>", 3, 32830),
+    snippet("alt+a", b"<ADDRESS></ADDRESS>", 9, 32863),
+    snippet("alt+q", b"<Q></Q>", 3, 32819),
+    snippet("alt+shift+q", b"<BQ></BQ>", 4, 32864),
+    snippet("alt+l", b"<LI>", 4, 32816),
+    snippet("alt+Delete", b"<DEL></DEL>", 5, 32824),
+    snippet("alt+Insert", b"<INS></INS>", 5, 32823),
+    snippet("F4", b"<!-   ->", 4, 32809),
+    snippet("ctrl+1", b"<H1></H1>", 4, 32841),
+    snippet("ctrl+2", b"<H2></H2>", 4, 32842),
+    snippet("ctrl+3", b"<H3></H3>", 4, 32843),
+    snippet("ctrl+4", b"<H4></H4>", 4, 32844),
+    snippet("ctrl+5", b"<H5></H5>", 4, 32845),
+    snippet("ctrl+6", b"<H6></H6>", 4, 32846),
+    snippet("ctrl+Return", b"<BR>\r\n", 6, 32851),
+    snippet("ctrl+KP_Enter", b"<BR>\r\n", 6, 32851),
+    # The dialog commands have no handler yet: their keys are consumed and do nothing.
+    greyed(32848, "alt+p", "Paragraph"),
+    greyed(32856, "alt+t", "Tab"),
+    greyed(32867, "alt+m", "Marquee"),
+    greyed(32874, "F2", "URL Link"),
+    greyed(32882, "shift+F2", "Form"),
+    greyed(32875, "F3", "Anchor"),
+    greyed(32873, "F5", "Image"),
+    greyed(32897, "F6", "Table"),
+    greyed(32905, "F7", "Element"),
+    greyed(32895, "shift+F1", "Insert Standard Tags"),
+    # Ctrl+N is not in the table: no new document, the key changes nothing.
+    {"name": "Ctrl+N creates no document", "keys": ["ctrl+n", "x"], "bytes": b"x" + F, "same_title": True,
+     "absent": [r"command 57600 .*", ANY_MENU]},
+    {"name": "Ctrl+Z undoes the last insertion", "keys": ["x", "alt+e", "ctrl+z"], "bytes": b"x" + F,
+     "trace": ["command 32779 ran", "command 57643 ran"]},
+    {"name": "Ctrl+C and Ctrl+V copy and paste once",
+     "keys": ["shift+End", "ctrl+c", "End", "ctrl+v"], "bytes": b"abcabc\r\ndef\xff\x00ghi",
+     "trace": ["command 57634 ran", "command 57637 ran"]},
+    {"name": "Ctrl+X and Ctrl+V move the selection",
+     "keys": ["shift+End", "ctrl+x", "ctrl+End", "ctrl+v"], "bytes": b"\r\ndef\xff\x00ghiabc",
+     "trace": ["command 57635 ran", "command 57637 ran"]},
+]
+
+
+def run_one(case):
+    doc = fixture("doc.htm", F)
+    with Orvane(doc) as app:
+        title = app.title()
+        mark = app.trace.mark()
+        for step in case["keys"]:
+            if isinstance(step, tuple):
+                app.trace.expect(step[1])
+            else:
+                app.key(step)
+        app.save(case.get("save", "ran"))
+        got = app.saved_bytes()
+        check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
+        app.trace.cursor = mark
+        for pattern in case.get("trace", []):
+            app.trace.expect(pattern, timeout=0)
+        for pattern in case.get("absent", []):
+            app.trace.expect_absent(pattern, mark)
+        if case.get("same_title"):
+            check(app.title() == title, "title changed from %r to %r" % (title, app.title()))
+
+
+if __name__ == "__main__":
+    sys.exit(main(lambda: run_cases(CASES, run_one)))

@@ -1,0 +1,260 @@
+# Shared helpers for the end-to-end scripts: start orvane on a fixture, drive it with xdotool,
+# read its trace and the saved bytes. Standard library only; run under xvfb-run-test.sh.
+import os
+import re
+import subprocess
+import sys
+import time
+
+DEFAULT_TIMEOUT = 10.0
+IDLE_TEXT = "Copyright (C) 2026 The Orvane developers"
+SAVE = 57603
+
+
+class TestFailure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise TestFailure(message)
+
+
+def scratch_dir():
+    path = os.environ.get("E2E_TMP") or os.path.join("/tmp", "orvane-e2e-%d" % os.getpid())
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def xdotool(*args, timeout=DEFAULT_TIMEOUT):
+    """Runs xdotool and returns its standard output (stripped); a failure raises."""
+    result = subprocess.run(["xdotool", *[str(a) for a in args]], capture_output=True, text=True,
+                            timeout=timeout)
+    if result.returncode != 0:
+        raise TestFailure("xdotool %s failed: %s" % (" ".join(map(str, args)), result.stderr.strip()))
+    return result.stdout.strip()
+
+
+def poll(predicate, timeout, what):
+    """Calls predicate until it returns something true, or fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = predicate()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise TestFailure("timed out after %.1fs waiting for %s" % (timeout, what))
+        time.sleep(0.05)
+
+
+class Trace:
+    """The program's trace lines ("orvane: ..." on standard error), read from the file they go to.
+
+    A cursor marks how far expectations have consumed the trace, so a test can ask for lines in
+    order and for lines that did not appear since a mark."""
+
+    PREFIX = "orvane: "
+
+    def __init__(self, path):
+        self.path = path
+        self.cursor = 0
+
+    def lines(self):
+        try:
+            with open(self.path, "rb") as f:
+                data = f.read()
+        except FileNotFoundError:
+            return []
+        # Only complete lines: the last one may still be being written.
+        text = data.decode("utf-8", "replace")
+        complete = text[: text.rfind("\n") + 1] if "\n" in text else ""
+        return [l[len(self.PREFIX):] for l in complete.splitlines() if l.startswith(self.PREFIX)]
+
+    def mark(self):
+        return len(self.lines())
+
+    def since(self, mark):
+        return self.lines()[mark:]
+
+    def expect(self, pattern, timeout=DEFAULT_TIMEOUT):
+        """Waits for a line after the cursor matching the whole regular expression; moves past it."""
+        regex = re.compile(pattern)
+
+        def found():
+            for i, line in enumerate(self.lines()[self.cursor:], start=self.cursor):
+                if regex.fullmatch(line):
+                    return (i, line)
+            return None
+
+        try:
+            index, line = poll(found, timeout, "trace line /%s/" % pattern)
+        except TestFailure:
+            raise TestFailure("no trace line /%s/ after line %d; trace since then:\n  %s" % (
+                pattern, self.cursor, "\n  ".join(self.lines()[self.cursor:]) or "(nothing)"))
+        self.cursor = index + 1
+        return line
+
+    def expect_absent(self, pattern, mark):
+        regex = re.compile(pattern)
+        hits = [l for l in self.since(mark) if regex.fullmatch(l)]
+        check(not hits, "unexpected trace line(s) /%s/: %r" % (pattern, hits))
+
+    def skip_to_end(self):
+        self.cursor = self.mark()
+
+
+class Orvane:
+    """One run of the orvane binary on the test's display, with its trace in a file."""
+
+    def __init__(self, document=None, name="orvane"):
+        self.binary = os.environ["ORVANE_BIN"]
+        self.dir = scratch_dir()
+        self.trace_path = os.path.join(self.dir, name + ".trace")
+        self.document = document
+        env = dict(os.environ, ORVANE_TRACE="1")
+        args = [self.binary] + ([document] if document else [])
+        self.stderr = open(self.trace_path, "wb")
+        self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                        stderr=self.stderr, env=env)
+        self.trace = Trace(self.trace_path)
+        self.window = None
+        try:
+            self.window = self._wait_for_window()
+            self.trace.expect("status " + re.escape(IDLE_TEXT))
+            self.focus()
+            # A key that changes nothing, answered in the trace: once it is there, the program has
+            # taken the focus and every key sent from now on reaches it in order.
+            self.key("ctrl+s")
+            self.trace.expect("command %d (ran|greyed)" % SAVE)
+        except Exception:
+            self.close()
+            raise
+
+    def _wait_for_window(self):
+        def visible():
+            if self.process.poll() is not None:
+                raise TestFailure("orvane exited with %s before showing a window:\n%s" % (
+                    self.process.returncode, self.trace_text()))
+            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                    capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+            ids = result.stdout.split()
+            return ids[0] if ids else None
+
+        return poll(visible, 20.0, "the orvane main window to be mapped")
+
+    def focus(self):
+        if os.environ.get("E2E_WM") == "1":
+            xdotool("windowactivate", "--sync", self.window)
+        else:
+            xdotool("windowfocus", "--sync", self.window)
+        poll(lambda: xdotool("getwindowfocus") == self.window, DEFAULT_TIMEOUT, "the keyboard focus")
+
+    def key(self, *keys):
+        """Sends key chords (xdotool names: "alt+e", "ctrl+Return") to the focused window, in order."""
+        xdotool("key", "--delay", "20", *keys)
+
+    def type(self, text):
+        xdotool("type", "--delay", "20", text)
+
+    def title(self):
+        return xdotool("getwindowname", self.window)
+
+    def geometry(self):
+        """(x, y, width, height) of the main window's client area on the screen."""
+        out = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True,
+                             timeout=DEFAULT_TIMEOUT, check=True).stdout
+        field = lambda name: int(re.search(name + r":\s+(-?\d+)", out).group(1))
+        return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
+
+    def save(self, expect="ran"):
+        """Presses Ctrl+S and waits until the program has handled it (every earlier key too)."""
+        self.key("ctrl+s")
+        self.trace.expect("command %d %s" % (SAVE, expect))
+
+    def saved_bytes(self):
+        with open(self.document, "rb") as f:
+            return f.read()
+
+    def trace_text(self):
+        try:
+            with open(self.trace_path, "rb") as f:
+                return f.read().decode("utf-8", "replace")
+        except FileNotFoundError:
+            return ""
+
+    def close(self):
+        if self.process.poll() is None:
+            self.process.terminate()
+            try:
+                self.process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                self.process.kill()
+                self.process.wait(timeout=5)
+        self.stderr.close()
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+
+def fixture(name, data):
+    """Writes a document file with exactly these bytes into the scratch directory; returns its path."""
+    path = os.path.join(scratch_dir(), name)
+    with open(path, "wb") as f:
+        f.write(data)
+    return path
+
+
+class Screen:
+    """A screenshot of the whole screen as 8-bit RGB rows (ImageMagick's import)."""
+
+    def __init__(self, save_as=None):
+        path = os.path.join(scratch_dir(), "screen.ppm")
+        subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:" + path], check=True,
+                       capture_output=True, timeout=30)
+        with open(path, "rb") as f:
+            data = f.read()
+        m = re.match(rb"P6\s+(\d+)\s+(\d+)\s+(\d+)\s", data)
+        check(m and int(m.group(3)) == 255, "import did not write an 8-bit PPM")
+        self.width, self.height = int(m.group(1)), int(m.group(2))
+        self.pixels = data[m.end():]
+        if save_as:
+            subprocess.run(["import", "-window", "root", save_as], check=True, capture_output=True, timeout=30)
+
+    def row(self, y, x0, x1):
+        start = (y * self.width + x0) * 3
+        return self.pixels[start:start + (x1 - x0) * 3]
+
+    def pixel(self, x, y):
+        return tuple(self.row(y, x, x + 1))
+
+    def row_is(self, y, x0, x1, rgb):
+        return self.row(y, x0, x1) == bytes(rgb) * (x1 - x0)
+
+
+def run_cases(cases, run_one):
+    """Runs each case (a dict with "name") with run_one; reports every failure, not only the first."""
+    failures = []
+    for case in cases:
+        try:
+            run_one(case)
+            print("ok   %s" % case["name"])
+        except TestFailure as e:
+            failures.append(case["name"])
+            print("FAIL %s: %s" % (case["name"], e))
+        sys.stdout.flush()
+    print("%d of %d cases passed" % (len(cases) - len(failures), len(cases)))
+    return 1 if failures else 0
+
+
+def main(test):
+    """Runs a test function; a TestFailure becomes exit code 1 with its message."""
+    try:
+        rc = test()
+    except TestFailure as e:
+        print("FAIL: %s" % e)
+        return 1
+    return rc or 0

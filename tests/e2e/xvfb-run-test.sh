@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# Runs one end-to-end test script against its own Xvfb (and, with --wm, an openbox inside it).
+#
+# Usage: xvfb-run-test.sh [--wm] [--timeout SECONDS] SCRIPT [ARGS...]
+#
+# The script runs with DISPLAY set to the new server, ORVANE_BIN naming the orvane binary (taken
+# from the environment; CMake passes it), E2E_TMP a private scratch directory and E2E_WM 1 when a
+# window manager runs. Everything started here is ended by its PID on exit, and every wait has a
+# deadline, so a hung program or server cannot hold the run. The script's exit code is returned
+# (124 when it ran out of time).
+set -uo pipefail
+
+wm=0
+timeout_s=100
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --wm) wm=1; shift ;;
+    --timeout) timeout_s="$2"; shift 2 ;;
+    --) shift; break ;;
+    -*) echo "xvfb-run-test: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+if [ $# -lt 1 ]; then
+  echo "usage: xvfb-run-test.sh [--wm] [--timeout SECONDS] SCRIPT [ARGS...]" >&2
+  exit 2
+fi
+script="$1"
+shift
+if [ -z "${ORVANE_BIN:-}" ] || [ ! -x "$ORVANE_BIN" ]; then
+  echo "xvfb-run-test: ORVANE_BIN must name the orvane binary (got '${ORVANE_BIN:-}')" >&2
+  exit 2
+fi
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "xvfb-run-test: $tool is missing (scripts/install-deps.sh installs it)" >&2; exit 2; }
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/orvane-e2e.XXXXXX")"
+xvfb_pid=""
+wm_pid=""
+
+# Sends TERM, waits up to two seconds, then KILL: only for the PIDs started here.
+stop_pid() {
+  local pid="$1"
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null || return 0
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+  return 0
+}
+
+cleanup() {
+  stop_pid "$wm_pid"
+  stop_pid "$xvfb_pid"
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# -displayfd makes the server pick a free display number and write it to the descriptor once it
+# accepts connections, so parallel runs never collide.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+display=""
+for _ in $(seq 100); do
+  display="$(tr -dc '0-9' <"$work/display")"
+  [ -n "$display" ] && break
+  kill -0 "$xvfb_pid" 2>/dev/null || break
+  sleep 0.1
+done
+if [ -z "$display" ]; then
+  echo "xvfb-run-test: Xvfb did not start" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=":$display"
+
+if [ "$wm" = 1 ]; then
+  command -v openbox >/dev/null || { echo "xvfb-run-test: openbox is missing" >&2; exit 2; }
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  # The window manager is ready once it has announced itself on the root window.
+  ready=0
+  for _ in $(seq 100); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then ready=1; break; fi
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ "$ready" != 1 ]; then
+    echo "xvfb-run-test: openbox did not start" >&2
+    cat "$work/wm.log" >&2
+    exit 1
+  fi
+fi
+
+mkdir -p "$work/tmp" "$work/runtime"
+chmod 700 "$work/runtime"
+export E2E_TMP="$work/tmp" E2E_WM="$wm" XDG_RUNTIME_DIR="$work/runtime"
+export ORVANE_INI="${ORVANE_INI:-$work/orvane.ini}"
+
+case "$script" in
+  *.py) runner=("${E2E_PYTHON:-python3}" "$script") ;;
+  *) runner=(bash "$script") ;;
+esac
+timeout --kill-after=5 "$timeout_s" "${runner[@]}" "$@"
+rc=$?
+[ "$rc" = 124 ] && echo "xvfb-run-test: $script ran out of time after ${timeout_s}s" >&2
+exit "$rc"

@@ -1,0 +1,309 @@
+// Tests of the document: files loaded and saved byte for byte, failures shown with their messages, Save As, titles.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/resources/CommandIds.h"
+#include "dialogs/DialogRunner.h"
+#include "editor/DocumentHost.h"
+#include "editor/MemoryTextModel.h"
+#include "editor/QuenDoc.h"
+#include "editor/QuenView.h"
+#include "framework/CommandRouter.h"
+#include "framework/FileStore.h"
+
+namespace orvane {
+namespace {
+
+template <std::size_t N>
+std::string Bytes(const char (&literal)[N]) {
+    return std::string(literal, N - 1);
+}
+
+// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
+const std::string kFixture =
+    Bytes("<HTML>\r\nCRLF\r\nbare CR\rbare LF\nNUL\0here\0\xff\xfe bad \xc3( UTF-8\r\n\r\nno final newline");
+
+// Files in memory. Reads arrive in small pieces, so that pieces split line breaks and characters.
+class FakeFileStore : public FileStore {
+public:
+    std::map<std::string, std::string> files;
+    std::map<std::string, FileError> readErrors, writeErrors;
+    std::string failHalfWay;  // a read of this path fails after its first piece
+    std::vector<std::string> written;
+
+    FileError Read(const std::string& path, ByteSink& sink) override {
+        if (auto it = readErrors.find(path); it != readErrors.end()) return it->second;
+        const auto it = files.find(path);
+        if (it == files.end()) return FileError::NotFound;
+        const std::string& bytes = it->second;
+        sink.Begin(bytes.size());
+        for (std::size_t at = 0; at < bytes.size(); at += 5) {
+            sink.Append(std::string_view(bytes).substr(at, 5));
+            if (path == failHalfWay) {
+                sink.Abort();
+                return FileError::Other;
+            }
+        }
+        sink.End();
+        return FileError::None;
+    }
+
+    FileError Write(const std::string& path, std::string_view bytes) override {
+        written.push_back(path);
+        if (auto it = writeErrors.find(path); it != writeErrors.end()) return it->second;
+        files[path] = std::string(bytes);
+        return FileError::None;
+    }
+};
+
+class FakeHost : public DocumentHost {
+public:
+    FakeFileStore store;
+    std::optional<std::string> saveAsAnswer;
+    int saveAsAsked = 0, titleChanges = 0;
+    std::vector<std::string> messages;
+    std::vector<CQuenDoc*> closed;
+
+    FileStore& Files() override { return store; }
+    std::optional<std::string> AskSaveAsPath(const CQuenDoc&) override {
+        ++saveAsAsked;
+        return saveAsAnswer;
+    }
+    void ShowFileMessage(std::string_view message) override { messages.emplace_back(message); }
+    void DocumentTitleChanged(CQuenDoc&) override { ++titleChanges; }
+    void CloseDocument(CQuenDoc& doc) override { closed.push_back(&doc); }
+};
+
+class NoDialogs : public DialogRunner {
+public:
+    bool RunModal(CAttributeDlg&) override { return false; }
+};
+
+class QuenDocTest : public ::testing::Test {
+protected:
+    QuenDocTest() : view(text, dialogs), doc(host) { doc.SetView(&view); }
+
+    // An open document: the fixture loaded from path.
+    void Open(const std::string& path) {
+        host.store.files[path] = kFixture;
+        ASSERT_TRUE(doc.OnOpenDocument(path));
+        doc.SetPathName(path);
+    }
+
+    FakeHost host;
+    NoDialogs dialogs;
+    MemoryTextModel text;
+    CQuenView view;
+    CQuenDoc doc;
+};
+
+constexpr const char* kPath = "/docs/page.htm";
+
+TEST_F(QuenDocTest, OpenLoadsEveryByteAndIsNotModified) {
+    host.store.files[kPath] = kFixture;
+    ASSERT_TRUE(doc.OnOpenDocument(kPath));
+    EXPECT_EQ(text.GetText(), kFixture);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_FALSE(text.CanUndo()) << "loading left something to undo";
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(QuenDocTest, NewDocumentIsEmptyUntitledAndNotModified) {
+    text.LoadText("left over");
+    text.ReplaceSelection("x");
+    ASSERT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(text.GetText(), "");
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), "");
+}
+
+struct MessageCase {
+    FileError error;
+    std::string message;  // with the path filled in
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.message; }
+
+class FailedOpen : public QuenDocTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(FailedOpen, ShowsItsMessageAndReturnsFalse) {
+    host.store.files[kPath] = kFixture;
+    host.store.readErrors[kPath] = GetParam().error;
+    EXPECT_FALSE(doc.OnOpenDocument(kPath));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], GetParam().message);
+    EXPECT_EQ(text.GetText(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doc, FailedOpen,
+    ::testing::Values(
+        MessageCase{FileError::NotFound,
+                    "/docs/page.htm\nCannot find this file.\nPlease verify that the correct path and file name "
+                    "are given."},
+        MessageCase{FileError::ReadDenied, "Unable to read from /docs/page.htm, it is opened by someone else."},
+        MessageCase{FileError::TooLarge, "The file is too large to open."},
+        MessageCase{FileError::BadName, "Invalid filename."},
+        MessageCase{FileError::Other, "An unexpected error occured while reading /docs/page.htm."}));
+
+TEST_F(QuenDocTest, OpenOfAMissingFileShowsCannotFind) {
+    EXPECT_FALSE(doc.OnOpenDocument("/nowhere/gone.htm"));
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0],
+              "/nowhere/gone.htm\nCannot find this file.\nPlease verify that the correct path and file name are "
+              "given.");
+}
+
+TEST_F(QuenDocTest, ReadFailingHalfWayLeavesNoPartOfTheFile) {
+    host.store.files[kPath] = kFixture;
+    host.store.failHalfWay = kPath;
+    EXPECT_FALSE(doc.OnOpenDocument(kPath));
+    EXPECT_EQ(text.GetText(), "");
+    EXPECT_FALSE(doc.IsModified());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "An unexpected error occured while reading /docs/page.htm.");
+}
+
+TEST_F(QuenDocTest, SaveWritesExactlyTheTextAndClearsModified) {
+    Open(kPath);
+    text.SetSelection(kFixture.find("here"), kFixture.find("here"), true);
+    view.ExecuteCommand(ID_BOLD);
+    ASSERT_TRUE(doc.IsModified());
+
+    ASSERT_TRUE(doc.ExecuteCommand(ID_FILE_SAVE));
+    std::string expected = kFixture;
+    expected.insert(kFixture.find("here"), "<B></B>");
+    EXPECT_EQ(host.store.files[kPath], expected);
+    EXPECT_EQ(host.store.written, std::vector<std::string>{kPath});
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(host.saveAsAsked, 0);
+    EXPECT_TRUE(host.messages.empty());
+}
+
+class FailedSave : public QuenDocTest, public ::testing::WithParamInterface<MessageCase> {};
+
+TEST_P(FailedSave, ShowsItsMessageKeepsTheFileAndStaysModified) {
+    Open(kPath);
+    view.InsertText("new ");
+    host.store.writeErrors[kPath] = GetParam().error;
+    EXPECT_FALSE(doc.DoFileSave());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], GetParam().message);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(host.store.files[kPath], kFixture);
+    EXPECT_EQ(doc.GetPathName(), kPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Doc, FailedSave,
+    ::testing::Values(
+        MessageCase{FileError::WriteDenied,
+                    "Unable to write to /docs/page.htm, it is read-only or opened by someone else."},
+        MessageCase{FileError::DiskFull, "Destination disk drive is full."},
+        MessageCase{FileError::NotFound,
+                    "/docs/page.htm\nCannot find this file.\nPlease verify that the correct path and file name "
+                    "are given."},
+        MessageCase{FileError::BadName, "Invalid filename."},
+        MessageCase{FileError::Other, "An unexpected error occured while writing /docs/page.htm."}));
+
+TEST_F(QuenDocTest, SaveAsWithTheDialogCancelledWritesNothing) {
+    Open(kPath);
+    view.InsertText("new ");
+    host.saveAsAnswer = std::nullopt;
+    ASSERT_TRUE(doc.ExecuteCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(host.saveAsAsked, 1);
+    EXPECT_TRUE(host.store.written.empty());
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetPathName(), kPath);
+    EXPECT_EQ(doc.GetTitle(), "page.htm");
+    EXPECT_TRUE(host.messages.empty());
+}
+
+TEST_F(QuenDocTest, SaveAsWritesToTheChosenFileAndTakesItsName) {
+    Open(kPath);
+    view.InsertText("new ");
+    host.saveAsAnswer = "/other/copy.htm";
+    const int titlesBefore = host.titleChanges;
+    ASSERT_TRUE(doc.ExecuteCommand(ID_FILE_SAVE_AS));
+    EXPECT_EQ(host.store.files["/other/copy.htm"], "new " + kFixture);
+    EXPECT_EQ(host.store.files[kPath], kFixture) << "Save As wrote over the old file";
+    EXPECT_EQ(doc.GetPathName(), "/other/copy.htm");
+    EXPECT_EQ(doc.GetTitle(), "copy.htm");
+    EXPECT_GT(host.titleChanges, titlesBefore);
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(QuenDocTest, FailedSaveAsKeepsTheOldNameAndStaysModified) {
+    Open(kPath);
+    view.InsertText("new ");
+    host.saveAsAnswer = "/locked/copy.htm";
+    host.store.writeErrors["/locked/copy.htm"] = FileError::WriteDenied;
+    doc.ExecuteCommand(ID_FILE_SAVE_AS);
+    EXPECT_EQ(doc.GetPathName(), kPath);
+    EXPECT_EQ(doc.GetTitle(), "page.htm");
+    EXPECT_TRUE(doc.IsModified());
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0], "Unable to write to /locked/copy.htm, it is read-only or opened by someone else.");
+}
+
+// An untitled document has no file yet: Save asks for one.
+TEST_F(QuenDocTest, SaveOfAnUntitledDocumentAsksForAName) {
+    ASSERT_TRUE(doc.OnNewDocument());
+    doc.SetTitle("Untitled1");
+    view.InsertText("<B></B>");
+    host.saveAsAnswer = std::nullopt;
+    doc.ExecuteCommand(ID_FILE_SAVE);
+    EXPECT_EQ(host.saveAsAsked, 1);
+    EXPECT_TRUE(host.store.written.empty());
+    EXPECT_EQ(doc.GetTitle(), "Untitled1");
+
+    host.saveAsAnswer = "/docs/new.htm";
+    doc.ExecuteCommand(ID_FILE_SAVE);
+    EXPECT_EQ(host.saveAsAsked, 2);
+    EXPECT_EQ(host.store.files["/docs/new.htm"], "<B></B>");
+    EXPECT_EQ(doc.GetTitle(), "new.htm");
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(QuenDocTest, PathNameGivesTheTitle) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/home/user/site/index.htm", "index.htm"},
+        {"page.htm", "page.htm"},
+        {"/a b/with blank.htm", "with blank.htm"},
+    };
+    for (const auto& [path, title] : cases) {
+        const int before = host.titleChanges;
+        doc.SetPathName(path);
+        EXPECT_EQ(doc.GetPathName(), path);
+        EXPECT_EQ(doc.GetTitle(), title);
+        EXPECT_GT(host.titleChanges, before) << "the window was not told of the new title";
+    }
+}
+
+TEST_F(QuenDocTest, CloseAsksTheHostToCloseThisDocument) {
+    ASSERT_TRUE(doc.ExecuteCommand(ID_FILE_CLOSE));
+    EXPECT_EQ(host.closed, std::vector<CQuenDoc*>{&doc});
+}
+
+// Save along the route: the view enables it, the document runs it.
+TEST_F(QuenDocTest, SaveThroughTheRouteRunsOnlyWhileModified) {
+    Open(kPath);
+    const CommandRouter route(&view, &doc, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(route.Query(ID_FILE_SAVE).enabled);
+    EXPECT_FALSE(route.Execute(ID_FILE_SAVE));
+    EXPECT_TRUE(host.store.written.empty());
+
+    view.ExecuteCommand(ID_CENTER);
+    EXPECT_TRUE(route.Query(ID_FILE_SAVE).enabled);
+    EXPECT_TRUE(route.Execute(ID_FILE_SAVE));
+    EXPECT_EQ(host.store.files[kPath], "<CENTER>\r\n\r\n</CENTER>" + kFixture);
+    EXPECT_FALSE(route.Query(ID_FILE_SAVE).enabled);
+    EXPECT_TRUE(route.Query(ID_FILE_SAVE_AS).enabled);
+}
+
+}  // namespace
+}  // namespace orvane
