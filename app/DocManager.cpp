@@ -36,7 +36,7 @@ DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, 
 
 DocumentWindow* DocManager::CreateWindow() {
     auto* window = new DocumentWindow(*this, m_dialogs);
-    connect(window, &DocumentWindow::closeRequested, this, &DocManager::OnCloseRequested);
+    window->SetCloseGuard([this](CQuenDoc& doc) { return SaveModified(doc); });
     connect(window, &DocumentWindow::commandStateChanged, this, &DocManager::commandStateChanged);
     connect(window, &QObject::destroyed, this, &DocManager::documentsChanged, Qt::QueuedConnection);
     return window;
@@ -120,7 +120,7 @@ void DocManager::DocumentTitleChanged(CQuenDoc& doc) {
 }
 
 void DocManager::CloseDocument(CQuenDoc& doc) {
-    if (DocumentWindow* window = WindowOf(doc)) OnCloseRequested(window);
+    if (DocumentWindow* window = WindowOf(doc)) window->close();
 }
 
 bool DocManager::SaveModified(CQuenDoc& doc) {
@@ -144,10 +144,6 @@ bool DocManager::SaveAllModified() {
 
 void DocManager::CloseAllDocuments() {
     for (DocumentWindow* window : Windows()) window->CloseNow();
-}
-
-void DocManager::OnCloseRequested(DocumentWindow* window) {
-    if (SaveModified(window->Document())) window->CloseNow();
 }
 
 std::vector<DocumentWindow*> DocManager::Windows() const {

@@ -55,7 +55,6 @@ private:
     DocumentWindow* CreateWindow();
     void Show(DocumentWindow* window);
     DocumentWindow* WindowOf(const CQuenDoc& doc) const;
-    void OnCloseRequested(DocumentWindow* window);
 
     QMdiArea& m_area;
     DialogRunner& m_dialogs;

@@ -61,6 +61,13 @@ CMainFrame::CMainFrame(CommandTarget& application) : m_application(application) 
     setWindowTitle(Str(IDS_MAINFRAME));
     setWindowIcon(QIcon(":/icons/orvane.svg"));
 
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setSingleShot(true);
+    m_idleTimer->setInterval(50);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        if (!QApplication::activePopupWidget()) ShowIdleText();
+    });
+
     m_menu2 = BuildMenus(FindMenu(IDR_MAINFRAME), this);
     m_menu3 = BuildMenus(FindMenu(IDR_HTMLTYPE), this);
     ConnectMenus(m_menu2);
@@ -73,6 +80,13 @@ CMainFrame::CMainFrame(CommandTarget& application) : m_application(application) 
         UpdateMenuBar();
         ScheduleCommandUpdate();
     });
+}
+
+CMainFrame::~CMainFrame() {
+    // The MDI area outlives this object by a moment (Qt deletes children in ~QWidget) and may
+    // still report window changes then: nothing of this frame may answer them.
+    m_mdi->disconnect(this);
+    QApplication::clipboard()->disconnect(this);
 }
 
 int CMainFrame::OnCreate() {
@@ -139,15 +153,14 @@ void CMainFrame::ConnectMenus(const BuiltMenus& built) {
     // Item states are pulled from the route just before a menu opens.
     std::function<void(QMenu*)> hook = [&](QMenu* menu) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            m_idleTimer->stop();
             Trace("menu " + menu->title());
             if (menu == m_menu3.windowMenu) FillWindowList(menu);
             UpdateActions(menu->actions());
         });
-        connect(menu, &QMenu::aboutToHide, this, [this] {
-            QTimer::singleShot(0, this, [this] {
-                if (!QApplication::activePopupWidget()) ShowIdleText();
-            });
-        });
+        // Moving from one menu to the next hides one and shows the other: the idle text comes
+        // back only when no menu opens again shortly after.
+        connect(menu, &QMenu::aboutToHide, this, [this] { m_idleTimer->start(); });
         for (QAction* action : menu->actions())
             if (action->menu()) hook(action->menu());
     };

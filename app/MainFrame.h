@@ -20,6 +20,7 @@ class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
     explicit CMainFrame(CommandTarget& application);
+    ~CMainFrame() override;
 
     // Builds the toolbar and the status bar: 0 when the window may be created, -1 to refuse.
     int OnCreate();
@@ -78,6 +79,7 @@ private:
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_panes[4] = {};
     QTimer* m_indicatorTimer = nullptr;
+    QTimer* m_idleTimer = nullptr;
     orvane::BuiltMenus m_menu2, m_menu3;
     bool m_showingMenu3 = false;
     bool m_updateScheduled = false;

@@ -5,8 +5,10 @@
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QStyle>
 
 #include "app/AcceleratorFilter.h"
+#include "app/AppStyle.h"
 #include "app/DocManager.h"
 #include "app/MainFrame.h"
 #include "app/resources/CommandIds.h"
@@ -40,6 +42,7 @@ CQuenApp::~CQuenApp() {
 void CQuenApp::LoadProfileSettings() {}
 
 bool CQuenApp::InitInstance() {
+    QApplication::setStyle(new AppStyle(QApplication::style()->name()));
     LoadProfileSettings();
 
     m_pMainWnd = std::make_unique<CMainFrame>(*this);

@@ -3,10 +3,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QEvent>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <cstdio>
 
 #include "bench/BenchClock.h"
 
@@ -79,6 +81,14 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
 
     if (m_depth == 0 && end - start > m_longestDeliveryNs) m_longestDeliveryNs = end - start;
     if (exposure) Note(m_classExposuresHandled, end);
+    static const bool trace = qEnvironmentVariableIsSet("ORVANE_BENCH_TRACE");
+    if (trace && end - start > 300000) {
+        QRect rect;
+        if (type == QEvent::Paint) rect = static_cast<QPaintEvent*>(event)->rect();
+        std::fprintf(stderr, "%*sdelivery %d to %s (%s): %.3f ms %d,%d %dx%d\n", m_depth * 2, "", int(type),
+                     receiver->metaObject()->className(), qPrintable(receiver->objectName()), Ms(end - start),
+                     rect.x(), rect.y(), rect.width(), rect.height());
+    }
     switch (type) {
         case QEvent::Paint: {
             const auto it = m_paints.find(receiver);

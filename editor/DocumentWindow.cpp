@@ -78,11 +78,11 @@ void DocumentWindow::CloseNow() {
 }
 
 void DocumentWindow::closeEvent(QCloseEvent* event) {
-    if (m_closing) {
-        QMdiSubWindow::closeEvent(event);
+    // The question about unsaved changes is asked here, inside the close, so that the answer
+    // decides this very close request.
+    if (!m_closing && m_closeGuard && !m_closeGuard(*m_doc)) {
+        event->ignore();
         return;
     }
-    // The document manager asks about unsaved changes and closes the window itself when it may.
-    event->ignore();
-    emit closeRequested(this);
+    QMdiSubWindow::closeEvent(event);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMdiSubWindow>
+#include <functional>
 #include <memory>
 
 #include "framework/CommandTarget.h"
@@ -31,10 +32,10 @@ public:
     void UpdateTitle();
     // Closes the window without asking anything (the caller has asked already).
     void CloseNow();
+    // Asked on every close request (close box, system menu, File > Close): true lets it close.
+    void SetCloseGuard(std::function<bool(CQuenDoc&)> guard) { m_closeGuard = std::move(guard); }
 
 signals:
-    // The user asked to close it (close box, system menu, File > Close); the manager decides.
-    void closeRequested(DocumentWindow* window);
     // Something changed that can change the state of commands (text, selection, modified flag).
     void commandStateChanged();
 
@@ -47,5 +48,6 @@ private:
     std::unique_ptr<ScintillaPrinting> m_printing;
     std::unique_ptr<CQuenView> m_view;
     std::unique_ptr<CQuenDoc> m_doc;
+    std::function<bool(CQuenDoc&)> m_closeGuard;
     bool m_closing = false;
 };

@@ -3,6 +3,10 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+
 #include <algorithm>
 
 using SB = QsciScintillaBase;
@@ -37,8 +41,10 @@ void ScintillaTextModel::SetSelection(std::size_t from, std::size_t to, bool noS
     const auto length = static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));
     from = std::min(from, length);
     to = std::min(to, length);
-    // SCI_SETSELECTION moves the caret without scrolling; the caret is at `to`.
-    Send(SB::SCI_SETSELECTION, to, static_cast<long>(from));
+    // Anchor and caret set apart move the caret without scrolling, and notify the selection
+    // change as any other; the caret is at `to`.
+    Send(SB::SCI_SETANCHOR, from);
+    Send(SB::SCI_SETCURRENTPOS, to);
     Send(SB::SCI_CHOOSECARETX);
     if (!noScroll) Send(SB::SCI_SCROLLCARET);
 }
@@ -85,7 +91,11 @@ void ScintillaTextModel::SetSavePoint() { Send(SB::SCI_SETSAVEPOINT); }
 
 bool ScintillaTextModel::CanUndo() const { return Send(SB::SCI_CANUNDO) != 0; }
 void ScintillaTextModel::Undo() { Send(SB::SCI_UNDO); }
-bool ScintillaTextModel::CanPaste() const { return Send(SB::SCI_CANPASTE) != 0; }
+// Scintilla only knows whether the text may change; Paste also needs text on the clipboard.
+bool ScintillaTextModel::CanPaste() const {
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText() && Send(SB::SCI_CANPASTE) != 0;
+}
 void ScintillaTextModel::Cut() { Send(SB::SCI_CUT); }
 void ScintillaTextModel::Copy() const { Send(SB::SCI_COPY); }
 void ScintillaTextModel::Paste() { Send(SB::SCI_PASTE); }

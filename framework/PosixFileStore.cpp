@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <memory>
 
 namespace orvane {
 namespace {
@@ -41,14 +40,19 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// A symbolic link is saved through: the file it points at is replaced, the link stays.
+// A symbolic link is saved through: the file it points at is replaced (or made), the link stays.
 std::string ResolveTarget(const std::string& path) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-        std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
-        if (real) return real.get();
+    std::string target = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (::lstat(target.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) break;
+        std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX), '\0');
+        const ssize_t n = ::readlink(target.c_str(), link.data(), link.size());
+        if (n <= 0) break;
+        link.resize(static_cast<std::size_t>(n));
+        target = link.front() == '/' ? link : DirectoryOf(target) + "/" + link;
     }
-    return path;
+    return target;
 }
 
 }  // namespace
@@ -114,6 +118,9 @@ FileError PosixFileStore::Write(const std::string& path, std::string_view bytes)
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists) {
         if (S_ISDIR(st.st_mode)) return FileError::BadName;
+        // Replacing by rename would also replace a file the user may not write: refuse as a
+        // write in place would.
+        if (::access(target.c_str(), W_OK) != 0) return FileErrorFromErrno(errno, true);
         mode = st.st_mode & 07777;
     }
 

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  g++ cmake ninja-build pkg-config make patch
+  g++ cmake ninja-build pkg-config make patch python3
   qmake6 dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev

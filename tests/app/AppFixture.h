@@ -1,4 +1,5 @@
-// Test helper: the real application on the offscreen platform, and ways to reach its menus, keys and modal windows.
+// Test helper: the real application on the offscreen platform, and ways to reach its menus, keys and modal
+// windows.
 #pragma once
 
 #include <QAction>
@@ -106,21 +107,25 @@ inline void PullMenuStates(const CMainFrame& frame) {
 }
 
 // An item the user can choose: enabled, and not drawn as a separator line.
-inline bool Choosable(const QAction* action) { return action->isEnabled() && !action->isSeparator(); }
+inline bool Choosable(const QAction* action) {
+    return action->isEnabled() && !action->isSeparator();
+}
 
 // Whether any link of the current route (active view, its document and window, the frame, the
 // application) has the command in its table.
 inline bool RouteKnows(CMainFrame& frame, CommandTarget& application, std::uint16_t id) {
     DocumentWindow* window = frame.ActiveDocumentWindow();
-    const CommandTarget* links[] = {window ? &window->View() : nullptr, window ? &window->Document() : nullptr,
-                                    window, &frame, &application};
+    const CommandTarget* links[] = {window ? &window->View() : nullptr,
+                                    window ? &window->Document() : nullptr, window, &frame, &application};
     CommandState state;
     for (const CommandTarget* link : links)
         if (link && link->QueryCommand(id, state)) return true;
     return false;
 }
 
-inline TextModel& ActiveText(const CMainFrame& frame) { return frame.ActiveDocumentWindow()->View().GetTextModel(); }
+inline TextModel& ActiveText(const CMainFrame& frame) {
+    return frame.ActiveDocumentWindow()->View().GetTextModel();
+}
 
 // A key as an X server delivers it: Ctrl with a letter gives the control character, Ctrl with a digit
 // gives no text, Alt with a letter gives the letter.

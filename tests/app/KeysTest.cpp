@@ -1,4 +1,5 @@
-// Tests of the accelerator keys in the real main window: keys in the table run their commands, other keys do not, other windows keep theirs.
+// Tests of the accelerator keys in the real main window: keys in the table run their commands, other keys do
+// not, other windows keep theirs.
 #include <QClipboard>
 #include <QDialog>
 #include <QGuiApplication>
@@ -39,7 +40,8 @@ private slots:
         QTest::newRow("Ctrl+6") << Qt::Key_6 << ctrl << QByteArray("<H6></H6>") << 4;
         QTest::newRow("F4") << Qt::Key_F4 << Qt::KeyboardModifiers() << QByteArray("<!-   ->") << 4;
         QTest::newRow("Ctrl+Return") << Qt::Key_Return << ctrl << QByteArray("<BR>\r\n") << 6;
-        QTest::newRow("Alt+Shift+Q") << Qt::Key_Q << (alt | Qt::ShiftModifier) << QByteArray("<BQ></BQ>") << 4;
+        QTest::newRow("Alt+Shift+Q") << Qt::Key_Q << (alt | Qt::ShiftModifier) << QByteArray("<BQ></BQ>")
+                                     << 4;
         QTest::newRow("Alt+Q") << Qt::Key_Q << alt << QByteArray("<Q></Q>") << 3;
         QTest::newRow("Alt+Delete") << Qt::Key_Delete << alt << QByteArray("<DEL></DEL>") << 5;
         QTest::newRow("Alt+Insert") << Qt::Key_Insert << alt << QByteArray("<INS></INS>") << 5;

@@ -1,4 +1,5 @@
-// Tests of the menu bars in the real main window: which bar shows, and which items are greyed, with and without a document.
+// Tests of the menu bars in the real main window: which bar shows, and which items are greyed, with and
+// without a document.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -14,8 +15,8 @@ using namespace orvane::test;
 namespace {
 
 const QStringList kMenu2 = {"&File", "&View", "&Help"};
-const QStringList kMenu3 = {"&File", "&Edit", "&Document", "&Structure", "&Font",
-                            "St&yle", "&View", "&Window", "&Help"};
+const QStringList kMenu3 = {"&File",  "&Edit", "&Document", "&Structure", "&Font",
+                            "St&yle", "&View", "&Window",   "&Help"};
 
 }  // namespace
 
@@ -94,8 +95,9 @@ private slots:
             const bool expectGreyed =
                 !RouteKnows(*m_frame, *m_app, id) || id == ID_FILE_MRU_FILE1 || forbiddenByState.contains(id);
             if (Choosable(action) == expectGreyed)
-                wrong << QString("%1 \"%2\" is %3").arg(id).arg(action->text(),
-                                                              Choosable(action) ? "enabled" : "greyed");
+                wrong << QString("%1 \"%2\" is %3")
+                             .arg(id)
+                             .arg(action->text(), Choosable(action) ? "enabled" : "greyed");
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
         QVERIFY(items > 90);

@@ -1,4 +1,5 @@
-// Tests of the message pane: the prompt of the highlighted menu item, an empty pane for items without one, the idle text after.
+// Tests of the message pane: the prompt of the highlighted menu item, an empty pane for items without one,
+// the idle text after.
 #include <QLabel>
 #include <QtTest>
 
@@ -11,7 +12,9 @@ using namespace orvane::test;
 
 namespace {
 
-QString IdleText() { return QString::fromUtf8(FindString(IDS_IDLEMESSAGE)); }
+QString IdleText() {
+    return QString::fromUtf8(FindString(IDS_IDLEMESSAGE));
+}
 
 }  // namespace
 
@@ -36,14 +39,17 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<bool>("byMouse");
         QTest::addColumn<QString>("prompt");
-        QTest::newRow("Style > Center") << true << "St&yle" << int(ID_CENTER) << false << "Define a centered area";
+        QTest::newRow("Style > Center")
+            << true << "St&yle" << int(ID_CENTER) << false << "Define a centered area";
         QTest::newRow("Style > Center by the mouse")
             << true << "St&yle" << int(ID_CENTER) << true << "Define a centered area";
         QTest::newRow("Font > Bold has none") << true << "&Font" << int(ID_BOLD) << false << "";
-        QTest::newRow("Font > Italic has none by the mouse") << true << "&Font" << int(ID_ITALIC) << true << "";
+        QTest::newRow("Font > Italic has none by the mouse")
+            << true << "&Font" << int(ID_ITALIC) << true << "";
         QTest::newRow("File > New in menu 3")
             << true << "&File" << int(ID_FILE_NEW) << false << "Create a new HTML decument";
-        QTest::newRow("File > Exit in menu 2") << false << "&File" << int(ID_APP_EXIT) << false << "Quit Orvane";
+        QTest::newRow("File > Exit in menu 2")
+            << false << "&File" << int(ID_APP_EXIT) << false << "Quit Orvane";
         QTest::newRow("View > Toolbar in menu 2")
             << false << "&View" << int(ID_VIEW_TOOLBAR) << true << "Show or hide the toolbar";
     }

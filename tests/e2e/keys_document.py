@@ -4,7 +4,6 @@
 # Each case starts orvane on a fresh copy of the fixture (caret at the start), sends its keys, then
 # saves with Ctrl+S and compares the file's bytes. Most cases end by typing "x": it must land in
 # the document at the caret, which shows that no menu took the keyboard.
-import re
 import sys
 
 from orvane_e2e import Orvane, check, fixture, main, run_cases
@@ -21,7 +20,7 @@ def greyed(command, key, name):
 
 
 def snippet(key, text, caret, command):
-    return {"name": "%s inserts %r" % (key, text), "keys": [key, "x"],
+    return {"name": "%s inserts %r, caret at %d" % (key, text, caret), "keys": [key, "x"],
             "bytes": text[:caret] + b"x" + text[caret:] + F,
             "trace": ["command %d ran" % command], "absent": [ANY_MENU]}
 

@@ -15,6 +15,10 @@ class TestFailure(Exception):
     pass
 
 
+class StartupFailure(TestFailure):
+    """The program could not be started or driven at all: later cases would fail the same way."""
+
+
 def check(condition, message):
     if not condition:
         raise TestFailure(message)
@@ -28,8 +32,11 @@ def scratch_dir():
 
 def xdotool(*args, timeout=DEFAULT_TIMEOUT):
     """Runs xdotool and returns its standard output (stripped); a failure raises."""
-    result = subprocess.run(["xdotool", *[str(a) for a in args]], capture_output=True, text=True,
-                            timeout=timeout)
+    try:
+        result = subprocess.run(["xdotool", *[str(a) for a in args]], capture_output=True, text=True,
+                                timeout=timeout)
+    except subprocess.TimeoutExpired:
+        raise TestFailure("xdotool %s got no answer in %.0fs" % (" ".join(map(str, args)), timeout))
     if result.returncode != 0:
         raise TestFailure("xdotool %s failed: %s" % (" ".join(map(str, args)), result.stderr.strip()))
     return result.stdout.strip()
@@ -99,9 +106,6 @@ class Trace:
         hits = [l for l in self.since(mark) if regex.fullmatch(l)]
         check(not hits, "unexpected trace line(s) /%s/: %r" % (pattern, hits))
 
-    def skip_to_end(self):
-        self.cursor = self.mark()
-
 
 class Orvane:
     """One run of the orvane binary on the test's display, with its trace in a file."""
@@ -126,6 +130,9 @@ class Orvane:
             # taken the focus and every key sent from now on reaches it in order.
             self.key("ctrl+s")
             self.trace.expect("command %d (ran|greyed)" % SAVE)
+        except TestFailure as e:
+            self.close()
+            raise StartupFailure("could not drive orvane (is Ctrl+S, the Save accelerator, answered?): %s" % e)
         except Exception:
             self.close()
             raise
@@ -152,9 +159,6 @@ class Orvane:
     def key(self, *keys):
         """Sends key chords (xdotool names: "alt+e", "ctrl+Return") to the focused window, in order."""
         xdotool("key", "--delay", "20", *keys)
-
-    def type(self, text):
-        xdotool("type", "--delay", "20", text)
 
     def title(self):
         return xdotool("getwindowname", self.window)
@@ -238,15 +242,21 @@ class Screen:
 def run_cases(cases, run_one):
     """Runs each case (a dict with "name") with run_one; reports every failure, not only the first."""
     failures = []
+    passed = 0
     for case in cases:
         try:
             run_one(case)
+            passed += 1
             print("ok   %s" % case["name"])
         except TestFailure as e:
             failures.append(case["name"])
             print("FAIL %s: %s" % (case["name"], e))
-        sys.stdout.flush()
-    print("%d of %d cases passed" % (len(cases) - len(failures), len(cases)))
+            if isinstance(e, StartupFailure):
+                print("stopping: the remaining cases cannot run either")
+                break
+        finally:
+            sys.stdout.flush()
+    print("%d of %d cases passed" % (passed, len(cases)))
     return 1 if failures else 0
 
 

@@ -40,6 +40,7 @@ xvfb_pid=""
 wm_pid=""
 
 # Sends TERM, waits up to two seconds, then KILL: only for the PIDs started here.
+# shellcheck disable=SC2317  # reached from the EXIT trap
 stop_pid() {
   local pid="$1"
   [ -n "$pid" ] || return 0
@@ -53,6 +54,7 @@ stop_pid() {
   return 0
 }
 
+# shellcheck disable=SC2317  # the EXIT trap
 cleanup() {
   stop_pid "$wm_pid"
   stop_pid "$xvfb_pid"
@@ -99,7 +101,7 @@ fi
 
 mkdir -p "$work/tmp" "$work/runtime"
 chmod 700 "$work/runtime"
-export E2E_TMP="$work/tmp" E2E_WM="$wm" XDG_RUNTIME_DIR="$work/runtime"
+export E2E_TMP="$work/tmp" E2E_WM="$wm" XDG_RUNTIME_DIR="$work/runtime" PYTHONDONTWRITEBYTECODE=1
 export ORVANE_INI="${ORVANE_INI:-$work/orvane.ini}"
 
 case "$script" in

@@ -1,4 +1,5 @@
-// Tests of the document: files loaded and saved byte for byte, failures shown with their messages, Save As, titles.
+// Tests of the document: files loaded and saved byte for byte, failures shown with their messages, Save As,
+// titles.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -126,7 +127,31 @@ struct MessageCase {
     std::string message;  // with the path filled in
 };
 
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.message; }
+void PrintTo(const MessageCase& c, std::ostream* os) {
+    *os << c.message;
+}
+
+std::string ErrorName(const ::testing::TestParamInfo<MessageCase>& info) {
+    switch (info.param.error) {
+        case FileError::None:
+            return "None";
+        case FileError::NotFound:
+            return "NotFound";
+        case FileError::ReadDenied:
+            return "ReadDenied";
+        case FileError::WriteDenied:
+            return "WriteDenied";
+        case FileError::DiskFull:
+            return "DiskFull";
+        case FileError::TooLarge:
+            return "TooLarge";
+        case FileError::BadName:
+            return "BadName";
+        case FileError::Other:
+            return "Other";
+    }
+    return "Unknown";
+}
 
 class FailedOpen : public QuenDocTest, public ::testing::WithParamInterface<MessageCase> {};
 
@@ -142,20 +167,24 @@ TEST_P(FailedOpen, ShowsItsMessageAndReturnsFalse) {
 INSTANTIATE_TEST_SUITE_P(
     Doc, FailedOpen,
     ::testing::Values(
-        MessageCase{FileError::NotFound,
-                    "/docs/page.htm\nCannot find this file.\nPlease verify that the correct path and file name "
-                    "are given."},
-        MessageCase{FileError::ReadDenied, "Unable to read from /docs/page.htm, it is opened by someone else."},
+        MessageCase{
+            FileError::NotFound,
+            "/docs/page.htm\nCannot find this file.\nPlease verify that the correct path and file name "
+            "are given."},
+        MessageCase{FileError::ReadDenied,
+                    "Unable to read from /docs/page.htm, it is opened by someone else."},
         MessageCase{FileError::TooLarge, "The file is too large to open."},
         MessageCase{FileError::BadName, "Invalid filename."},
-        MessageCase{FileError::Other, "An unexpected error occured while reading /docs/page.htm."}));
+        MessageCase{FileError::Other, "An unexpected error occured while reading /docs/page.htm."}),
+    ErrorName);
 
 TEST_F(QuenDocTest, OpenOfAMissingFileShowsCannotFind) {
     EXPECT_FALSE(doc.OnOpenDocument("/nowhere/gone.htm"));
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0],
-              "/nowhere/gone.htm\nCannot find this file.\nPlease verify that the correct path and file name are "
-              "given.");
+    EXPECT_EQ(
+        host.messages[0],
+        "/nowhere/gone.htm\nCannot find this file.\nPlease verify that the correct path and file name are "
+        "given.");
 }
 
 TEST_F(QuenDocTest, ReadFailingHalfWayLeavesNoPartOfTheFile) {
@@ -204,11 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{FileError::WriteDenied,
                     "Unable to write to /docs/page.htm, it is read-only or opened by someone else."},
         MessageCase{FileError::DiskFull, "Destination disk drive is full."},
-        MessageCase{FileError::NotFound,
-                    "/docs/page.htm\nCannot find this file.\nPlease verify that the correct path and file name "
-                    "are given."},
+        MessageCase{
+            FileError::NotFound,
+            "/docs/page.htm\nCannot find this file.\nPlease verify that the correct path and file name "
+            "are given."},
         MessageCase{FileError::BadName, "Invalid filename."},
-        MessageCase{FileError::Other, "An unexpected error occured while writing /docs/page.htm."}));
+        MessageCase{FileError::Other, "An unexpected error occured while writing /docs/page.htm."}),
+    ErrorName);
 
 TEST_F(QuenDocTest, SaveAsWithTheDialogCancelledWritesNothing) {
     Open(kPath);
@@ -247,7 +278,8 @@ TEST_F(QuenDocTest, FailedSaveAsKeepsTheOldNameAndStaysModified) {
     EXPECT_EQ(doc.GetTitle(), "page.htm");
     EXPECT_TRUE(doc.IsModified());
     ASSERT_EQ(host.messages.size(), 1u);
-    EXPECT_EQ(host.messages[0], "Unable to write to /locked/copy.htm, it is read-only or opened by someone else.");
+    EXPECT_EQ(host.messages[0],
+              "Unable to write to /locked/copy.htm, it is read-only or opened by someone else.");
 }
 
 // An untitled document has no file yet: Save asks for one.

@@ -1,4 +1,5 @@
-// Tests of the edit view: the insertion primitives at their edges, the enabling of the edit commands, printing, remembered strings.
+// Tests of the edit view: the insertion primitives at their edges, the enabling of the edit commands,
+// printing, remembered strings.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -42,7 +43,8 @@ TEST(Primitives, WorkedExamplesAtPositionHundred) {
     for (const PrimitiveCase& c : cases) {
         for (const bool withSelection : {false, true}) {
             SCOPED_TRACE(std::string(c.name) + (withSelection ? " over 100..120" : " at 100"));
-            MemoryTextModel text(head + (withSelection ? selected : "") + tail, {100, withSelection ? 120u : 100u});
+            MemoryTextModel text(head + (withSelection ? selected : "") + tail,
+                                 {100, withSelection ? 120u : 100u});
             CQuenView view(text, dialogs);
             c.call(view);
             EXPECT_EQ(text.GetText(), head + c.inserted + tail);
@@ -56,7 +58,8 @@ TEST(Primitives, CaretEdgeCases) {
     const PrimitiveCase cases[] = {
         {"TagWithoutGreaterThanLeavesCaretAtStart", [](CQuenView& v) { v.InsertTag("plain text"); },
          "plain text", 2},
-        {"BlockWithoutLineFeedLeavesCaretAtStart", [](CQuenView& v) { v.InsertBlock("<P></P>"); }, "<P></P>", 2},
+        {"BlockWithoutLineFeedLeavesCaretAtStart", [](CQuenView& v) { v.InsertBlock("<P></P>"); }, "<P></P>",
+         2},
         {"BlockWithOnlyCarriageReturnLeavesCaretAtStart", [](CQuenView& v) { v.InsertBlock("<P>\r</P>"); },
          "<P>\r</P>", 2},
         {"TagCaretAfterTheFirstGreaterThanOfALongOpeningTag",
@@ -65,8 +68,8 @@ TEST(Primitives, CaretEdgeCases) {
         {"TagThatIsOnlyAGreaterThan", [](CQuenView& v) { v.InsertTag(">"); }, ">", 3},
         {"BlockStartingWithALineFeed", [](CQuenView& v) { v.InsertBlock("\n<X>"); }, "\n<X>", 3},
         {"TwoDigitHeadingLevel", [](CQuenView& v) { v.InsertHeading(12); }, "<H12></H12>", 2 + 5},
-        {"TextWithNulBytesIsInsertedWhole",
-         [](CQuenView& v) { v.InsertText(std::string_view("a\0b", 3)); }, std::string("a\0b", 3), 5},
+        {"TextWithNulBytesIsInsertedWhole", [](CQuenView& v) { v.InsertText(std::string_view("a\0b", 3)); },
+         std::string("a\0b", 3), 5},
     };
     NoDialogs dialogs;
     for (const PrimitiveCase& c : cases) {
@@ -171,8 +174,12 @@ TEST_P(Enabling, FollowsTheTextModel) {
 }
 
 void Nothing(MemoryTextModel&, CQuenView&) {}
-void Select(MemoryTextModel& t, CQuenView&) { t.SetSelection(5, 10, true); }
-void Insert(MemoryTextModel&, CQuenView& v) { v.InsertTag("<B></B>"); }
+void Select(MemoryTextModel& t, CQuenView&) {
+    t.SetSelection(5, 10, true);
+}
+void Insert(MemoryTextModel&, CQuenView& v) {
+    v.InsertTag("<B></B>");
+}
 void InsertThenSave(MemoryTextModel& t, CQuenView& v) {
     v.InsertTag("<B></B>");
     t.SetSavePoint();
@@ -258,7 +265,8 @@ TEST(View, PrintCommandsGoToThePrintingService) {
     NoDialogs dialogs;
     MemoryTextModel text("abc");
     CQuenView view(text, dialogs);
-    EXPECT_TRUE(view.ExecuteCommand(ID_FILE_PRINT)) << "without a printing service the command still belongs here";
+    EXPECT_TRUE(view.ExecuteCommand(ID_FILE_PRINT))
+        << "without a printing service the command still belongs here";
     CountingPrinting printing;
     view.SetPrinting(&printing);
     EXPECT_TRUE(view.ExecuteCommand(ID_FILE_PRINT));

@@ -1,4 +1,5 @@
-// Tests of the fixed-snippet commands: each inserts its text in place of the selection, caret where its primitive puts it.
+// Tests of the fixed-snippet commands: each inserts its text in place of the selection, caret where its
+// primitive puts it.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,11 +23,16 @@ public:
 std::size_t CaretByRule(const Snippet& s) {
     const std::string text = s.text;
     switch (s.primitive) {
-        case Primitive::Text: return text.size();
-        case Primitive::Tag: return text.find('>') + 1;
-        case Primitive::Block: return text.find('\n') + 1;
-        case Primitive::Heading: return ("<H" + std::to_string(s.level) + ">").size();
-        case Primitive::Comment: return 4;
+        case Primitive::Text:
+            return text.size();
+        case Primitive::Tag:
+            return text.find('>') + 1;
+        case Primitive::Block:
+            return text.find('\n') + 1;
+        case Primitive::Heading:
+            return ("<H" + std::to_string(s.level) + ">").size();
+        case Primitive::Comment:
+            return 4;
     }
     return 0;
 }

@@ -50,8 +50,12 @@ constexpr CommandState kEnabled{true, false};
 constexpr CommandState kGreyed{false, false};
 
 const Link::Entry kHandler{true, std::nullopt};
-Link::Entry UpdateOnly(CommandState s) { return {false, s}; }
-Link::Entry Both(CommandState s) { return {true, s}; }
+Link::Entry UpdateOnly(CommandState s) {
+    return {false, s};
+}
+Link::Entry Both(CommandState s) {
+    return {true, s};
+}
 
 // Links in routing order: view, document, document window, main frame, application.
 enum LinkAt { kView, kDoc, kWindow, kFrame, kApp };
@@ -67,7 +71,9 @@ struct RouteCase {
 
 const char* const kNames[] = {"view", "doc", "window", "frame", "app"};
 
-void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RouteCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Routing : public ::testing::TestWithParam<RouteCase> {};
 
@@ -90,6 +96,7 @@ TEST_P(Routing, StateAndHandlerComeFromTheRightLinks) {
     EXPECT_EQ(log, c.ran);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Router, Routing,
     ::testing::Values(
@@ -113,9 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
         RouteCase{"NullLinksAreSkipped",
                   {{kView, Both(kGreyed)}, {kDoc, kHandler}, {kFrame, kHandler}},
                   {kView, kDoc, kWindow}, kEnabled, true, {"frame"}},
-        RouteCase{"AllLinksNullIsGreyed", {{kApp, kHandler}}, {kView, kDoc, kWindow, kFrame, kApp}, kGreyed,
-                  false, {}}),
+        RouteCase{"AllLinksNullIsGreyed",
+                  {{kApp, kHandler}}, {kView, kDoc, kWindow, kFrame, kApp}, kGreyed, false, {}}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+// clang-format on
 
 // The static command maps that the targets are built from.
 class Mapped : public CommandTarget {

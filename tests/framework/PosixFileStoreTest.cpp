@@ -1,4 +1,5 @@
-// Tests of document files on disk: bytes kept exactly, failures named, and a failed save leaving the old file whole.
+// Tests of document files on disk: bytes kept exactly, failures named, and a failed save leaving the old file
+// whole.
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -32,7 +33,8 @@ std::string Bytes(const char (&literal)[N]) {
 
 // Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
 const std::string kFixture = Bytes(
-    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nno final newline");
+    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nno final "
+    "newline");
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -141,7 +143,9 @@ struct ReadCase {
     FileError error;
 };
 
-void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ReadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadFailure : public PosixFileStoreTest, public ::testing::WithParamInterface<ReadCase> {};
 
@@ -238,8 +242,8 @@ TEST_F(PosixFileStoreTest, SaveUnderAFileInPlaceOfADirectoryFailsAsNotFound) {
     const fs::path notADir = Path("page.htm");
     Spit(notADir, kFixture);
     const auto before = Names(m_dir);
-    ExpectFailedSaveKeptOldFile(m_store.Write(notADir / "inner.htm", "new text"), FileError::NotFound, notADir,
-                                kFixture, m_dir, before);
+    ExpectFailedSaveKeptOldFile(m_store.Write(notADir / "inner.htm", "new text"), FileError::NotFound,
+                                notADir, kFixture, m_dir, before);
 }
 
 // A write that stops half-way (here: over the process's file size limit, which binds root too)
@@ -326,7 +330,9 @@ struct LinkCase {
     bool realExists;
 };
 
-void PrintTo(const LinkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LinkCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SaveThroughLink : public PosixFileStoreTest, public ::testing::WithParamInterface<LinkCase> {};
 

@@ -1,0 +1,211 @@
+// Editing a large document: typing and snippets at the caret, and the first insertion after a jump.
+//
+// Usage: edit_bench typing|jump FILE LABEL [settled|busy] [COUNT]
+// Opens FILE in Orvane. "settled" first lets QScintilla finish its background wrapping and
+// styling; "busy" starts right after the first paint, while that work still runs.
+//   typing: real key presses (through the application's key filter to the edit control) and the
+//           Bold snippet (CMainFrame::RunCommand), with the caret at the end and in the middle.
+//   jump:   the caret set at random positions through the text model, then one Bold snippet.
+// Every action is timed from its start to the end of the edit control's next paint. Then the event
+// loop runs on: for 30 ms after a key or snippet, as between the keys of a fast typist; after a
+// jump in a settled document, until the background work it caused is done, so that each jump
+// starts from a document at rest. The stall is the longest single idle tick of QScintilla in that
+// time (what a key arriving then would wait for), the background the sum of them.
+#include <Qsci/qsciscintilla.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/MainFrame.h"
+#include "app/resources/CommandIds.h"
+#include "bench/BenchApplication.h"
+#include "bench/BenchClock.h"
+#include "bench/OrvaneSession.h"
+#include "bench/Stats.h"
+#include "editor/TextModel.h"
+
+using namespace orvane::bench;
+
+namespace {
+
+constexpr int kPauseMs = 30;
+
+struct Series {
+    std::vector<double> latency, handled, stall, background;
+};
+
+class EditBench {
+public:
+    EditBench(BenchApplication& qapp, OrvaneSession& session, std::string prefix, bool settleBetweenJumps)
+        : m_qapp(qapp), m_session(session), m_prefix(std::move(prefix)), m_settleBetweenJumps(settleBetweenJumps) {}
+
+    std::size_t Length() const {
+        return static_cast<std::size_t>(m_session.Edit().SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    }
+
+    // A position that does not split a CRLF pair.
+    std::size_t NotInsideLineEnd(std::size_t pos) const {
+        QsciScintilla& edit = m_session.Edit();
+        if (pos > 0 && pos < Length() && edit.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, pos - 1) == '\r') ++pos;
+        return pos;
+    }
+
+    // Moves the caret (untimed) and lets the move's own repaint and work pass.
+    void PlaceCaret(std::size_t pos) {
+        m_session.TimeUntilPainted([&] { m_session.Text().SetSelection(pos, pos, false); });
+        Pause();
+    }
+
+    // A pause of event processing: kPauseMs, or until the background work is done when settle.
+    void Pause(bool settle = false) {
+        if (settle)
+            m_qapp.WaitForIdleWork(100, 60000);
+        else
+            m_qapp.ProcessUntil([] { return false; }, kPauseMs);
+    }
+
+    // Times action up to the next paint, then pauses. The stall is the longest idle tick of
+    // QScintilla from the action's start to the pause's end: a key arriving then waits that long.
+    void Time(Series& series, const std::function<void()>& action, bool settle = false) {
+        m_qapp.ResetIdleFigures();
+        const ActionFigures figures = m_session.TimeUntilPainted(action);
+        if (!figures.painted) std::fprintf(stderr, "no paint after an action\n");
+        Pause(settle);
+        series.latency.push_back(figures.paintMs);
+        series.handled.push_back(figures.handledMs);
+        series.stall.push_back(Ms(m_qapp.LongestIdleTickNs()));
+        series.background.push_back(Ms(m_qapp.IdleTotalNs()));
+    }
+
+    void Report(const std::string& name, const Series& series) const {
+        const std::string key = m_prefix + "." + name;
+        std::printf("%s\n", ResultLine(key + ".latency_ms", Summarize(series.latency)).c_str());
+        std::printf("%s\n", ResultLine(key + ".handled_ms", Summarize(series.handled)).c_str());
+        std::printf("%s\n", ResultLine(key + ".stall_ms", Summarize(series.stall)).c_str());
+        std::printf("%s\n", ResultLine(key + ".background_ms", Summarize(series.background)).c_str());
+        std::fflush(stdout);
+    }
+
+    void Typing(int count) {
+        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz";
+        auto typeKeys = [&](const std::string& where) {
+            Series keys;
+            for (int i = 0; i < count; ++i) {
+                const char text[2] = {kLetters[i % 26], 0};
+                Time(keys, [&] { m_session.SendKey(Qt::Key_A + i % 26, text); });
+            }
+            Report("key_" + where, keys);
+            Series snippets;
+            for (int i = 0; i < count / 2; ++i) Time(snippets, [&] { m_session.Frame().RunCommand(orvane::ID_BOLD); });
+            Report("bold_" + where, snippets);
+        };
+        PlaceCaret(Length());
+        typeKeys("end");
+        PlaceCaret(NotInsideLineEnd(Length() / 2));
+        typeKeys("middle");
+    }
+
+    void Probe() {
+        using SB = QsciScintillaBase;
+        QsciScintilla& e = m_session.Edit();
+        PlaceCaret(NotInsideLineEnd(Length() / 2));
+        auto step = [&](const char* name, const std::function<void()>& f) {
+            Series s;
+            for (int i = 0; i < 5; ++i) Time(s, f);
+            Report(name, s);
+        };
+        step("key", [&] { m_session.SendKey(Qt::Key_A, "a"); });
+        step("replacetarget_plain", [&] {
+            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
+            e.SendScintilla(SB::SCI_SETTARGETRANGE, p, p);
+            e.SendScintilla(SB::SCI_REPLACETARGET, 1UL, "x");
+            e.SendScintilla(SB::SCI_GOTOPOS, p + 1);
+        });
+        step("replacetarget_tag", [&] {
+            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
+            e.SendScintilla(SB::SCI_SETTARGETRANGE, p, p);
+            e.SendScintilla(SB::SCI_REPLACETARGET, 7UL, "<B></B>");
+            e.SendScintilla(SB::SCI_GOTOPOS, p + 7);
+        });
+        step("replacetarget_undo", [&] {
+            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
+            e.SendScintilla(SB::SCI_BEGINUNDOACTION);
+            e.SendScintilla(SB::SCI_SETTARGETRANGE, p, p);
+            e.SendScintilla(SB::SCI_REPLACETARGET, 1UL, "x");
+            e.SendScintilla(SB::SCI_ENDUNDOACTION);
+            e.SendScintilla(SB::SCI_GOTOPOS, p + 1);
+        });
+        step("setselection", [&] {
+            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
+            m_session.Text().SetSelection(p - 1, p - 1, true);
+        });
+        step("replaceselection", [&] { m_session.Text().ReplaceSelection("x"); });
+        step("bold", [&] { m_session.Frame().RunCommand(orvane::ID_BOLD); });
+        step("bold_emptyselection", [&] {
+            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
+            m_session.Text().ReplaceSelection("<B></B>");
+            e.SendScintilla(SB::SCI_SETEMPTYSELECTION, p + 3);
+            e.SendScintilla(SB::SCI_CHOOSECARETX);
+        });
+    }
+
+    void Jump(int count) {
+        std::mt19937_64 random(12345);
+        Series jumps;
+        for (int i = 0; i < count; ++i) {
+            const std::size_t pos = NotInsideLineEnd(std::uniform_int_distribution<std::size_t>(0, Length())(random));
+            Time(
+                jumps,
+                [&] {
+                    m_session.Text().SetSelection(pos, pos, false);
+                    m_session.Frame().RunCommand(orvane::ID_BOLD);
+                },
+                m_settleBetweenJumps);
+        }
+        Report("jump_bold", jumps);
+    }
+
+private:
+    BenchApplication& m_qapp;
+    OrvaneSession& m_session;
+    std::string m_prefix;
+    bool m_settleBetweenJumps;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    BenchApplication qapp(argc, argv);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s typing|jump FILE LABEL [settled|busy] [COUNT]\n", argv[0]);
+        return 2;
+    }
+    const std::string mode = argv[1];
+    const std::string state = argc > 4 ? argv[4] : "settled";
+    const int count = argc > 5 ? std::atoi(argv[5]) : (mode == "jump" ? 40 : 200);
+
+    OrvaneSession session(qapp);
+    const OpenFigures open = session.Open(argv[2]);
+    if (!open.opened || open.paintMs < 0) {
+        std::fprintf(stderr, "the file was not opened or not painted\n");
+        return 1;
+    }
+    if (state == "settled") {
+        const std::int64_t start = NowNs();
+        if (!qapp.WaitForIdleWork(500, 280000)) std::fprintf(stderr, "background work did not end\n");
+        std::printf("INFO %s.%s settled after %.0f ms\n", mode.c_str(), argv[3], Ms(NowNs() - start));
+    }
+    EditBench bench(qapp, session, mode + "." + argv[3] + "." + state, state == "settled");
+    if (mode == "typing")
+        bench.Typing(count);
+    else if (mode == "probe")
+        bench.Probe();
+    else
+        bench.Jump(count);
+    // Leave without asking to save the changed document.
+    std::fflush(stdout);
+    std::_Exit(0);
+}

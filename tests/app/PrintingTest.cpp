@@ -1,0 +1,68 @@
+// Tests of printing a document's text: pages into a PDF file, and the print preview of the File menu.
+#include <QFile>
+#include <QPrintPreviewDialog>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <Qsci/qsciprinter.h>
+
+#include "app/resources/CommandIds.h"
+#include "editor/ScintillaPrinting.h"
+#include "tests/app/AppFixture.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+class PrintingTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->MainFrame();
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+    }
+    void cleanup() { StopApp(m_app); }
+
+    void printsEveryPageIntoAPdf() {
+        std::string text;
+        for (int i = 0; i < 300; ++i) text += "<P>Line " + std::to_string(i) + " of the document</P>\r\n";
+        ActiveText(*m_frame).LoadText(text);
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath("out.pdf");
+        {
+            QsciPrinter printer;
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            m_frame->ActiveDocumentWindow()->Printing().PrintTo(printer);
+        }
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF-"));
+        QVERIFY(bytes.trimmed().endsWith("%%EOF"));
+        const qsizetype pages = QString::fromLatin1(bytes).count(QRegularExpression("/Type\\s*/Page[^s]"));
+        QVERIFY2(pages >= 2, qPrintable(QString("%1 pages for 300 lines").arg(pages)));
+    }
+
+    void printPreviewOpensFromTheFileMenu() {
+        QStringList seen;
+        ModalDriver modals([&seen](QWidget* modal) {
+            seen << modal->metaObject()->className();
+            modal->close();
+        });
+        QVERIFY(m_frame->Route().Query(ID_FILE_PRINT_PREVIEW).enabled);
+        QVERIFY(m_frame->RunCommand(ID_FILE_PRINT_PREVIEW));
+        Settle();
+        QCOMPARE(seen, QStringList{"QPrintPreviewDialog"});
+    }
+
+private:
+    std::unique_ptr<CQuenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+QTEST_MAIN(PrintingTest)
+#include "PrintingTest.moc"

@@ -1,0 +1,103 @@
+// Tests of the Window menu: cascade, tile and arrange icons, and the list of open document windows.
+#include <QMdiArea>
+#include <QtTest>
+
+#include "app/resources/CommandIds.h"
+#include "tests/app/AppFixture.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+class WindowMenuTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->MainFrame();
+        for (int i = 0; i < 2; ++i) QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        QCOMPARE(m_app->Documents().Windows().size(), size_t(2));
+    }
+    void cleanup() { StopApp(m_app); }
+
+    void cascadeOverlapsTheWindows() {
+        QVERIFY(m_frame->RunCommand(ID_WINDOW_CASCADE));
+        Settle();
+        const auto windows = m_app->Documents().Windows();
+        for (DocumentWindow* w : windows) QVERIFY(w->isVisible() && !w->isMaximized() && !w->isMinimized());
+        const QRect a = windows[0]->geometry(), b = windows[1]->geometry();
+        QVERIFY(a.topLeft() != b.topLeft());
+        QVERIFY(a.intersects(b));
+    }
+
+    void tileSetsTheWindowsSideBySide() {
+        QVERIFY(m_frame->RunCommand(ID_WINDOW_TILE_HORZ));
+        Settle();
+        const auto windows = m_app->Documents().Windows();
+        const QRect area = m_frame->MdiArea().viewport()->rect();
+        for (DocumentWindow* w : windows) {
+            QVERIFY(w->isVisible() && !w->isMaximized());
+            QVERIFY(area.contains(w->geometry()));
+        }
+        QVERIFY(!windows[0]->geometry().intersects(windows[1]->geometry()));
+    }
+
+    void arrangeIconsLinesUpTheMinimizedWindowsAtTheBottom() {
+        QVERIFY(m_frame->RunCommand(ID_WINDOW_CASCADE));
+        Settle();
+        const auto windows = m_app->Documents().Windows();
+        for (DocumentWindow* w : windows) w->showMinimized();
+        Settle();
+        for (DocumentWindow* w : windows) w->move(37, 41);  // both in one place
+        QVERIFY(m_frame->RunCommand(ID_WINDOW_ARRANGE));
+        Settle();
+        const int bottom = m_frame->MdiArea().viewport()->height();
+        for (DocumentWindow* w : windows) {
+            QVERIFY(w->isMinimized());
+            QCOMPARE(w->geometry().bottom() + 1, bottom);
+        }
+        QVERIFY(!windows[0]->geometry().intersects(windows[1]->geometry()));
+    }
+
+    // The open windows are listed after the arrangement commands, the active one checked.
+    void listOfOpenWindowsChecksTheActiveOne() {
+        QMenu* menu = FindBarMenu(*m_frame, "&Window");
+        QVERIFY(menu);
+        QCOMPARE(List(menu), (QStringList{"&1 Untitled1", "&2 Untitled2 *"}));
+
+        Entry(menu, 0)->trigger();
+        Settle();
+        QCOMPARE(m_frame->ActiveDocumentWindow()->Document().GetTitle(), std::string("Untitled1"));
+        QCOMPARE(List(menu), (QStringList{"&1 Untitled1 *", "&2 Untitled2"}));
+        QCOMPARE(Entry(menu, 1)->statusTip(), QString("Activate this window"));
+
+        QVERIFY(m_frame->RunCommand(ID_FILE_CLOSE));
+        Settle();
+        QCOMPARE(List(menu), (QStringList{"&1 Untitled2 *"}));
+    }
+
+private:
+    // The window list as the menu shows it on opening: captions, " *" after the checked one.
+    static QStringList List(QMenu* menu) {
+        emit menu->aboutToShow();
+        QStringList list;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator() || CommandOf(action) != 0) continue;
+            list << action->text() + (action->isChecked() ? " *" : "");
+        }
+        return list;
+    }
+    static QAction* Entry(QMenu* menu, int i) {
+        QList<QAction*> entries;
+        for (QAction* action : menu->actions())
+            if (!action->isSeparator() && CommandOf(action) == 0) entries << action;
+        return entries.value(i);
+    }
+
+    std::unique_ptr<CQuenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+QTEST_MAIN(WindowMenuTest)
+#include "WindowMenuTest.moc"
