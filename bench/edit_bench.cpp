@@ -34,7 +34,7 @@ namespace {
 constexpr int kPauseMs = 30;
 
 struct Series {
-    std::vector<double> latency, handled, stall, background;
+    std::vector<double> latency, handled, stall, background, select;
 };
 
 class EditBench {
@@ -86,6 +86,8 @@ public:
         std::printf("%s\n", ResultLine(key + ".handled_ms", Summarize(series.handled)).c_str());
         std::printf("%s\n", ResultLine(key + ".stall_ms", Summarize(series.stall)).c_str());
         std::printf("%s\n", ResultLine(key + ".background_ms", Summarize(series.background)).c_str());
+        if (!series.select.empty())
+            std::printf("%s\n", ResultLine(key + ".select_ms", Summarize(series.select)).c_str());
         std::fflush(stdout);
     }
 
@@ -157,13 +159,21 @@ public:
         Series jumps;
         for (int i = 0; i < count; ++i) {
             const std::size_t pos = NotInsideLineEnd(std::uniform_int_distribution<std::size_t>(0, Length())(random));
+            double selectMs = 0;
             Time(
                 jumps,
                 [&] {
+                    const std::int64_t start = NowNs();
                     m_session.Text().SetSelection(pos, pos, false);
+                    selectMs = Ms(NowNs() - start);
                     m_session.Frame().RunCommand(orvane::ID_BOLD);
                 },
                 m_settleBetweenJumps);
+            jumps.select.push_back(selectMs);
+            if (m_verbose)
+                std::printf("SAMPLE %s jump %d to %zu: select %.3f handled %.3f painted %.3f stall %.3f\n",
+                            m_prefix.c_str(), i, pos, selectMs, jumps.handled.back(), jumps.latency.back(),
+                            jumps.stall.back());
         }
         Report("jump_bold", jumps);
     }
@@ -173,6 +183,7 @@ private:
     OrvaneSession& m_session;
     std::string m_prefix;
     bool m_settleBetweenJumps;
+    bool m_verbose = qEnvironmentVariableIsSet("ORVANE_BENCH_VERBOSE");
 };
 
 }  // namespace

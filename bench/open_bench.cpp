@@ -1,10 +1,10 @@
 // Opening a large HTML file: time to the first painted screen, and the memory it takes.
 //
-// Usage: open_bench FILE LABEL
+// Usage: open_bench FILE LABEL [--no-background]
 // Starts Orvane, lets it settle, notes the resident set size, opens FILE through the document
 // manager and times it up to the end of the edit control's first paint (HTML lexer and word wrap
-// on). Then it lets QScintilla finish its background wrapping and styling, and reports the peak
-// resident set size of the whole run. Prints "FIGURE open.LABEL.<name> <value>" lines.
+// on). Then, unless told not to, it lets QScintilla finish its background wrapping and styling,
+// and reports the peak resident set size of the whole run. Prints "FIGURE open.LABEL.<name> <value>".
 #include <Qsci/qsciscintilla.h>
 #include <sys/stat.h>
 
@@ -54,6 +54,14 @@ int main(int argc, char** argv) {
                 edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH), edit.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT),
                 edit.viewport()->width(), edit.viewport()->height());
 
+    const bool background = !(argc > 3 && std::string(argv[3]) == "--no-background");
+    Figure("file_mb", fileBytes / 1048576.0);
+    Figure("call_ms", open.callMs);
+    Figure("paint_ms", open.paintMs);
+    Figure("rss_before_mb", rssBefore / 1048576.0);
+    Figure("peak_at_paint_ratio", (peakAtPaint - rssBefore) / fileBytes);
+    if (!background) return 0;
+
     // The background work: wrapping every line, then styling to the end.
     qapp.ResetIdleFigures();
     const std::int64_t backgroundStart = NowNs();
@@ -63,11 +71,6 @@ int main(int argc, char** argv) {
                              edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const double peak = static_cast<double>(PeakResidentBytes());
 
-    Figure("file_mb", fileBytes / 1048576.0);
-    Figure("call_ms", open.callMs);
-    Figure("paint_ms", open.paintMs);
-    Figure("rss_before_mb", rssBefore / 1048576.0);
-    Figure("peak_at_paint_ratio", (peakAtPaint - rssBefore) / fileBytes);
     Figure("peak_ratio", (peak - rssBefore) / fileBytes);
     Figure("peak_delta_mb", (peak - rssBefore) / 1048576.0);
     Figure("background_ms", settled ? backgroundMs : -1);

@@ -46,8 +46,7 @@ inline std::unique_ptr<CQuenApp> StartApp() {
     return app;
 }
 
-// Ends the application. The document windows are closed and gone first: the main window's
-// destructor does not survive open document windows (see TeardownTest).
+// Ends the application, closing any modal or popup window and the document windows first.
 inline void StopApp(std::unique_ptr<CQuenApp>& app) {
     if (!app) return;
     while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
@@ -168,6 +167,22 @@ private:
     std::function<void(QWidget*)> m_act;
     QSet<QWidget*> m_handled;
     int m_seen = 0;
+};
+
+// A test class that starts the application before each test and ends it after.
+class AppTestCase : public QObject {
+    Q_OBJECT
+protected slots:
+    void init() {
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->MainFrame();
+    }
+    void cleanup() { StopApp(m_app); }
+
+protected:
+    std::unique_ptr<CQuenApp> m_app;
+    CMainFrame* m_frame = nullptr;
 };
 
 }  // namespace orvane::test

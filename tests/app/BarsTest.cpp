@@ -12,16 +12,9 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class BarsTest : public QObject {
+class BarsTest : public AppTestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
-    }
-    void cleanup() { StopApp(m_app); }
-
     void toolbarHasItsTwentyEntriesInOrder() {
         // 0 is a separator.
         const std::uint16_t expected[] = {57600, 57601, 57603, 0, 57635, 57634, 57637, 0,     57607, 0,
@@ -151,9 +144,6 @@ private:
             if (CommandOf(action) == command) return action;
         return nullptr;
     }
-
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(BarsTest)

@@ -17,16 +17,9 @@ using namespace orvane::test;
 
 Q_DECLARE_METATYPE(Qt::Key)
 
-class KeysTest : public QObject {
+class KeysTest : public AppTestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
-    }
-    void cleanup() { StopApp(m_app); }
-
     void tagKeyInsertsItsSnippetAtTheCaret_data() {
         QTest::addColumn<Qt::Key>("key");
         QTest::addColumn<Qt::KeyboardModifiers>("mods");
@@ -195,9 +188,6 @@ private:
         Settle();
         return &window->EditControl();
     }
-
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(KeysTest)

@@ -20,16 +20,9 @@ const QStringList kMenu3 = {"&File",  "&Edit", "&Document", "&Structure", "&Font
 
 }  // namespace
 
-class MenuBarTest : public QObject {
+class MenuBarTest : public AppTestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
-    }
-    void cleanup() { StopApp(m_app); }
-
     void barFollowsTheDocumentWindows_data() {
         QTest::addColumn<bool>("newFromMenu");
         QTest::newRow("File > New by RunCommand") << false;
@@ -197,8 +190,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(MenuBarTest)

@@ -18,16 +18,9 @@ QString IdleText() {
 
 }  // namespace
 
-class StatusPromptTest : public QObject {
+class StatusPromptTest : public AppTestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
-    }
-    void cleanup() { StopApp(m_app); }
-
     void idleTextAtStart() {
         QCOMPARE(IdleText(), QString("Copyright (C) 2026 The Orvane developers"));
         QCOMPARE(m_frame->MessagePane().text(), IdleText());
@@ -100,8 +93,6 @@ private slots:
     }
 
 private:
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(StatusPromptTest)

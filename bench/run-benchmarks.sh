@@ -1,0 +1,121 @@
+#!/usr/bin/env bash
+# Runs Orvane's benchmarks under a private Xvfb and prints their figures against the targets.
+#
+# Usage: bench/run-benchmarks.sh [BUILD_DIR]     (default: build/bench; configure it with
+#        cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)
+# Environment: ORVANE_BENCH_STARTS (start-up runs per program, 20), ORVANE_BENCH_OPENS (opens per
+# size, 3), ORVANE_BENCH_KEEP=1 keeps the work directory with the raw output.
+# The whole run takes about ten minutes: most of it is QScintilla wrapping 100 MB in the background.
+set -euo pipefail
+
+repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+build="$(cd "${1:-$repo/build/bench}" && pwd)"
+bin="$build/bench"
+starts="${ORVANE_BENCH_STARTS:-20}"
+opens="${ORVANE_BENCH_OPENS:-3}"
+
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench core_bench; do
+  [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
+done
+
+work="$(mktemp -d "${TMPDIR:-/tmp}/orvane-bench.XXXXXX")"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  if [ "${ORVANE_BENCH_KEEP:-0}" = 1 ]; then echo "raw output kept in $work"; else rm -rf "$work"; fi
+}
+trap cleanup EXIT
+
+# A private X server on the first free display; it writes the display number to fd 3.
+Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+mkdir -p -m 700 "$work/run" "$work/config"
+export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+export ORVANE_INI="$work/orvane.ini" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+unset ORVANE_TRACE ORVANE_BENCH_TRACE QT_ACCESSIBILITY
+out="$work/results.txt"
+: >"$out"
+
+step() { echo "== $*" >&2; }
+step "generating 20 MB and 100 MB HTML files"
+"$bin/make_html" 20 "$work/doc20.htm"
+"$bin/make_html" 100 "$work/doc100.htm"
+
+step "start-up: $starts runs each of Orvane and a bare QMainWindow"
+"$bin/startup_launcher" "$starts" "$bin/startup_orvane" "$bin/startup_bare" >>"$out"
+
+for size in 20 100; do
+  for i in $(seq "$opens"); do
+    step "open ${size} MB, run $i of $opens"
+    flag=--no-background
+    [ "$i" = 1 ] && flag=  # the first run also waits out the background work, for the peak memory
+    "$bin/open_bench" "$work/doc$size.htm" "${size}mb" $flag >>"$out"
+  done
+done
+
+step "typing in 20 MB, settled, then right after opening"
+"$bin/edit_bench" typing "$work/doc20.htm" 20mb settled 200 >>"$out"
+"$bin/edit_bench" typing "$work/doc20.htm" 20mb busy 200 >>"$out"
+step "jumps in 100 MB, settled, then right after opening"
+"$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
+"$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 30 >>"$out"
+
+step "core suite"
+"$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
+
+# ---- summary ----
+# r KEY FIELD: a field of a RESULT line; f KEY: the median of the FIGURE lines of that key.
+r() { awk -v k="$1" -v f="$2" '$1 == "RESULT" && $2 == k { for (i = 3; i <= NF; i++) { split($i, kv, "="); if (kv[1] == f) print kv[2] } }' "$out"; }
+f() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+fmin() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | head -n1; }
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) print "n/a"; else if (v + 0 < t + 0) print "met"; else print "MISSED" }'; }
+row() { printf '%-48s %-34s %-10s %s\n' "$1" "$2" "$3" "$4"; }
+
+echo
+echo "Orvane benchmarks on $(uname -n), $(nproc) CPUs, $(date -u +%Y-%m-%dT%H:%MZ); X display $DISPLAY (Xvfb)"
+echo
+row "measure" "figure" "target" "verdict"
+row "-------" "------" "------" "-------"
+
+o_med=$(r startup.startup_orvane.window_painted_ms median); o_min=$(r startup.startup_orvane.window_painted_ms min)
+p_med=$(r startup.startup_orvane.paint_ms median); p_min=$(r startup.startup_orvane.paint_ms min)
+b_med=$(r startup.startup_bare.window_painted_ms median); b_min=$(r startup.startup_bare.window_painted_ms min)
+ratio=$(awk -v a="$o_med" -v b="$b_med" 'BEGIN { if (b > 0) printf "%.2f", a / b }')
+row "1 start-up, first CMainFrame paint (ms)" "median $p_med, min $p_min" "< 150" "$(verdict "$p_med" 150)"
+row "1 start-up, whole window painted (ms)" "median $o_med, min $o_min" "< 150" "$(verdict "$o_med" 150)"
+row "1 bare QMainWindow, window painted (ms)" "median $b_med, min $b_min" "" ""
+row "1 Orvane / bare (medians)" "$ratio x" "< 2 x" "$(verdict "$ratio" 2)"
+
+for size in 20 100; do
+  target=500; [ "$size" = 100 ] && target=1500
+  paint=$(f "open.${size}mb.paint_ms"); pmin=$(fmin "open.${size}mb.paint_ms")
+  row "2 open ${size} MB, first screen painted (ms)" "median $paint, min $pmin" "< $target" "$(verdict "$paint" "$target")"
+  peak=$(f "open.${size}mb.peak_ratio"); delta=$(f "open.${size}mb.peak_delta_mb")
+  row "2 open ${size} MB, peak RSS over file size" "$peak x ($delta MB)" "< 3 x" "$(verdict "$peak" 3)"
+  row "2 open ${size} MB, background wrap+style (ms)" "$(f "open.${size}mb.background_ms"), longest tick $(f "open.${size}mb.background_longest_tick_ms")" "" "info"
+done
+
+for state in settled busy; do
+  for what in key_end key_middle bold_end bold_middle; do
+    k="typing.20mb.$state.$what"
+    mean=$(r "$k.latency_ms" mean); p95=$(r "$k.latency_ms" p95)
+    worst=$(awk -v a="$mean" -v b="$p95" 'BEGIN { print (a > b ? a : b) }')
+    row "3 20 MB $state, $what, to repaint (ms)" "mean $mean, p95 $p95, max $(r "$k.latency_ms" max)" "< 5" "$(verdict "$worst" 5)"
+    row "3   idle stall after it (ms)" "mean $(r "$k.stall_ms" mean), p95 $(r "$k.stall_ms" p95)" "(< 5)" "$(verdict "$(r "$k.stall_ms" p95)" 5)"
+  done
+done
+
+for state in settled busy; do
+  k="jump.100mb.$state.jump_bold"
+  row "4 100 MB $state, jump + Bold, to repaint (ms)" "mean $(r "$k.latency_ms" mean), p95 $(r "$k.latency_ms" p95), max $(r "$k.latency_ms" max)" "< 20" "$(verdict "$(r "$k.latency_ms" p95)" 20)"
+  row "4   idle stall after it (ms)" "mean $(r "$k.stall_ms" mean), p95 $(r "$k.stall_ms" p95), max $(r "$k.stall_ms" max)" "(< 20)" "$(verdict "$(r "$k.stall_ms" p95)" 20)"
+done
+
+echo
+echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"
+echo "single idle callback of QScintilla after the action: a key arriving meanwhile waits that long."
+echo
+echo "core suite (Google Benchmark):"
+grep -E '^(BM_|---|Benchmark)' "$work/core.txt" || cat "$work/core.txt"
