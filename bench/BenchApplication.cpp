@@ -27,7 +27,9 @@ void BenchApplication::MarkPaints(const QObject* widget) {
     record.firstEndSinceMarkNs = 0;
 }
 
-void BenchApplication::WatchPaintsOfClass(const QByteArray& className) { m_className = className; }
+void BenchApplication::WatchPaintsOfClass(const QByteArray& className) {
+    m_className = className;
+}
 
 const DeliveryRecord& BenchApplication::Paints(const QObject* widget) const {
     static const DeliveryRecord none;
@@ -62,7 +64,8 @@ bool BenchApplication::IsWatchedClassWindow(const QObject* object) const {
 // QScintilla runs its background work from a 0 ms QTimer owned by its (parentless) Scintilla object.
 bool BenchApplication::IsScintillaIdleTimer(const QObject* object) {
     const auto* timer = qobject_cast<const QTimer*>(object);
-    return timer && timer->parent() && qstrcmp(timer->parent()->metaObject()->className(), "QsciScintillaQt") == 0;
+    return timer && timer->parent() &&
+           qstrcmp(timer->parent()->metaObject()->className(), "QsciScintillaQt") == 0;
 }
 
 bool BenchApplication::notify(QObject* receiver, QEvent* event) {
@@ -71,8 +74,8 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
     const bool exposedBefore = type == QEvent::Paint && m_classExposures.count > 0;
     // The window is exposed before its Expose event is delivered, and it paints inside that
     // delivery: note the exposure at its start.
-    const bool exposure =
-        type == QEvent::Expose && IsWatchedClassWindow(receiver) && static_cast<QWindow*>(receiver)->isExposed();
+    const bool exposure = type == QEvent::Expose && IsWatchedClassWindow(receiver) &&
+                          static_cast<QWindow*>(receiver)->isExposed();
     if (exposure) Note(m_classExposures, start);
     ++m_depth;
     const bool result = QApplication::notify(receiver, event);
@@ -85,9 +88,11 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
     if (trace && end - start > 300000) {
         QRect rect;
         if (type == QEvent::Paint) rect = static_cast<QPaintEvent*>(event)->rect();
-        std::fprintf(stderr, "%*sdelivery %d to %s (%s): %.3f ms %d,%d %dx%d\n", m_depth * 2, "", int(type),
-                     receiver->metaObject()->className(), qPrintable(receiver->objectName()), Ms(end - start),
-                     rect.x(), rect.y(), rect.width(), rect.height());
+        static const std::int64_t origin = start;
+        std::fprintf(stderr, "%10.3f %*sdelivery %d to %s (%s): %.3f ms %d,%d %dx%d\n", Ms(start - origin),
+                     m_depth * 2, "", int(type), receiver->metaObject()->className(),
+                     qPrintable(receiver->objectName()), Ms(end - start), rect.x(), rect.y(), rect.width(),
+                     rect.height());
     }
     switch (type) {
         case QEvent::Paint: {
@@ -107,7 +112,8 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
                 m_lastIdleEndNs = end;
             }
             break;
-        default: break;
+        default:
+            break;
     }
     return result;
 }

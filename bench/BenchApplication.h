@@ -21,7 +21,8 @@ struct DeliveryRecord {
 // Every event passes through notify(); this one notes, for the widgets and classes it is told to
 // watch, when their Paint events had been handled (the pixels are in the backing store then), when
 // their windows were exposed, and how long QScintilla's idle work (wrapping and styling in the
-// background) holds the event loop.
+// background) holds the event loop. With ORVANE_BENCH_TRACE set, every delivery over 0.3 ms is
+// written to stderr (type, receiver, duration, paint rectangle).
 class BenchApplication : public QApplication {
 public:
     BenchApplication(int& argc, char** argv);

@@ -35,7 +35,11 @@ std::int64_t NowNs() {
     return static_cast<std::int64_t>(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
-std::int64_t ResidentBytes() { return StatusKb("VmRSS"); }
-std::int64_t PeakResidentBytes() { return StatusKb("VmHWM"); }
+std::int64_t ResidentBytes() {
+    return StatusKb("VmRSS");
+}
+std::int64_t PeakResidentBytes() {
+    return StatusKb("VmHWM");
+}
 
 }  // namespace orvane::bench

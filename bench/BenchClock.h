@@ -9,7 +9,9 @@ namespace orvane::bench {
 // the program it starts can compare their readings.
 std::int64_t NowNs();
 
-inline double Ms(std::int64_t ns) { return static_cast<double>(ns) / 1e6; }
+inline double Ms(std::int64_t ns) {
+    return static_cast<double>(ns) / 1e6;
+}
 
 // Resident set size now, and its high-water mark, in bytes (from /proc/self/status); -1 when unknown.
 std::int64_t ResidentBytes();

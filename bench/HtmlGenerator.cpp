@@ -10,12 +10,11 @@ namespace orvane::bench {
 namespace {
 
 constexpr std::array<std::string_view, 40> kWords = {
-    "the",     "editor",   "markup",  "page",     "document", "with",    "and",     "for",
-    "table",   "of",       "content", "link",     "image",    "text",    "is",      "a",
-    "heading", "section",  "list",    "item",     "browser",  "server",  "to",      "from",
-    "HTML",    "version",  "style",   "font",     "colour",   "anchor",  "frame",   "form",
-    "input",   "quick",    "brown",   "fox",      "jumps",    "over",    "lazy",    "dog"};
-constexpr std::array<std::string_view, 8> kEntities = {"&amp;", "&lt;", "&gt;", "&nbsp;",
+    "the",     "editor", "markup", "page",  "document", "with",    "and",     "for",     "table",  "of",
+    "content", "link",   "image",  "text",  "is",       "a",       "heading", "section", "list",   "item",
+    "browser", "server", "to",     "from",  "HTML",     "version", "style",   "font",    "colour", "anchor",
+    "frame",   "form",   "input",  "quick", "brown",    "fox",     "jumps",   "over",    "lazy",   "dog"};
+constexpr std::array<std::string_view, 8> kEntities = {"&amp;",  "&lt;",   "&gt;",    "&nbsp;",
                                                        "&copy;", "&quot;", "&#8212;", "&eacute;"};
 
 class Writer {
@@ -33,9 +32,11 @@ public:
             if (kind == 0)
                 word = kEntities[static_cast<std::size_t>(Pick(0, kEntities.size() - 1))];
             else if (kind == 1)
-                word = "<B>" + std::string(kWords[static_cast<std::size_t>(Pick(0, kWords.size() - 1))]) + "</B>";
+                word = "<B>" + std::string(kWords[static_cast<std::size_t>(Pick(0, kWords.size() - 1))]) +
+                       "</B>";
             else if (kind == 2)
-                word = "<I>" + std::string(kWords[static_cast<std::size_t>(Pick(0, kWords.size() - 1))]) + "</I>";
+                word = "<I>" + std::string(kWords[static_cast<std::size_t>(Pick(0, kWords.size() - 1))]) +
+                       "</I>";
             else
                 word = kWords[static_cast<std::size_t>(Pick(0, kWords.size() - 1))];
             if (text.size() + word.size() + 1 > length) break;
@@ -69,8 +70,8 @@ public:
         } else if (n < 35) {
             Line("<A HREF=\"http://www.example.org/docs/page" + id + ".htm\">", "</A><BR>");
         } else if (n < 42) {
-            Line("<IMG SRC=\"images/pic" + id + ".gif\" WIDTH=" + std::to_string(Pick(16, 640)) + " HEIGHT=" +
-                     std::to_string(Pick(16, 480)) + " ALT=\"",
+            Line("<IMG SRC=\"images/pic" + id + ".gif\" WIDTH=" + std::to_string(Pick(16, 640)) +
+                     " HEIGHT=" + std::to_string(Pick(16, 480)) + " ALT=\"",
                  "\">", 30, false);
         } else if (n < 48) {
             Line("<!-- ", " -->");
@@ -84,7 +85,8 @@ public:
                 const int cells = Pick(1, 3);
                 for (int cell = 0; cell < cells; ++cell) {
                     const std::string align = Pick(0, 1) ? "LEFT" : "RIGHT";
-                    Line(std::string(cell == 0 ? "<TR>" : "") + "<TD ALIGN=" + align + " VALIGN=TOP>", "</TD>");
+                    Line(std::string(cell == 0 ? "<TR>" : "") + "<TD ALIGN=" + align + " VALIGN=TOP>",
+                         "</TD>");
                 }
                 m_out.insert(m_out.size() - 2, "</TR>");
             }

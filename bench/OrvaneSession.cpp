@@ -34,7 +34,9 @@ OrvaneSession::~OrvaneSession() {
     }
 }
 
-CMainFrame& OrvaneSession::Frame() const { return *m_app->MainFrame(); }
+CMainFrame& OrvaneSession::Frame() const {
+    return *m_app->MainFrame();
+}
 
 DocumentWindow& OrvaneSession::Window() const {
     DocumentWindow* window = Frame().ActiveDocumentWindow();
@@ -42,9 +44,13 @@ DocumentWindow& OrvaneSession::Window() const {
     return *window;
 }
 
-QsciScintilla& OrvaneSession::Edit() const { return Window().EditControl(); }
+QsciScintilla& OrvaneSession::Edit() const {
+    return Window().EditControl();
+}
 
-TextModel& OrvaneSession::Text() const { return Window().View().GetTextModel(); }
+TextModel& OrvaneSession::Text() const {
+    return Window().View().GetTextModel();
+}
 
 OpenFigures OrvaneSession::Open(const std::string& path, int timeoutMs) {
     OpenFigures figures;
@@ -71,7 +77,8 @@ ActionFigures OrvaneSession::TimeUntilPainted(const std::function<void()>& actio
     const std::int64_t start = NowNs();
     action();
     figures.handledMs = Ms(NowNs() - start);
-    figures.painted = m_qapp.ProcessUntil([&] { return m_qapp.Paints(viewport).countSinceMark > 0; }, timeoutMs);
+    figures.painted =
+        m_qapp.ProcessUntil([&] { return m_qapp.Paints(viewport).countSinceMark > 0; }, timeoutMs);
     figures.paintMs = figures.painted ? Ms(m_qapp.Paints(viewport).firstEndSinceMarkNs - start) : -1;
     return figures;
 }

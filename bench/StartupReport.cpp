@@ -46,15 +46,17 @@ void PrintStartupReport(const BenchApplication& app) {
         since = "proc";
     }
     auto at = [origin](const DeliveryRecord& r) { return r.count ? Ms(r.firstEndNs - origin) : -1.0; };
-    std::printf("STARTUP paint_ms=%.3f exposed_paint_ms=%.3f expose_ms=%.3f window_painted_ms=%.3f since=%s\n",
-                at(app.PaintsOfClass()), at(app.ExposedPaintsOfClass()), at(app.ExposuresOfClass()),
-                at(app.ExposuresHandledOfClass()), since);
+    std::printf(
+        "STARTUP paint_ms=%.3f exposed_paint_ms=%.3f expose_ms=%.3f window_painted_ms=%.3f since=%s\n",
+        at(app.PaintsOfClass()), at(app.ExposedPaintsOfClass()), at(app.ExposuresOfClass()),
+        at(app.ExposuresHandledOfClass()), since);
     std::fflush(stdout);
 }
 
 bool WaitForFirstExposedPaint(BenchApplication& app) {
     return app.ProcessUntil(
-        [&app] { return app.ExposedPaintsOfClass().count > 0 && app.ExposuresHandledOfClass().count > 0; }, 20000);
+        [&app] { return app.ExposedPaintsOfClass().count > 0 && app.ExposuresHandledOfClass().count > 0; },
+        20000);
 }
 
 }  // namespace orvane::bench

@@ -26,8 +26,9 @@ Summary Summarize(std::vector<double> samples) {
 
 std::string ResultLine(const std::string& key, const Summary& s) {
     char buffer[256];
-    std::snprintf(buffer, sizeof buffer, "RESULT %s count=%zu min=%.3f median=%.3f mean=%.3f p95=%.3f max=%.3f",
-                  key.c_str(), s.count, s.min, s.median, s.mean, s.p95, s.max);
+    std::snprintf(buffer, sizeof buffer,
+                  "RESULT %s count=%zu min=%.3f median=%.3f mean=%.3f p95=%.3f max=%.3f", key.c_str(),
+                  s.count, s.min, s.median, s.mean, s.p95, s.max);
     return buffer;
 }
 

@@ -62,7 +62,8 @@ public:
 
 std::string TempPath(const char* name) {
     const char* dir = std::getenv("TMPDIR");
-    return std::string(dir && *dir ? dir : "/tmp") + "/orvane-core-bench-" + std::to_string(getpid()) + "-" + name;
+    return std::string(dir && *dir ? dir : "/tmp") + "/orvane-core-bench-" + std::to_string(getpid()) + "-" +
+           name;
 }
 
 // Reading a file of the given size in MB (from the page cache once warm).
@@ -80,7 +81,8 @@ void BM_FileStoreRead(benchmark::State& state) {
         benchmark::DoNotOptimize(sink.bytes);
     }
     std::remove(path.c_str());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(html.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(html.size()));
 }
 BENCHMARK(BM_FileStoreRead)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
@@ -92,7 +94,8 @@ void BM_FileStoreWrite(benchmark::State& state) {
     for (auto _ : state)
         if (files.Write(path, html) != FileError::None) state.SkipWithError("write failed");
     std::remove(path.c_str());
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(html.size()));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(html.size()));
 }
 BENCHMARK(BM_FileStoreWrite)->Arg(20)->Unit(benchmark::kMillisecond);
 

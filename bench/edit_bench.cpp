@@ -3,14 +3,16 @@
 // Usage: edit_bench typing|jump FILE LABEL [settled|busy] [COUNT]
 // Opens FILE in Orvane. "settled" first lets QScintilla finish its background wrapping and
 // styling; "busy" starts right after the first paint, while that work still runs.
-//   typing: real key presses (through the application's key filter to the edit control) and the
-//           Bold snippet (CMainFrame::RunCommand), with the caret at the end and in the middle.
+//   typing: real key presses (through the application's key filter to the edit control: lines of
+//           text ended with Return) and the Bold snippet (CMainFrame::RunCommand), with the caret
+//           at the end and in the middle.
 //   jump:   the caret set at random positions through the text model, then one Bold snippet.
 // Every action is timed from its start to the end of the edit control's next paint. Then the event
 // loop runs on: for 30 ms after a key or snippet, as between the keys of a fast typist; after a
 // jump in a settled document, until the background work it caused is done, so that each jump
 // starts from a document at rest. The stall is the longest single idle tick of QScintilla in that
 // time (what a key arriving then would wait for), the background the sum of them.
+// ORVANE_BENCH_VERBOSE=1 also prints the figures of every action ("SAMPLE ..." lines).
 #include <Qsci/qsciscintilla.h>
 
 #include <cstdio>
@@ -40,7 +42,10 @@ struct Series {
 class EditBench {
 public:
     EditBench(BenchApplication& qapp, OrvaneSession& session, std::string prefix, bool settleBetweenJumps)
-        : m_qapp(qapp), m_session(session), m_prefix(std::move(prefix)), m_settleBetweenJumps(settleBetweenJumps) {}
+        : m_qapp(qapp),
+          m_session(session),
+          m_prefix(std::move(prefix)),
+          m_settleBetweenJumps(settleBetweenJumps) {}
 
     std::size_t Length() const {
         return static_cast<std::size_t>(m_session.Edit().SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
@@ -49,7 +54,9 @@ public:
     // A position that does not split a CRLF pair.
     std::size_t NotInsideLineEnd(std::size_t pos) const {
         QsciScintilla& edit = m_session.Edit();
-        if (pos > 0 && pos < Length() && edit.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, pos - 1) == '\r') ++pos;
+        if (pos > 0 && pos < Length() &&
+            edit.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, pos - 1) == '\r')
+            ++pos;
         return pos;
     }
 
@@ -80,6 +87,14 @@ public:
         series.background.push_back(Ms(m_qapp.IdleTotalNs()));
     }
 
+    // With ORVANE_BENCH_VERBOSE, the figures of the latest action of a series.
+    void Sample(const std::string& name, int index, const Series& series) const {
+        if (!m_verbose) return;
+        std::printf("SAMPLE %s.%s %d: handled %.3f painted %.3f stall %.3f background %.3f\n",
+                    m_prefix.c_str(), name.c_str(), index, series.handled.back(), series.latency.back(),
+                    series.stall.back(), series.background.back());
+    }
+
     void Report(const std::string& name, const Series& series) const {
         const std::string key = m_prefix + "." + name;
         std::printf("%s\n", ResultLine(key + ".latency_ms", Summarize(series.latency)).c_str());
@@ -91,17 +106,35 @@ public:
         std::fflush(stdout);
     }
 
+    // Keys as a typist types them: lines of letters and blanks ended with Return, every key timed.
+    // Snippets: Bold after Bold, and every eighth time (untimed) End and Return, so that the lines
+    // keep the length of ordinary lines.
     void Typing(int count) {
-        static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz";
+        static const char kText[] = "the quick brown fox jumps over the lazy dog and types on and ";
         auto typeKeys = [&](const std::string& where) {
             Series keys;
             for (int i = 0; i < count; ++i) {
-                const char text[2] = {kLetters[i % 26], 0};
-                Time(keys, [&] { m_session.SendKey(Qt::Key_A + i % 26, text); });
+                const char c = kText[i % (sizeof kText - 1)];
+                const char text[2] = {c, 0};
+                if (i % 60 == 59)
+                    Time(keys, [&] { m_session.SendKey(Qt::Key_Return, "\r"); });
+                else if (c == ' ')
+                    Time(keys, [&] { m_session.SendKey(Qt::Key_Space, text); });
+                else
+                    Time(keys, [&] { m_session.SendKey(Qt::Key_A + (c - 'a'), text); });
+                Sample("key_" + where, i, keys);
             }
             Report("key_" + where, keys);
             Series snippets;
-            for (int i = 0; i < count / 2; ++i) Time(snippets, [&] { m_session.Frame().RunCommand(orvane::ID_BOLD); });
+            for (int i = 0; i < count / 2; ++i) {
+                Time(snippets, [&] { m_session.Frame().RunCommand(orvane::ID_BOLD); });
+                Sample("bold_" + where, i, snippets);
+                if (i % 8 == 7) {
+                    m_session.SendKey(Qt::Key_End);
+                    m_session.SendKey(Qt::Key_Return, "\r");
+                    Pause();
+                }
+            }
             Report("bold_" + where, snippets);
         };
         PlaceCaret(Length());
@@ -110,55 +143,12 @@ public:
         typeKeys("middle");
     }
 
-    void Probe() {
-        using SB = QsciScintillaBase;
-        QsciScintilla& e = m_session.Edit();
-        PlaceCaret(NotInsideLineEnd(Length() / 2));
-        auto step = [&](const char* name, const std::function<void()>& f) {
-            Series s;
-            for (int i = 0; i < 5; ++i) Time(s, f);
-            Report(name, s);
-        };
-        step("key", [&] { m_session.SendKey(Qt::Key_A, "a"); });
-        step("replacetarget_plain", [&] {
-            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
-            e.SendScintilla(SB::SCI_SETTARGETRANGE, p, p);
-            e.SendScintilla(SB::SCI_REPLACETARGET, 1UL, "x");
-            e.SendScintilla(SB::SCI_GOTOPOS, p + 1);
-        });
-        step("replacetarget_tag", [&] {
-            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
-            e.SendScintilla(SB::SCI_SETTARGETRANGE, p, p);
-            e.SendScintilla(SB::SCI_REPLACETARGET, 7UL, "<B></B>");
-            e.SendScintilla(SB::SCI_GOTOPOS, p + 7);
-        });
-        step("replacetarget_undo", [&] {
-            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
-            e.SendScintilla(SB::SCI_BEGINUNDOACTION);
-            e.SendScintilla(SB::SCI_SETTARGETRANGE, p, p);
-            e.SendScintilla(SB::SCI_REPLACETARGET, 1UL, "x");
-            e.SendScintilla(SB::SCI_ENDUNDOACTION);
-            e.SendScintilla(SB::SCI_GOTOPOS, p + 1);
-        });
-        step("setselection", [&] {
-            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
-            m_session.Text().SetSelection(p - 1, p - 1, true);
-        });
-        step("replaceselection", [&] { m_session.Text().ReplaceSelection("x"); });
-        step("bold", [&] { m_session.Frame().RunCommand(orvane::ID_BOLD); });
-        step("bold_emptyselection", [&] {
-            const long p = e.SendScintilla(SB::SCI_GETCURRENTPOS);
-            m_session.Text().ReplaceSelection("<B></B>");
-            e.SendScintilla(SB::SCI_SETEMPTYSELECTION, p + 3);
-            e.SendScintilla(SB::SCI_CHOOSECARETX);
-        });
-    }
-
     void Jump(int count) {
         std::mt19937_64 random(12345);
         Series jumps;
         for (int i = 0; i < count; ++i) {
-            const std::size_t pos = NotInsideLineEnd(std::uniform_int_distribution<std::size_t>(0, Length())(random));
+            const std::size_t pos =
+                NotInsideLineEnd(std::uniform_int_distribution<std::size_t>(0, Length())(random));
             double selectMs = 0;
             Time(
                 jumps,
@@ -171,9 +161,8 @@ public:
                 m_settleBetweenJumps);
             jumps.select.push_back(selectMs);
             if (m_verbose)
-                std::printf("SAMPLE %s jump %d to %zu: select %.3f handled %.3f painted %.3f stall %.3f\n",
-                            m_prefix.c_str(), i, pos, selectMs, jumps.handled.back(), jumps.latency.back(),
-                            jumps.stall.back());
+                std::printf("SAMPLE %s jump to %zu: select %.3f\n", m_prefix.c_str(), pos, selectMs);
+            Sample("jump_bold", i, jumps);
         }
         Report("jump_bold", jumps);
     }
@@ -212,8 +201,6 @@ int main(int argc, char** argv) {
     EditBench bench(qapp, session, mode + "." + argv[3] + "." + state, state == "settled");
     if (mode == "typing")
         bench.Typing(count);
-    else if (mode == "probe")
-        bench.Probe();
     else
         bench.Jump(count);
     // Leave without asking to save the changed document.

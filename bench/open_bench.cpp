@@ -4,16 +4,20 @@
 // Starts Orvane, lets it settle, notes the resident set size, opens FILE through the document
 // manager and times it up to the end of the edit control's first paint (HTML lexer and word wrap
 // on). Then, unless told not to, it lets QScintilla finish its background wrapping and styling,
-// and reports the peak resident set size of the whole run. Prints "FIGURE open.LABEL.<name> <value>".
+// reports the peak resident set size so far, makes a first edit (a snippet in the middle) and
+// reports the peak again. Prints "FIGURE open.LABEL.<name> <value>" lines.
 #include <Qsci/qsciscintilla.h>
 #include <sys/stat.h>
 
 #include <cstdio>
 #include <string>
 
+#include "app/MainFrame.h"
+#include "app/resources/CommandIds.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/OrvaneSession.h"
+#include "editor/TextModel.h"
 
 using namespace orvane::bench;
 
@@ -21,7 +25,9 @@ namespace {
 
 std::string g_label;
 
-void Figure(const char* name, double value) { std::printf("FIGURE open.%s.%s %.3f\n", g_label.c_str(), name, value); }
+void Figure(const char* name, double value) {
+    std::printf("FIGURE open.%s.%s %.3f\n", g_label.c_str(), name, value);
+}
 
 }  // namespace
 
@@ -50,9 +56,11 @@ int main(int argc, char** argv) {
     const double peakAtPaint = static_cast<double>(PeakResidentBytes());
     QsciScintilla& edit = session.Edit();
     std::printf("INFO open.%s wrap=%ld lexer=%ld length=%ld lines=%ld viewport=%dx%d\n", g_label.c_str(),
-                edit.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE), edit.SendScintilla(QsciScintillaBase::SCI_GETLEXER),
-                edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH), edit.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT),
-                edit.viewport()->width(), edit.viewport()->height());
+                edit.SendScintilla(QsciScintillaBase::SCI_GETWRAPMODE),
+                edit.SendScintilla(QsciScintillaBase::SCI_GETLEXER),
+                edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH),
+                edit.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT), edit.viewport()->width(),
+                edit.viewport()->height());
 
     const bool background = !(argc > 3 && std::string(argv[3]) == "--no-background");
     Figure("file_mb", fileBytes / 1048576.0);
@@ -65,18 +73,32 @@ int main(int argc, char** argv) {
     // The background work: wrapping every line, then styling to the end.
     qapp.ResetIdleFigures();
     const std::int64_t backgroundStart = NowNs();
+    if (qEnvironmentVariableIsSet("ORVANE_BENCH_TRACE")) std::fprintf(stderr, "background work starts\n");
     const bool settled = qapp.WaitForIdleWork(500, 280000);
     const double backgroundMs = Ms(qapp.LastIdleTickEndNs() - backgroundStart);
     const bool styledToEnd = edit.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >=
                              edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const double peak = static_cast<double>(PeakResidentBytes());
-
     Figure("peak_ratio", (peak - rssBefore) / fileBytes);
     Figure("peak_delta_mb", (peak - rssBefore) / 1048576.0);
     Figure("background_ms", settled ? backgroundMs : -1);
     Figure("background_longest_tick_ms", Ms(qapp.LongestIdleTickNs()));
     Figure("background_ticks", static_cast<double>(qapp.IdleTicks()));
     Figure("styled_to_end", styledToEnd ? 1 : 0);
+
+    // The first edit: one snippet in the middle, then its background work.
+    if (qEnvironmentVariableIsSet("ORVANE_BENCH_TRACE")) std::fprintf(stderr, "first edit\n");
+    const std::int64_t editStart = NowNs();
+    session.Text().SetSelection(static_cast<std::size_t>(fileBytes / 2),
+                                static_cast<std::size_t>(fileBytes / 2), false);
+    session.Frame().RunCommand(orvane::ID_BOLD);
+    const double firstEditMs = Ms(NowNs() - editStart);
+    qapp.ResetIdleFigures();
+    qapp.WaitForIdleWork(500, 60000);
+    const double peakAfterEdit = static_cast<double>(PeakResidentBytes());
+    Figure("first_edit_ms", firstEditMs);
+    Figure("first_edit_longest_tick_ms", Ms(qapp.LongestIdleTickNs()));
+    Figure("peak_after_edit_ratio", (peakAfterEdit - rssBefore) / fileBytes);
     std::fflush(stdout);
     return 0;
 }

@@ -5,7 +5,8 @@
 #        cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)
 # Environment: ORVANE_BENCH_STARTS (start-up runs per program, 20), ORVANE_BENCH_OPENS (opens per
 # size, 3), ORVANE_BENCH_KEEP=1 keeps the work directory with the raw output.
-# The whole run takes about ten minutes: most of it is QScintilla wrapping 100 MB in the background.
+# The whole run takes 8 to 17 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB
+# in the background.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -60,7 +61,7 @@ step "typing in 20 MB, settled, then right after opening"
 "$bin/edit_bench" typing "$work/doc20.htm" 20mb busy 200 >>"$out"
 step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
-"$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 30 >>"$out"
+"$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
 
 step "core suite"
 "$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
@@ -95,6 +96,9 @@ for size in 20 100; do
   peak=$(f "open.${size}mb.peak_ratio"); delta=$(f "open.${size}mb.peak_delta_mb")
   row "2 open ${size} MB, peak RSS over file size" "$peak x ($delta MB)" "< 3 x" "$(verdict "$peak" 3)"
   row "2 open ${size} MB, background wrap+style (ms)" "$(f "open.${size}mb.background_ms"), longest tick $(f "open.${size}mb.background_longest_tick_ms")" "" "info"
+  after=$(f "open.${size}mb.peak_after_edit_ratio")
+  row "2   then a first edit in the middle (ms)" "$(f "open.${size}mb.first_edit_ms"), then a $(f "open.${size}mb.first_edit_longest_tick_ms") ms tick" "" "info"
+  row "2   peak RSS after that edit" "$after x" "(< 3 x)" "$(verdict "$after" 3)"
 done
 
 for state in settled busy; do
@@ -110,6 +114,7 @@ done
 for state in settled busy; do
   k="jump.100mb.$state.jump_bold"
   row "4 100 MB $state, jump + Bold, to repaint (ms)" "mean $(r "$k.latency_ms" mean), p95 $(r "$k.latency_ms" p95), max $(r "$k.latency_ms" max)" "< 20" "$(verdict "$(r "$k.latency_ms" p95)" 20)"
+  row "4   of which setting the caret (ms)" "mean $(r "$k.select_ms" mean), max $(r "$k.select_ms" max)" "" "info"
   row "4   idle stall after it (ms)" "mean $(r "$k.stall_ms" mean), p95 $(r "$k.stall_ms" p95), max $(r "$k.stall_ms" max)" "(< 20)" "$(verdict "$(r "$k.stall_ms" p95)" 20)"
 done
 

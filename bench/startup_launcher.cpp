@@ -59,7 +59,8 @@ std::string RunOnce(const std::string& program) {
     }
     std::string output;
     char buffer[4096];
-    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;) output.append(buffer, static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(out[0], buffer, sizeof buffer)) > 0;)
+        output.append(buffer, static_cast<std::size_t>(n));
     close(out[0]);
     int status = 0;
     waitpid(pid, &status, 0);
@@ -71,7 +72,9 @@ std::string RunOnce(const std::string& program) {
     return output.substr(at, output.find('\n', at) - at);
 }
 
-std::string BaseName(const std::string& path) { return path.substr(path.rfind('/') + 1); }
+std::string BaseName(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
 
 }  // namespace
 
@@ -105,7 +108,9 @@ int main(int argc, char** argv) {
     for (const auto& program : programs) {
         for (const char* field : fields) {
             const std::string key = "startup." + BaseName(program) + "." + field;
-            std::printf("%s\n", orvane::bench::ResultLine(key, orvane::bench::Summarize(samples[BaseName(program)][field])).c_str());
+            std::printf("%s\n", orvane::bench::ResultLine(
+                                    key, orvane::bench::Summarize(samples[BaseName(program)][field]))
+                                    .c_str());
         }
     }
     return failures == 0 ? 0 : 1;

@@ -136,7 +136,9 @@ QsciScintilla* CreateEditControl(QWidget* parent) {
     edit->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0);
     edit->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 0);
     edit->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
-    edit->SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_AFTERVISIBLE);
+    // Styling the rest of the document in the background goes in short slices; styling "after
+    // the visible part" would re-lex everything after an edit in one go and freeze the window.
+    edit->SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_ALL);
 
     UnbindKeys(*edit);
     return edit;

@@ -11,6 +11,10 @@
 
 using SB = QsciScintillaBase;
 
+namespace {
+constexpr std::size_t kLoadSlack = std::size_t{1} << 20;
+}
+
 ScintillaTextModel::ScintillaTextModel(QsciScintillaBase& control) : m_control(control) {}
 
 long ScintillaTextModel::Send(unsigned msg, unsigned long wParam, long lParam) const {
@@ -41,10 +45,11 @@ void ScintillaTextModel::SetSelection(std::size_t from, std::size_t to, bool noS
     const auto length = static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));
     from = std::min(from, length);
     to = std::min(to, length);
-    // Anchor and caret set apart move the caret without scrolling, and notify the selection
-    // change as any other; the caret is at `to`.
-    Send(SB::SCI_SETANCHOR, from);
-    Send(SB::SCI_SETCURRENTPOS, to);
+    // An empty selection first, then the caret: neither scrolls, both notify the change as any
+    // other, and no stretch between the old caret and the new anchor is ever selected (which
+    // would copy it to the X primary selection and repaint it). The caret is at `to`.
+    Send(SB::SCI_SETEMPTYSELECTION, from);
+    if (to != from) Send(SB::SCI_SETCURRENTPOS, to);
     Send(SB::SCI_CHOOSECARETX);
     if (!noScroll) Send(SB::SCI_SCROLLCARET);
 }
@@ -71,7 +76,8 @@ void ScintillaTextModel::BeginLoad(std::size_t expectedSize) {
     Send(SB::SCI_SETWRAPMODE, SB::SC_WRAP_NONE);
     Send(SB::SCI_SETUNDOCOLLECTION, 0);
     Send(SB::SCI_CLEARALL);
-    Send(SB::SCI_ALLOCATE, expectedSize + 1);
+    // Room to spare: a buffer allocated to the byte would be copied whole on the first insertion.
+    Send(SB::SCI_ALLOCATE, expectedSize + kLoadSlack);
 }
 
 void ScintillaTextModel::AppendLoad(std::string_view piece) {

@@ -7,14 +7,15 @@
 #
 # The source comes from the machine's own apt sources turned into deb-src entries in a
 # private apt directory, so the system's apt configuration and lists are never touched.
-# Our patch (patches/qscintilla-accessibility.patch) is applied on top of Debian's.
-# A stamp in PREFIX holds a hash of this script and of the patch: when it matches,
+# Our patches (patches/qscintilla-*.patch) are applied on top of Debian's, in name order.
+# A stamp in PREFIX holds a hash of this script and of the patches: when it matches,
 # the script exits at once. The downloaded source is kept, so a rebuild needs no network.
 set -Eeuo pipefail
 
 SELF="$(readlink -f "${BASH_SOURCE[0]}")"
 REPO="$(cd "$(dirname "$SELF")/.." && pwd)"
-PATCH="$REPO/patches/qscintilla-accessibility.patch"
+# Our patches, applied in name order.
+PATCHES=("$REPO"/patches/qscintilla-*.patch)
 DEPS="$REPO/build/deps"
 PREFIX="${1:-${ORVANE_QSCINTILLA_PREFIX:-$DEPS/qscintilla}}"
 
@@ -46,11 +47,11 @@ run_logged() {
   "$@" >"$LOG" 2>&1 || die "'$*' exited with $?"
 }
 
-[ -f "$PATCH" ] || die "patch file $PATCH is missing"
+[ -f "${PATCHES[0]}" ] || die "no patch files in $REPO/patches"
 mkdir -p "$PREFIX" || die "cannot create prefix $PREFIX"
 PREFIX="$(cd "$PREFIX" && pwd)"
 STAMP="$PREFIX/.orvane-qscintilla.stamp"
-WANT="$(cat "$SELF" "$PATCH" | sha256sum | cut -d' ' -f1)"
+WANT="$(cat "$SELF" "${PATCHES[@]}" | sha256sum | cut -d' ' -f1)"
 
 is_current() {
   [ -f "$STAMP" ] && [ "$(cat "$STAMP")" = "$WANT" ] &&
@@ -142,8 +143,10 @@ STEP="unpacking $DSC"
 rm -rf "$SRCDIR"
 run_logged dpkg-source dpkg-source --no-copy -x "$DSC" "$SRCDIR"
 
-STEP="applying $(basename "$PATCH")"
-run_logged patch patch -d "$SRCDIR" -p1 --forward --batch --fuzz=0 --no-backup-if-mismatch -i "$PATCH"
+for PATCH in "${PATCHES[@]}"; do
+  STEP="applying $(basename "$PATCH")"
+  run_logged patch patch -d "$SRCDIR" -p1 --forward --batch --fuzz=0 --no-backup-if-mismatch -i "$PATCH"
+done
 
 STEP="configuring with qmake6"
 rm -rf "$BLDDIR"
@@ -167,4 +170,4 @@ cp "$BLDDIR/$LIBNAME" "$PREFIX/lib/$LIBNAME.tmp"
 mv "$PREFIX/lib/$LIBNAME.tmp" "$PREFIX/lib/$LIBNAME"
 echo "$WANT" >"$STAMP"
 
-echo "$NAME: built QScintilla $PKGVER$DOWNLOADED with $(basename "$PATCH") into $PREFIX in $((SECONDS - started)) s"
+echo "$NAME: built QScintilla $PKGVER$DOWNLOADED with ${#PATCHES[@]} patches of ours into $PREFIX in $((SECONDS - started)) s"
