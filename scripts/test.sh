@@ -6,4 +6,6 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build="${ORVANE_BUILD_DIR:-$repo/build/main}"
 "$repo/scripts/setup.sh"
 cd "$build"
+# Only read by sanitizer builds: system libraries' own leaks are not ours to report.
+export LSAN_OPTIONS="suppressions=$repo/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 exec ctest --output-on-failure -j "$(nproc)" "$@"
