@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/DocManager.h"
+#include "app/resources/CommandIds.h"
 #include "app/MainFrame.h"
 #include "app/MenuBuilder.h"
 #include "app/QuenApp.h"
@@ -169,20 +170,30 @@ private:
     int m_seen = 0;
 };
 
-// A test class that starts the application before each test and ends it after.
+// A test class that starts the application before each test, with a number of new documents
+// open, and ends it after.
 class AppTestCase : public QObject {
     Q_OBJECT
+public:
+    explicit AppTestCase(int documents = 0) : m_documents(documents) {}
+
 protected slots:
     void init() {
         m_app = StartApp();
         QVERIFY(m_app);
         m_frame = m_app->MainFrame();
+        for (int i = 0; i < m_documents; ++i) QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        QCOMPARE(m_app->Documents().Windows().size(), std::size_t(m_documents));
     }
     void cleanup() { StopApp(m_app); }
 
 protected:
     std::unique_ptr<CQuenApp> m_app;
     CMainFrame* m_frame = nullptr;
+
+private:
+    int m_documents;
 };
 
 }  // namespace orvane::test

@@ -14,17 +14,12 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class PrintingTest : public QObject {
+class PrintingTest : public AppTestCase {
     Q_OBJECT
+public:
+    PrintingTest() : AppTestCase(1) {}
+
 private slots:
-    void init() {
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
-        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
-        Settle();
-    }
-    void cleanup() { StopApp(m_app); }
 
     void printsEveryPageIntoAPdf() {
         std::string text;
@@ -59,9 +54,6 @@ private slots:
         QCOMPARE(seen, QStringList{"QPrintPreviewDialog"});
     }
 
-private:
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(PrintingTest)

@@ -8,18 +8,12 @@
 using namespace orvane;
 using namespace orvane::test;
 
-class WindowMenuTest : public QObject {
+class WindowMenuTest : public AppTestCase {
     Q_OBJECT
+public:
+    WindowMenuTest() : AppTestCase(2) {}
+
 private slots:
-    void init() {
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
-        for (int i = 0; i < 2; ++i) QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
-        Settle();
-        QCOMPARE(m_app->Documents().Windows().size(), size_t(2));
-    }
-    void cleanup() { StopApp(m_app); }
 
     void cascadeOverlapsTheWindows() {
         QVERIFY(m_frame->RunCommand(ID_WINDOW_CASCADE));
@@ -95,8 +89,6 @@ private:
         return entries.value(i);
     }
 
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(WindowMenuTest)
