@@ -53,7 +53,6 @@ private slots:
         Settle();
         QCOMPARE(seen, QStringList{"QPrintPreviewDialog"});
     }
-
 };
 
 QTEST_MAIN(PrintingTest)
