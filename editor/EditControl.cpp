@@ -67,7 +67,6 @@ constexpr int kUnboundKeys[] = {
     Qt::CTRL | Qt::Key_Plus,
     Qt::CTRL | Qt::Key_Minus,
     Qt::CTRL | Qt::Key_Equal,
-    Qt::CTRL | Qt::Key_Slash,
     Qt::Key_Insert,
     Qt::ALT | Qt::Key_Home,
     Qt::ALT | Qt::Key_End,
@@ -116,13 +115,12 @@ QsciScintilla* CreateEditControl(QWidget* parent) {
     edit->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
     edit->setLexer(CreateLexer(edit, font));
     edit->setFolding(QsciScintilla::NoFoldStyle);
-    edit->setMarginWidth(1, 0);
-    edit->setMarginLineNumbers(0, false);
-    edit->setMarginWidth(0, 0);
+    // A plain edit area: no line-number, symbol or fold margins.
+    for (int margin = 0; margin < 3; ++margin) edit->setMarginWidth(margin, 0);
     edit->setCaretLineVisible(false);
     edit->setCaretForegroundColor(Qt::black);
     edit->setSelectionBackgroundColor(QColor("#b5d5ff"));
-    edit->setSelectionForegroundColor(Qt::black);
+    // Selected text keeps its highlighting colours.
     edit->resetSelectionForegroundColor();
     edit->setIndentationGuides(false);
     edit->setAutoIndent(false);
