@@ -51,6 +51,16 @@ public:
     void OnFilePrint();
     void OnFilePrintPreview();
 
+    // Dialog commands: each runs its attribute dialog and, on OK, inserts its text.
+    void OnDocType(); void OnBaseUrl(); void OnMeta(); void OnBody();
+    void OnFontSize(); void OnBaseFont(); void OnParagraph(); void OnRule(); void OnTab();
+    void OnLink(); void OnAnchor(); void OnMap(); void OnImage(); void OnArea(); void OnFigure();
+    void OnOrderedList(); void OnUnorderedList(); void OnDingbat();
+    void OnMarquee(); void OnBackgroundSound();
+    void OnTable(); void OnTableElement();
+    void OnForm(); void OnInput(); void OnSelect(); void OnOption();
+    void OnAlign(); void OnClear(); void OnIdent(); void OnDigest();
+
 private:
     void InsertAndPlaceCaret(std::string_view text, char mark);
 

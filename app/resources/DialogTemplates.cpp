@@ -1,0 +1,21 @@
+// Looking up the dialog templates by number.
+#include "app/resources/DialogTemplates.h"
+
+namespace orvane {
+
+std::vector<const DialogTemplate*> AllDialogTemplates() {
+    std::vector<const DialogTemplate*> all;
+    for (auto group : {HeadDialogTemplates(), TextDialogTemplates(), LinksDialogTemplates(), ListsDialogTemplates(),
+                       MediaDialogTemplates(), TablesDialogTemplates(), FormsDialogTemplates(), InTagDialogTemplates()})
+        for (const DialogTemplate& tmpl : group) all.push_back(&tmpl);
+    return all;
+}
+
+}  // namespace orvane
+
+const orvane::DialogTemplate* FindDialogTemplate(int templateId) {
+    static const std::vector<const orvane::DialogTemplate*> all = orvane::AllDialogTemplates();
+    for (const orvane::DialogTemplate* tmpl : all)
+        if (tmpl->id == templateId) return tmpl;
+    return nullptr;
+}

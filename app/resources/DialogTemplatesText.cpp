@@ -1,0 +1,8 @@
+// The dialog templates for text and block attributes.
+#include "app/resources/DialogTemplates.h"
+
+namespace orvane {
+
+std::span<const DialogTemplate> TextDialogTemplates() { return {}; }
+
+}  // namespace orvane

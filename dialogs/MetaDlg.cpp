@@ -1,0 +1,6 @@
+// The Meta attribute dialog.
+#include "dialogs/MetaDlg.h"
+
+void CMetaDlg::DoDataExchange(DataExchange&) {}
+
+BuildResult CMetaDlg::CheckAndBuild() const { return std::string(); }

@@ -1,0 +1,6 @@
+// The Name attribute dialog.
+#include "dialogs/NameDlg.h"
+
+void CNameDlg::DoDataExchange(DataExchange&) {}
+
+BuildResult CNameDlg::CheckAndBuild() const { return std::string(); }

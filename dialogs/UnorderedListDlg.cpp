@@ -1,0 +1,6 @@
+// The UnorderedList attribute dialog.
+#include "dialogs/UnorderedListDlg.h"
+
+void CUnorderedListDlg::DoDataExchange(DataExchange&) {}
+
+BuildResult CUnorderedListDlg::CheckAndBuild() const { return std::string(); }

@@ -1,0 +1,91 @@
+// Dialog controls held in memory, built from a dialog template.
+#include "framework/DialogControls.h"
+
+#include <stdexcept>
+
+using namespace orvane;
+
+namespace {
+
+bool IsEdit(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit; }
+bool IsButton(ControlKind kind) { return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton; }
+
+}  // namespace
+
+MemoryDialogControls::MemoryDialogControls(const DialogTemplate& tmpl) : m_tmpl(tmpl) {
+    for (const DialogItem& item : tmpl.items)
+        if (item.id != kStatic) m_state.emplace(item.id, State{});
+}
+
+const DialogItem& MemoryDialogControls::Item(int id) const {
+    const DialogItem* item = FindItem(m_tmpl, id);
+    if (!item)
+        throw std::logic_error("dialog " + std::to_string(m_tmpl.id) + " has no control " + std::to_string(id));
+    return *item;
+}
+
+const MemoryDialogControls::State& MemoryDialogControls::Edit(int id) const {
+    if (!IsEdit(Item(id).kind))
+        throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
+                               " is not an edit");
+    return m_state.at(id);
+}
+
+const MemoryDialogControls::State& MemoryDialogControls::Button(int id) const {
+    if (!IsButton(Item(id).kind))
+        throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
+                               " is not a check box or radio button");
+    return m_state.at(id);
+}
+
+std::string MemoryDialogControls::GetText(int id) const { return Edit(id).text; }
+
+void MemoryDialogControls::SetText(int id, std::string_view text) {
+    Edit(id);
+    m_state[id].text = std::string(text);
+}
+
+int MemoryDialogControls::GetCheck(int id) const { return Button(id).check; }
+
+void MemoryDialogControls::SetCheck(int id, int checked) {
+    Button(id);
+    m_state[id].check = checked ? 1 : 0;
+}
+
+int MemoryDialogControls::GetRadio(int firstId) const {
+    const auto group = RadioGroup(m_tmpl, firstId);
+    if (group.empty())
+        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " + std::to_string(m_tmpl.id) +
+                               " is not a radio button");
+    for (std::size_t i = 0; i < group.size(); ++i)
+        if (m_state.at(group[i]->id).check) return static_cast<int>(i);
+    return -1;
+}
+
+void MemoryDialogControls::SetRadio(int firstId, int index) {
+    const auto group = RadioGroup(m_tmpl, firstId);
+    if (group.empty())
+        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " + std::to_string(m_tmpl.id) +
+                               " is not a radio button");
+    for (std::size_t i = 0; i < group.size(); ++i)
+        m_state[group[i]->id].check = static_cast<int>(i) == index ? 1 : 0;
+}
+
+void MemoryDialogControls::Click(int id) {
+    const DialogItem& item = Item(id);
+    if (item.kind == ControlKind::CheckBox) {
+        m_state[id].check = m_state[id].check ? 0 : 1;
+        return;
+    }
+    if (item.kind != ControlKind::RadioButton)
+        throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
+                               " cannot be clicked");
+    // The group a button belongs to starts at the nearest group start at or before it.
+    const DialogItem* first = &item;
+    while (first != m_tmpl.items.data() && !(first->flags & kGroup)) --first;
+    const DialogItem* end = m_tmpl.items.data() + m_tmpl.items.size();
+    for (const DialogItem* other = first; other != end; ++other) {
+        if (other != first && (other->flags & kGroup)) break;
+        if (other->kind == ControlKind::RadioButton) m_state[other->id].check = other == &item ? 1 : 0;
+    }
+}

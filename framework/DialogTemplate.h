@@ -1,0 +1,59 @@
+// A dialog template as data: caption, size and the controls in tab order, positions in dialog units.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace orvane {
+
+enum class ControlKind : std::uint8_t {
+    GroupBox,        // a framed box with a title; draws only, never takes the focus
+    Label,           // static text, left-aligned (Right/Center flags change that)
+    Line,            // an etched horizontal or vertical line
+    Edit,            // single-line edit
+    MultiLineEdit,   // multi-line edit: Enter still presses the default button, Ctrl+Enter breaks the line
+    CheckBox,        // automatic check box
+    RadioButton,     // automatic radio button
+    DefPushButton,   // the default button (OK)
+    PushButton,      // any other button (Cancel)
+};
+
+// Style flags of one control.
+enum ControlFlag : std::uint8_t {
+    kGroup = 1,        // starts a new group: radio groups and arrow-key movement end before it
+    kTabStop = 2,      // reached with Tab
+    kRight = 4,        // label text aligned right
+    kCenter = 8,       // label text centred
+};
+
+// One control. Static controls (labels, group boxes, lines) carry control number kStatic.
+struct DialogItem {
+    ControlKind kind;
+    int id;
+    const char* text;
+    short x, y, cx, cy;   // dialog units, relative to the dialog's client area
+    std::uint8_t flags;
+};
+
+inline constexpr int kStatic = -1;
+inline constexpr int kIdOk = 1;
+inline constexpr int kIdCancel = 2;
+
+// A whole dialog: its number, caption, client size in dialog units and its controls in tab order.
+struct DialogTemplate {
+    int id;
+    const char* caption;
+    short cx, cy;
+    std::span<const DialogItem> items;
+};
+
+// The radio group that starts at control `firstId`: that button and the radio buttons after it in
+// tab order, up to the next control that starts a group; other controls in that run are skipped.
+// Empty when `firstId` is not a radio button of the template.
+std::vector<const DialogItem*> RadioGroup(const DialogTemplate& tmpl, int firstId);
+
+// The control with number `id`, or nullptr. Control numbers are resolved within one template only.
+const DialogItem* FindItem(const DialogTemplate& tmpl, int id);
+
+}  // namespace orvane

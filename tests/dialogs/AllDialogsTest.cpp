@@ -1,0 +1,204 @@
+// Every attribute dialog against its template, and every dialog command of the view.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <set>
+
+#include "app/resources/CommandIds.h"
+#include "app/resources/DialogTemplates.h"
+#include "dialogs/AlignDlg.h"
+#include "dialogs/AreaDlg.h"
+#include "dialogs/BaseFontDlg.h"
+#include "dialogs/BaseUrlDlg.h"
+#include "dialogs/BodyDlg.h"
+#include "dialogs/ClearDlg.h"
+#include "dialogs/DigestDlg.h"
+#include "dialogs/DingbatDlg.h"
+#include "dialogs/DocTypeDlg.h"
+#include "dialogs/FigureDlg.h"
+#include "dialogs/FontSizeDlg.h"
+#include "dialogs/FormDlg.h"
+#include "dialogs/IdentDlg.h"
+#include "dialogs/ImageDlg.h"
+#include "dialogs/InputDlg.h"
+#include "dialogs/LinkDlg.h"
+#include "dialogs/MarqueeDlg.h"
+#include "dialogs/MetaDlg.h"
+#include "dialogs/NameDlg.h"
+#include "dialogs/OptionDlg.h"
+#include "dialogs/OrderedListDlg.h"
+#include "dialogs/ParagraphDlg.h"
+#include "dialogs/RuleDlg.h"
+#include "dialogs/SelectDlg.h"
+#include "dialogs/SoundDlg.h"
+#include "dialogs/TabDlg.h"
+#include "dialogs/TableDlg.h"
+#include "dialogs/TableElementDlg.h"
+#include "dialogs/UnorderedListDlg.h"
+#include "tests/support/ViewHarness.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+struct DialogRow {
+    std::function<std::unique_ptr<CAttributeDlg>()> make;
+    int templateId;
+    const char* caption;
+    short cx, cy;
+};
+
+const DialogRow kDialogs[] = {
+    {[] { return std::unique_ptr<CAttributeDlg>(new CFontSizeDlg); }, 106, "Font Size", 138, 76},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CBaseFontDlg); }, 107, "Base Font Size", 138, 44},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CBaseUrlDlg); }, 109, "Base URL", 186, 63},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CMetaDlg); }, 110, "Meta", 246, 60},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CBodyDlg); }, 111, "Body", 246, 175},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CLinkDlg); }, 112, "URL Link", 170, 63},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CNameDlg); }, 113, "Name", 166, 60},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CImageDlg); }, 114, "Image", 267, 196},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CMarqueeDlg); }, 118, "Marquee", 194, 196},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CDocTypeDlg); }, 119, "Document Type", 114, 87},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CAreaDlg); }, 120, "Area", 230, 87},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CParagraphDlg); }, 121, "Paragraph", 186, 55},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CRuleDlg); }, 122, "Horizontal Rule", 258, 87},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CSoundDlg); }, 123, "Background Sound", 254, 52},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CFormDlg); }, 124, "Form", 298, 71},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CInputDlg); }, 125, "Input", 386, 207},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CSelectDlg); }, 127, "Select", 322, 151},
+    {[] { return std::unique_ptr<CAttributeDlg>(new COptionDlg); }, 128, "Option", 262, 71},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CTabDlg); }, 129, "Tab", 262, 60},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CAlignDlg); }, 130, "Align", 114, 124},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CClearDlg); }, 131, "Clear", 154, 76},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CIdentDlg); }, 132, "ID/Language/Class", 187, 63},
+    {[] { return std::unique_ptr<CAttributeDlg>(new COrderedListDlg); }, 133, "Ordered List", 262, 55},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CUnorderedListDlg); }, 134, "Unordered List", 358, 60},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CDingbatDlg); }, 135, "Dingbat", 294, 223},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CTableDlg); }, 137, "Table", 230, 164},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CTableElementDlg); }, 138, "Table Element", 339, 124},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CFigureDlg); }, 139, "Figure", 298, 143},
+    {[] { return std::unique_ptr<CAttributeDlg>(new CDigestDlg); }, 140, "Message Digest", 318, 63},
+};
+
+}  // namespace
+
+TEST(AllDialogs, TemplatesHaveTheirCaptionSizeAndButtons) {
+    EXPECT_EQ(AllDialogTemplates().size(), std::size(kDialogs));
+    for (const DialogRow& row : kDialogs) {
+        SCOPED_TRACE(row.caption);
+        const auto dlg = row.make();
+        EXPECT_EQ(dlg->TemplateId(), row.templateId);
+        const DialogTemplate* tmpl = FindDialogTemplate(row.templateId);
+        ASSERT_NE(tmpl, nullptr);
+        EXPECT_STREQ(tmpl->caption, row.caption);
+        EXPECT_EQ(tmpl->cx, row.cx);
+        EXPECT_EQ(tmpl->cy, row.cy);
+        const DialogItem* ok = FindItem(*tmpl, kIdOk);
+        const DialogItem* cancel = FindItem(*tmpl, kIdCancel);
+        ASSERT_NE(ok, nullptr);
+        ASSERT_NE(cancel, nullptr);
+        EXPECT_EQ(ok->kind, ControlKind::DefPushButton);
+        EXPECT_STREQ(ok->text, "OK");
+        EXPECT_EQ(cancel->kind, ControlKind::PushButton);
+        EXPECT_STREQ(cancel->text, "Cancel");
+        std::set<int> ids;
+        bool tabStop = false;
+        for (const DialogItem& item : tmpl->items) {
+            SCOPED_TRACE(item.text);
+            if (item.id != kStatic) {
+                EXPECT_TRUE(ids.insert(item.id).second) << "control " << item.id << " twice";
+            }
+            tabStop = tabStop || (item.flags & kTabStop);
+            EXPECT_GE(item.x, 0);
+            EXPECT_GE(item.y, 0);
+            EXPECT_LE(item.x + item.cx, tmpl->cx);
+            EXPECT_LE(item.y + item.cy, tmpl->cy);
+        }
+        EXPECT_TRUE(tabStop);
+    }
+}
+
+TEST(AllDialogs, DefaultsShowAndReadBackOverTheirTemplate) {
+    // Every field is bound to a control of the right kind (memory controls throw otherwise), and the
+    // fields a dialog shows read back without refusal.
+    for (const DialogRow& row : kDialogs) {
+        SCOPED_TRACE(row.caption);
+        const auto dlg = row.make();
+        OkResult result{};
+        EXPECT_NO_THROW(result = PressOk(*dlg));
+        EXPECT_NE(result.outcome, OkOutcome::Refused) << result.message;
+    }
+}
+
+namespace {
+
+struct CommandRow {
+    std::uint16_t command;
+    int templateId;
+};
+
+const CommandRow kCommands[] = {
+    {ID_DOC_TYPE, 119},
+    {ID_BASE_URL, 109},
+    {ID_META, 110},
+    {ID_BODY, 111},
+    {ID_FONT_SIZE, 106},
+    {ID_BASE_FONT, 107},
+    {ID_PARAGRAPH, 121},
+    {ID_RULE, 122},
+    {ID_TAB, 129},
+    {ID_LINK, 112},
+    {ID_ANCHOR, 113},
+    {ID_MAP, 113},
+    {ID_IMAGE, 114},
+    {ID_AREA, 120},
+    {ID_FIGURE, 139},
+    {ID_ORDERED_LIST, 133},
+    {ID_UNORDERED_LIST, 134},
+    {ID_DINGBAT, 135},
+    {ID_MARQUEE, 118},
+    {ID_SOUND, 123},
+    {ID_TABLE, 137},
+    {ID_TABLE_ELEMENT, 138},
+    {ID_FORM, 124},
+    {ID_INPUT, 125},
+    {ID_SELECT, 127},
+    {ID_OPTION, 128},
+    {ID_ALIGN, 130},
+    {ID_CLEAR, 131},
+    {ID_IDENT, 132},
+    {ID_DIGEST, 140},
+};
+
+}  // namespace
+
+TEST(AllDialogCommands, OpenTheirDialogAndCancelChangesNothing) {
+    for (const CommandRow& row : kCommands) {
+        SCOPED_TRACE(row.command);
+        ViewHarness h("before [sel] after", {7, 12});
+        h.view.m_strLastUrl = "url";
+        h.view.m_strLastImage = "image";
+        h.view.m_strLastTabId = "tab";
+        CommandState state;
+        EXPECT_TRUE(h.view.QueryCommand(row.command, state));
+        EXPECT_TRUE(state.enabled);
+        h.dialogs.Push([](ScriptedDialog& dialog) {
+            // Whatever the user typed, Cancel throws it away.
+            for (const DialogItem& item : dialog.controls.Template().items)
+                if (item.kind == ControlKind::Edit || item.kind == ControlKind::MultiLineEdit)
+                    dialog.controls.SetText(item.id, "typed");
+        });
+        EXPECT_TRUE(h.view.ExecuteCommand(row.command));
+        ASSERT_EQ(h.dialogs.runs.size(), 1u);
+        EXPECT_EQ(h.dialogs.runs[0].templateId, row.templateId);
+        EXPECT_EQ(h.text.GetText(), "before [sel] after");
+        EXPECT_FALSE(h.text.IsModified());
+        EXPECT_EQ(h.text.GetSelection().start, 7u);
+        EXPECT_EQ(h.text.GetSelection().end, 12u);
+        EXPECT_EQ(h.view.m_strLastUrl, "url");
+        EXPECT_EQ(h.view.m_strLastImage, "image");
+        EXPECT_EQ(h.view.m_strLastTabId, "tab");
+    }
+}

@@ -1,0 +1,2 @@
+// Builds and commands of the Forms dialogs.
+#include <gtest/gtest.h>

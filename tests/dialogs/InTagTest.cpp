@@ -1,0 +1,2 @@
+// Builds and commands of the InTag dialogs.
+#include <gtest/gtest.h>

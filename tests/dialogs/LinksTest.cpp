@@ -1,0 +1,2 @@
+// Builds and commands of the Links dialogs.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Builds and commands of the Lists dialogs.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Builds and commands of the Media dialogs.
+#include <gtest/gtest.h>

@@ -1,0 +1,2 @@
+// Builds and commands of the Tables dialogs.
+#include <gtest/gtest.h>

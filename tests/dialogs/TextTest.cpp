@@ -1,0 +1,2 @@
+// Builds and commands of the Text dialogs.
+#include <gtest/gtest.h>

@@ -1,0 +1,56 @@
+// A scripted dialog runner over memory controls.
+#include "tests/support/ScriptedDialogRunner.h"
+
+#include <stdexcept>
+
+#include "app/resources/DialogTemplates.h"
+
+namespace orvane::test {
+
+OkResult ScriptedDialog::Ok() {
+    if (accepted) throw std::logic_error("OK pressed on a dialog that has already closed");
+    OkResult result = dlg.OnOK(controls);
+    presses.push_back(result);
+    accepted = result.outcome == OkOutcome::Closed;
+    return result;
+}
+
+OkResult PressOk(CAttributeDlg& dlg, const std::function<void(MemoryDialogControls&)>& fill) {
+    const DialogTemplate* tmpl = FindDialogTemplate(dlg.TemplateId());
+    if (!tmpl) throw std::logic_error("no template " + std::to_string(dlg.TemplateId()));
+    MemoryDialogControls controls(*tmpl);
+    dlg.ShowFields(controls);
+    if (fill) fill(controls);
+    return dlg.OnOK(controls);
+}
+
+void ScriptedDialogRunner::PushOk(std::function<void(MemoryDialogControls&)> fill) {
+    Push([fill = std::move(fill)](ScriptedDialog& dialog) {
+        if (fill) fill(dialog.controls);
+        dialog.Ok();
+    });
+}
+
+void ScriptedDialogRunner::PushCancel() {
+    Push([](ScriptedDialog&) {});
+}
+
+bool ScriptedDialogRunner::RunModal(CAttributeDlg& dlg) {
+    const DialogTemplate* tmpl = FindDialogTemplate(dlg.TemplateId());
+    if (!tmpl) throw std::logic_error("no template " + std::to_string(dlg.TemplateId()));
+    MemoryDialogControls controls(*tmpl);
+    dlg.ShowFields(controls);
+    Record record{tmpl->id, controls, {}, false};
+    ScriptedDialog dialog(dlg, controls);
+    if (!m_scripts.empty()) {
+        Script script = std::move(m_scripts.front());
+        m_scripts.pop_front();
+        script(dialog);
+    }
+    record.presses = dialog.presses;
+    record.ok = dialog.accepted;
+    runs.push_back(std::move(record));
+    return dialog.accepted;
+}
+
+}  // namespace orvane::test
