@@ -1,6 +1,23 @@
-// The Align attribute dialog.
+// The Align dialog.
 #include "dialogs/AlignDlg.h"
 
-void CAlignDlg::DoDataExchange(DataExchange&) {}
+#include <iterator>
 
-BuildResult CAlignDlg::CheckAndBuild() const { return std::string(); }
+namespace {
+
+// By button, written without quotes.
+constexpr const char* kAlignValue[] = {"top",   "middle", "bottom",  "left",
+                                       "right", "center", "justify", "decimal"};
+
+}  // namespace
+
+void CAlignDlg::DoDataExchange(DataExchange& dx) {
+    dx.Radio(kAlign, m_nAlign);
+}
+
+BuildResult CAlignDlg::CheckAndBuild() const {
+    // Without a chosen button the attribute name stands alone; the command always chooses one.
+    std::string tag = " ALIGN=";
+    if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignValue))) tag += kAlignValue[m_nAlign];
+    return tag;
+}

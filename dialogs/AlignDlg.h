@@ -1,11 +1,18 @@
-// The Align attribute dialog.
+// The Align dialog: an ALIGN attribute to place inside an opening tag.
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the Align command for one run; the command starts on "Top".
 class CAlignDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 130; }
+    static constexpr int kTemplate = 130;
+    static constexpr int kAlign =
+        1148;  // "Top", "Middle", "Bottom", "Left", "Right", "Center", "Justify", "Decimal"
+
+    int m_nAlign = -1;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,6 +1,13 @@
-// The BaseFont attribute dialog.
+// The Base Font Size dialog.
 #include "dialogs/BaseFontDlg.h"
 
-void CBaseFontDlg::DoDataExchange(DataExchange&) {}
+void CBaseFontDlg::DoDataExchange(DataExchange& dx) {
+    dx.SignedNumber(kSize, m_nSize, 1, 7);
+}
 
-BuildResult CBaseFontDlg::CheckAndBuild() const { return std::string(); }
+BuildResult CBaseFontDlg::CheckAndBuild() const {
+    std::string tag = "<BASEFONT SIZE=";
+    tag += std::to_string(m_nSize);
+    tag += ">\r\n";
+    return tag;
+}

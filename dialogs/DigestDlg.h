@@ -1,11 +1,20 @@
-// The Digest attribute dialog.
+// The Message Digest dialog: an MD attribute to place inside an opening tag.
 #pragma once
+
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the Message Digest command for one run. The digest edit is multi-line: its line breaks
+// arrive as "\r\n" and are kept inside the quotes.
 class CDigestDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 140; }
+    static constexpr int kTemplate = 140;
+    static constexpr int kDigest = 1247;
+
+    std::string m_strDigest;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,11 +1,17 @@
-// The Dingbat attribute dialog.
+// The Dingbat dialog: one icon name, written as a DINGBAT attribute for the start tag the caret is in.
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
+#include "dialogs/Dingbats.h"
 
 class CDingbatDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 135; }
+    static constexpr int kTemplate = 135;
+    static constexpr int kDingbat = orvane::kDingbats[0].control;  // first of the 41 buttons
+
+    int m_nDingbat = -1;  // index into orvane::kDingbats, -1 when no button is chosen
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

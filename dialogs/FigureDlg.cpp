@@ -1,6 +1,49 @@
-// The Figure attribute dialog.
+// The Figure dialog.
 #include "dialogs/FigureDlg.h"
 
-void CFigureDlg::DoDataExchange(DataExchange&) {}
+#include <iterator>
 
-BuildResult CFigureDlg::CheckAndBuild() const { return std::string(); }
+namespace {
+
+// By radio index; index 0 ("Pixels", "None") writes nothing.
+constexpr const char* kUnitAttributes[] = {"", " UNITS=en", " UNITS=relative"};
+constexpr const char* kAlignAttributes[] = {
+    "",
+    " ALIGN=left",
+    " ALIGN=right",
+    " ALIGN=center",
+    " ALIGN=justify",
+    " ALIGN=bleedleft",
+    " ALIGN=bleedright",
+};
+
+// The attribute for radio index `index`, or nothing when no button is chosen.
+template <std::size_t N>
+const char* ByIndex(const char* const (&table)[N], int index) {
+    return index >= 0 && index < int(N) ? table[index] : "";
+}
+
+}  // namespace
+
+void CFigureDlg::DoDataExchange(DataExchange& dx) {
+    dx.Radio(kAlign, m_nAlign);
+    dx.Number(kHeight, m_nHeight);
+    dx.Text(kImageMap, m_strImageMap);
+    dx.Flag(kNoFlow, m_bNoFlow);
+    dx.Text(kSrc, m_strSrc);
+    dx.Radio(kUnits, m_nUnits);
+    dx.Number(kWidth, m_nWidth);
+}
+
+BuildResult CFigureDlg::CheckAndBuild() const {
+    std::string tag = "<FIG";
+    if (!m_strSrc.empty()) tag += " SRC=\"" + m_strSrc + "\"";
+    if (m_bNoFlow == 1) tag += " NOFLOW";
+    if (m_nWidth != 0) tag += " WIDTH=" + std::to_string(m_nWidth);
+    if (m_nHeight != 0) tag += " HEIGHT=" + std::to_string(m_nHeight);
+    if (m_nWidth != 0 || m_nHeight != 0) tag += ByIndex(kUnitAttributes, m_nUnits);
+    tag += ByIndex(kAlignAttributes, m_nAlign);
+    if (!m_strImageMap.empty()) tag += " IMAGEMAP=\"" + m_strImageMap + "\"";
+    tag += ">\r\n\r\n</FIG>";
+    return tag;
+}

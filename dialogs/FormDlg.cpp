@@ -1,6 +1,34 @@
-// The Form attribute dialog.
+// The Form dialog.
 #include "dialogs/FormDlg.h"
 
-void CFormDlg::DoDataExchange(DataExchange&) {}
+void CFormDlg::DoDataExchange(DataExchange& dx) {
+    dx.Text(kAction, m_strAction);
+    dx.Flag(kUrlEncoded, m_bUrlEncoded);
+    dx.Radio(kMethod, m_nMethod);
+    dx.Text(kScript, m_strScript);
+}
 
-BuildResult CFormDlg::CheckAndBuild() const { return std::string(); }
+BuildResult CFormDlg::CheckAndBuild() const {
+    if (m_strAction.empty()) return BuildFailure{"You must have an action URL..."};
+    std::string tag = "<FORM";
+    tag += " ACTION=\"";
+    tag += m_strAction;
+    tag += "\" METHOD=";
+    // The method is written without quotes.
+    switch (m_nMethod) {
+        case 0:
+            tag += "POST";
+            break;
+        case 1:
+            tag += "GET";
+            break;
+    }
+    if (!m_strScript.empty()) {
+        tag += " SCRIPT=\"";
+        tag += m_strScript;
+        tag += "\"";
+    }
+    if (m_bUrlEncoded == 1) tag += " ENCTYPE=\"application/x-www-form-urlencoded\"";
+    tag += ">\r\n\r\n</FORM>";
+    return tag;
+}

@@ -1,11 +1,23 @@
-// The Ident attribute dialog.
+// The ID/Language/Class dialog: an identifier, a language and a class to place inside an opening tag.
 #pragma once
+
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the ID/Lang/Class command for one run; it opens with no language chosen.
 class CIdentDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 132; }
+    static constexpr int kTemplate = 132;
+    static constexpr int kClass = 1154;
+    static constexpr int kId = 1152;
+    static constexpr int kLang = 1153;  // "English US", "English UK"
+
+    std::string m_strClass;
+    std::string m_strId;
+    int m_nLang = -1;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,6 +1,117 @@
-// The Input attribute dialog.
+// The Input dialog.
 #include "dialogs/InputDlg.h"
 
-void CInputDlg::DoDataExchange(DataExchange&) {}
+#include <iterator>
 
-BuildResult CInputDlg::CheckAndBuild() const { return std::string(); }
+namespace {
+
+// The image alignment by m_nAlign; "None" writes nothing. Right, top and bottom begin with two blanks.
+constexpr const char* kAlignText[] = {
+    "", " ALIGN=left", "  ALIGN=right", "  ALIGN=top", " ALIGN=middle", "  ALIGN=bottom"};
+
+constexpr char kNoAcceptMessage[] =
+    "For FILE type inputs, you must supply MIME contact types allowed for transfer (see HTML 3.0 specs)!";
+
+}  // namespace
+
+void CInputDlg::DoDataExchange(DataExchange& dx) {
+    dx.Radio(kAlign, m_nAlign);
+    dx.Flag(kChecked, m_bChecked);
+    dx.Flag(kDisabled, m_bDisabled);
+    dx.Text(kError, m_strError);
+    dx.Text(kSrc, m_strSrc);
+    dx.Number(kMax, m_nMax);
+    dx.Number(kMaxLength, m_nMaxLength);
+    dx.Number(kMin, m_nMin);
+    dx.Text(kName, m_strName);
+    dx.Number(kSize, m_nSize);
+    dx.Radio(kType, m_nType);
+    dx.Text(kValue, m_strValue);
+    dx.Text(kAccept, m_strAccept);
+}
+
+BuildResult CInputDlg::CheckAndBuild() const {
+    if (m_strName.empty()) return BuildFailure{"The input control must have a name!"};
+    // Only the chosen type's own field is required.
+    if (m_nType == kFile && m_strAccept.empty()) return BuildFailure{kNoAcceptMessage};
+    if (m_nType == kImage && m_strSrc.empty()) return BuildFailure{"You must supply the IMAGE URL!"};
+    if (m_nType == kRange && !(m_nMax > m_nMin))
+        return BuildFailure{"Your Minimum and Maximum ranges do not agree!"};
+
+    std::string tag = "<INPUT";
+    tag += " NAME=\"";
+    tag += m_strName;
+    tag += "\"";
+    if (!m_strValue.empty()) {
+        tag += " VALUE=\"";
+        tag += m_strValue;
+        tag += "\"";
+    }
+    tag += " TYPE=";
+    switch (m_nType) {
+        case kCheckbox:
+            tag += "CHECKBOX";
+            if (m_bChecked == 1) tag += " CHECKED";
+            break;
+        case kFile:
+            tag += "FILE ACCEPT=\"";
+            tag += m_strAccept;
+            tag += "\"";
+            break;
+        case kHidden:
+            tag += "HIDDEN";
+            break;
+        case kImage:
+            tag += "IMAGE SRC=\"";
+            tag += m_strSrc;
+            tag += "\"";
+            if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignText)))
+                tag += kAlignText[m_nAlign];
+            break;
+        case kPassword:
+            tag += "PASSWORD";
+            break;
+        case kRadio:
+            tag += "RADIO";
+            if (m_bChecked == 1) tag += " CHECKED";
+            break;
+        case kRange:
+            tag += "RANGE";
+            tag += " MIN=";
+            tag += std::to_string(m_nMin);
+            tag += " MAX=";
+            tag += std::to_string(m_nMax);
+            break;
+        case kReset:
+            tag += "RESET";
+            break;
+        case kScribble:
+            tag += "SCRIBBLE";
+            break;
+        case kSubmit:
+            tag += "SUBMIT";
+            break;
+        case kText:
+            tag += "TEXT";
+            break;
+    }
+    // Only the typed-in kinds take a size and a maximum length.
+    if (m_nType == kPassword || m_nType == kText) {
+        if (m_nSize != 0) {
+            tag += " SIZE=";
+            tag += std::to_string(m_nSize);
+        }
+        if (m_nMaxLength != 0) {
+            tag += " MAXLENGTH=";
+            tag += std::to_string(m_nMaxLength);
+        }
+    }
+    if (!m_strError.empty()) {
+        tag += " ERROR=\"";
+        tag += m_strError;
+        tag += "\"";
+    }
+    if (m_bDisabled == 1) tag += " DISABLED";
+    tag += ">";
+    return tag;
+}

@@ -1,11 +1,59 @@
-// The Input attribute dialog.
+// The Input dialog: one form INPUT element of one of eleven types.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
+// Built on the stack of CQuenView::OnInput for one run; holds its fields by value and knows no widgets.
 class CInputDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 125; }
+    static constexpr int kTemplate = 125;
+    static constexpr int kAlign = 1119;  // first of "None" ... "Bottom"
+    static constexpr int kChecked = 1109;
+    static constexpr int kDisabled = 1110;
+    static constexpr int kError = 1118;
+    static constexpr int kSrc = 1113;
+    static constexpr int kMax = 1117;
+    static constexpr int kMaxLength = 1126;
+    static constexpr int kMin = 1116;
+    static constexpr int kName = 1111;
+    static constexpr int kSize = 1125;
+    static constexpr int kType = 1105;  // first of the eleven type buttons, "Checkbox" ... "Text"
+    static constexpr int kValue = 1112;
+    static constexpr int kAccept = 1115;
+
+    // Type indices of m_nType, in the order of the type buttons.
+    enum Type {
+        kCheckbox,
+        kFile,
+        kHidden,
+        kImage,
+        kPassword,
+        kRadio,
+        kRange,
+        kReset,
+        kScribble,
+        kSubmit,
+        kText
+    };
+
+    int m_nAlign = -1;
+    int m_bChecked = 0;
+    int m_bDisabled = 0;
+    std::string m_strError;
+    std::string m_strSrc;
+    std::uint16_t m_nMax = 0;
+    std::uint16_t m_nMaxLength = 0;
+    std::uint16_t m_nMin = 0;
+    std::string m_strName;
+    std::uint16_t m_nSize = 0;
+    int m_nType = -1;
+    std::string m_strValue;
+    std::string m_strAccept;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,11 +1,19 @@
-// The Link attribute dialog.
+// The URL Link dialog: a hyperlink, written as an empty A element with its HREF.
 #pragma once
+
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the command that runs it (CQuenView::OnLink), on its stack.
 class CLinkDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 112; }
+    static constexpr int kTemplate = 112;
+    static constexpr int kUrl = 1033;
+
+    std::string m_strUrl;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,6 +1,62 @@
-// The Marquee attribute dialog.
+// The Marquee dialog.
 #include "dialogs/MarqueeDlg.h"
 
-void CMarqueeDlg::DoDataExchange(DataExchange&) {}
+#include <cstddef>
 
-BuildResult CMarqueeDlg::CheckAndBuild() const { return std::string(); }
+namespace {
+
+// Attribute text by radio index; "Scroll" is the element's default and writes nothing.
+constexpr const char* kBehaviors[] = {"", " BEHAVIOR=slide", " BEHAVIOR=alternate"};
+constexpr const char* kDirections[] = {" DIRECTION=left", " DIRECTION=right"};
+constexpr const char* kAligns[] = {"top", "middle", "bottom"};
+
+template <std::size_t N>
+const char* ByIndex(const char* const (&table)[N], int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : "";
+}
+
+}  // namespace
+
+void CMarqueeDlg::DoDataExchange(DataExchange& dx) {
+    dx.Radio(kBehavior, m_nBehavior);
+    dx.Radio(kDirection, m_nDirection);
+    dx.Text(kBgColor, m_strBgColor);
+    dx.Number(kAmount, m_nAmount, 0, 500);
+    dx.Number(kDelay, m_nDelay, 0, 100);
+    dx.Number(kWidth, m_nWidth, 0, 1024);
+    dx.Radio(kAlign, m_nAlign);
+    dx.Number(kHeight, m_nHeight, 0, 4096);
+    dx.Flag(kHeightPercent, m_bHeightPercent);
+    dx.Flag(kWidthPercent, m_bWidthPercent);
+    dx.Number(kHSpace, m_nHSpace, 0, 1024);
+    dx.Number(kVSpace, m_nVSpace, 0, 4096);
+    dx.Flag(kLoopInfinite, m_bLoopInfinite);
+    dx.Number(kLoop, m_nLoop);
+}
+
+BuildResult CMarqueeDlg::CheckAndBuild() const {
+    std::string tag = "<MARQUEE";
+    tag += ByIndex(kBehaviors, m_nBehavior);
+    tag += ByIndex(kDirections, m_nDirection);
+    if (m_bLoopInfinite == 1)
+        tag += " LOOP=INFINITE";
+    else if (m_nLoop != 0)
+        tag += " LOOP=" + std::to_string(m_nLoop);
+    if (m_nAmount != 0) tag += " SCROLLAMOUNT=" + std::to_string(m_nAmount);
+    if (m_nDelay != 0) tag += " SCROLLDELAY=" + std::to_string(m_nDelay);
+    if (!m_strBgColor.empty()) tag += " BGCOLOR=\"" + m_strBgColor + "\"";
+    if (m_nWidth != 0) {
+        tag += " WIDTH=" + std::to_string(m_nWidth);
+        if (m_bWidthPercent == 1) tag += "%";
+    }
+    if (m_nHeight != 0) {
+        tag += " HEIGHT=" + std::to_string(m_nHeight);
+        if (m_bHeightPercent == 1) tag += "%";
+    }
+    if (m_nHSpace != 0) tag += " HSPACE=" + std::to_string(m_nHSpace);
+    if (m_nVSpace != 0) tag += " VSPACE=" + std::to_string(m_nVSpace);
+    tag += " ALIGN=";
+    tag += ByIndex(kAligns, m_nAlign);
+    tag += ">\r\n\r\n</MARQUEE>";
+    return tag;
+}

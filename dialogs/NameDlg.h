@@ -1,11 +1,19 @@
-// The Name attribute dialog.
+// The Name dialog: a quoted name, which the anchor and map commands wrap in their own element.
 #pragma once
+
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the command that runs it (CQuenView::OnAnchor or OnMap), on its stack.
 class CNameDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 113; }
+    static constexpr int kTemplate = 113;
+    static constexpr int kName = 1034;
+
+    std::string m_strName;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,11 +1,27 @@
-// The Option attribute dialog.
+// The Option dialog: one OPTION start tag of a selection list.
 #pragma once
+
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
+// Built on the stack of CQuenView::OnOption for one run; holds its fields by value and knows no widgets.
 class COptionDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 128; }
+    static constexpr int kTemplate = 128;
+    static constexpr int kDisabled = 1140;
+    static constexpr int kError = 1141;
+    static constexpr int kSelected = 1139;
+    static constexpr int kShape = 1142;
+    static constexpr int kValue = 1138;
+
+    int m_bDisabled = 0;
+    std::string m_strError;
+    int m_bSelected = 0;
+    std::string m_strShape;
+    std::string m_strValue;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,11 +1,25 @@
-// The OrderedList attribute dialog.
+// The Ordered List dialog: the start tag's options of an OL block; the handler adds the heading.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
 class COrderedListDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 133; }
+    static constexpr int kTemplate = 133;
+    static constexpr int kHeading = 1155;
+    static constexpr int kCompact = 1156;
+    static constexpr int kContinue = 1157;
+    static constexpr int kSeqNum = 1159;
+
+    int m_bCompact = 0;
+    int m_bContinue = 0;
+    std::string m_strHeading;  // not part of m_strTag: the command writes it as the list's first line
+    std::uint16_t m_nSeqNum = 0;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,6 +1,22 @@
-// The Paragraph attribute dialog.
+// The Paragraph dialog.
 #include "dialogs/ParagraphDlg.h"
 
-void CParagraphDlg::DoDataExchange(DataExchange&) {}
+#include <iterator>
 
-BuildResult CParagraphDlg::CheckAndBuild() const { return std::string(); }
+namespace {
+
+// By alignment button; "None" writes nothing.
+constexpr const char* kAlignText[] = {"", " ALIGN=left", " ALIGN=right", " ALIGN=center", " ALIGN=justify"};
+
+}  // namespace
+
+void CParagraphDlg::DoDataExchange(DataExchange& dx) {
+    dx.Radio(kAlign, m_nAlign);
+}
+
+BuildResult CParagraphDlg::CheckAndBuild() const {
+    std::string tag = "<P";
+    if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignText))) tag += kAlignText[m_nAlign];
+    tag += ">\r\n";
+    return tag;
+}

@@ -1,11 +1,17 @@
-// The Paragraph attribute dialog.
+// The Paragraph dialog: a new paragraph with its alignment, written as a P tag.
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the Paragraph command for one run.
 class CParagraphDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 121; }
+    static constexpr int kTemplate = 121;
+    static constexpr int kAlign = 1073;  // "None", "Left", "Right", "Center", "Justify"
+
+    int m_nAlign = -1;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

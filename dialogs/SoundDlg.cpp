@@ -1,6 +1,20 @@
-// The Sound attribute dialog.
+// The Background Sound dialog.
 #include "dialogs/SoundDlg.h"
 
-void CSoundDlg::DoDataExchange(DataExchange&) {}
+void CSoundDlg::DoDataExchange(DataExchange& dx) {
+    dx.Number(kLoop, m_nLoop);
+    dx.Flag(kLoopInfinite, m_bLoopInfinite);
+    dx.Text(kSrc, m_strSrc);
+}
 
-BuildResult CSoundDlg::CheckAndBuild() const { return std::string(); }
+BuildResult CSoundDlg::CheckAndBuild() const {
+    if (m_strSrc.empty()) return BuildFailure{"You must supply a source URL for the background sound!"};
+    std::string tag = "<BGSOUND SRC=\"" + m_strSrc + "\"";
+    // Lower case here, unlike the marquee's loop.
+    if (m_bLoopInfinite == 1)
+        tag += " LOOP=infinite";
+    else if (m_nLoop != 0)
+        tag += " LOOP=" + std::to_string(m_nLoop);
+    tag += ">\r\n";
+    return tag;
+}

@@ -1,11 +1,23 @@
-// The Sound attribute dialog.
+// The Background Sound dialog: a sound or music file to play, written as a BGSOUND element.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
 class CSoundDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 123; }
+    static constexpr int kTemplate = 123;
+    static constexpr int kSrc = 1098;
+    static constexpr int kLoop = 1099;
+    static constexpr int kLoopInfinite = 1100;
+
+    std::uint16_t m_nLoop = 0;
+    int m_bLoopInfinite = 0;
+    std::string m_strSrc;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

@@ -1,11 +1,35 @@
-// The TableElement attribute dialog.
+// The Table Element dialog: the start tag of a data cell, a row or a heading cell.
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the Table Element command for one run; the command starts every radio group on its first
+// button.
 class CTableElementDlg : public CAttributeDlg {
 public:
-    int TemplateId() const override { return 138; }
+    static constexpr int kTemplate = 138;
+    static constexpr int kAlign = 1234;  // "None", "Left", "Center", "Right", "Justify", the two borders
+    static constexpr int kColSpan = 1231;
+    static constexpr int kColSpec = 1236;
+    static constexpr int kDecimalPoint = 1237;
+    static constexpr int kNoWrap = 1238;
+    static constexpr int kRowSpan = 1232;
+    static constexpr int kType = 1230;    // "Data", "Row", "Heading"
+    static constexpr int kVAlign = 1235;  // "None", "Top", "Middle", "Bottom"
+
+    int m_nAlign = -1;
+    std::uint16_t m_nColSpan = 0;
+    std::string m_strColSpec;
+    std::string m_strDecimalPoint;
+    int m_bNoWrap = 0;
+    std::uint16_t m_nRowSpan = 0;
+    int m_nType = -1;
+    int m_nVAlign = -1;
+
+    int TemplateId() const override { return kTemplate; }
     void DoDataExchange(DataExchange& dx) override;
     BuildResult CheckAndBuild() const override;
 };

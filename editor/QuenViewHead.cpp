@@ -7,7 +7,12 @@
 #include "dialogs/DocTypeDlg.h"
 #include "dialogs/MetaDlg.h"
 
-void CQuenView::OnDocType() {}
+void CQuenView::OnDocType() {
+    CDocTypeDlg dlg;
+    dlg.m_nType = 0;
+    if (!m_dialogs.RunModal(dlg)) return;
+    InsertText(dlg.m_strTag);
+}
 
 void CQuenView::OnBaseUrl() {
     CBaseUrlDlg dlg;
@@ -17,6 +22,16 @@ void CQuenView::OnBaseUrl() {
     m_strLastUrl = dlg.m_strUrl;
 }
 
-void CQuenView::OnMeta() {}
+void CQuenView::OnMeta() {
+    CMetaDlg dlg;
+    if (!m_dialogs.RunModal(dlg)) return;
+    InsertText(dlg.m_strTag);
+}
 
-void CQuenView::OnBody() {}
+void CQuenView::OnBody() {
+    CBodyDlg dlg;
+    dlg.m_strBackground = m_strLastImage;
+    if (!m_dialogs.RunModal(dlg)) return;
+    InsertBlock(dlg.m_strTag);
+    m_strLastImage = dlg.m_strBackground;
+}
