@@ -6,6 +6,7 @@
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the Marquee command for one run; the command starts every radio group on its first button.
 class CMarqueeDlg : public CAttributeDlg {
 public:
     static constexpr int kTemplate = 118;

@@ -6,6 +6,7 @@
 
 #include "dialogs/AttributeDlg.h"
 
+// Owned by the Background Sound command for one run; nothing is pre-set.
 class CSoundDlg : public CAttributeDlg {
 public:
     static constexpr int kTemplate = 123;

@@ -8,6 +8,7 @@
 #include "app/resources/CommandIds.h"
 #include "app/resources/DialogTemplates.h"
 #include "dialogs/FormDlg.h"
+#include "dialogs/ImageDlg.h"
 #include "dialogs/InputDlg.h"
 #include "dialogs/OptionDlg.h"
 #include "dialogs/SelectDlg.h"
@@ -132,6 +133,37 @@ TEST(FormCommand, StartsWithPostAndLeavesTheCaretOnTheEmptyLine) {
     EXPECT_EQ(h.Caret(), 2 + tag.find('\n') + 1);
     EXPECT_EQ(h.text.GetSelection().start, h.Caret());
     EXPECT_EQ(h.view.m_strLastImage, "img.gif");
+}
+
+TEST(FormsCommands, AFailedCheckThenCancelInsertsAndStoresNothing) {
+    struct Case {
+        CommandId command;
+        const char* message;
+    };
+    const Case cases[] = {
+        {ID_FORM, "You must have an action URL..."},
+        {ID_INPUT, "The input control must have a name!"},
+        {ID_SELECT, "You must supply the select control name!"},
+        {ID_OPTION, "You must supply a value for this option!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        ViewHarness h("ab[sel]cd", {2, 7});
+        h.view.m_strLastImage = "img.gif";
+        h.dialogs.Push([&](ScriptedDialog& dialog) {
+            const OkResult failed = dialog.Ok();
+            EXPECT_EQ(failed.outcome, OkOutcome::Failed);
+            EXPECT_EQ(failed.message, c.message);
+        });  // then Cancel
+        h.view.ExecuteCommand(c.command);
+        ASSERT_EQ(h.dialogs.runs.size(), 1u);
+        EXPECT_FALSE(h.dialogs.runs[0].ok);
+        EXPECT_EQ(h.text.GetText(), "ab[sel]cd");
+        EXPECT_FALSE(h.text.IsModified());
+        EXPECT_EQ(h.text.GetSelection().start, 2u);
+        EXPECT_EQ(h.text.GetSelection().end, 7u);
+        EXPECT_EQ(h.view.m_strLastImage, "img.gif");
+    }
 }
 
 // ---- Input ----
@@ -458,6 +490,12 @@ TEST(InputCommand, StartsWithCheckboxAndNoneAndRemembersTheImageUrl) {
     EXPECT_EQ(h.Caret(), 2 + tag.size());
     EXPECT_EQ(h.text.GetSelection().start, h.Caret());
     EXPECT_EQ(h.view.m_strLastImage, "go.gif");
+
+    // The Image command now starts with the image address given here.
+    h.dialogs.PushCancel();
+    h.view.ExecuteCommand(ID_IMAGE);
+    ASSERT_EQ(h.dialogs.runs.size(), 2u);
+    EXPECT_EQ(h.dialogs.runs[1].shown.GetText(CImageDlg::kSrc), "go.gif");
 }
 
 TEST(InputCommand, ATypeWithoutAnImageEmptiesTheRememberedImage) {

@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/resources/CommandIds.h"
 #include "app/resources/DialogTemplates.h"
+#include "dialogs/AreaDlg.h"
 #include "dialogs/BaseUrlDlg.h"
 #include "dialogs/BodyDlg.h"
 #include "dialogs/DocTypeDlg.h"
+#include "dialogs/FigureDlg.h"
+#include "dialogs/ImageDlg.h"
+#include "dialogs/LinkDlg.h"
 #include "dialogs/MetaDlg.h"
+#include "dialogs/RuleDlg.h"
 #include "framework/DataExchange.h"
 #include "tests/support/ViewHarness.h"
 
@@ -55,6 +61,26 @@ TEST(BaseUrlCommand, OffersAndRemembersTheLastUrlOfTheWindow) {
     EXPECT_EQ(h.text.GetText(), "a<BASE HREF=\"new/\">\r\nb");
     EXPECT_EQ(h.Caret(), 1 + std::string("<BASE HREF=\"new/\">\r\n").size());
     EXPECT_EQ(h.view.m_strLastUrl, "new/");
+}
+
+TEST(BaseUrlCommand, OpensEmptyInANewWindowThenWithTheUrlLastConfirmedByLinkOrArea) {
+    ViewHarness h;
+    h.dialogs.Push([](ScriptedDialog& dialog) {
+        EXPECT_EQ(dialog.Ok().message, "You must supply the URL!");  // then cancelled
+    });
+    h.dialogs.PushOk([](MemoryDialogControls& controls) { controls.SetText(CLinkDlg::kUrl, "link.htm"); });
+    h.dialogs.PushCancel();
+    h.dialogs.PushOk([](MemoryDialogControls& controls) {
+        controls.SetText(CAreaDlg::kCoords, "1");
+        controls.SetText(CAreaDlg::kHref, "area.htm");
+    });
+    h.dialogs.PushCancel();
+    for (CommandId command : {ID_BASE_URL, ID_LINK, ID_BASE_URL, ID_AREA, ID_BASE_URL})
+        h.view.ExecuteCommand(command);
+    ASSERT_EQ(h.dialogs.runs.size(), 5u);
+    EXPECT_EQ(h.dialogs.runs[0].shown.GetText(CBaseUrlDlg::kUrl), "");
+    EXPECT_EQ(h.dialogs.runs[2].shown.GetText(CBaseUrlDlg::kUrl), "link.htm");
+    EXPECT_EQ(h.dialogs.runs[4].shown.GetText(CBaseUrlDlg::kUrl), "area.htm");
 }
 
 TEST(BaseUrlCommand, CancelChangesNothing) {
@@ -274,4 +300,13 @@ TEST(BodyCommand, AnEmptyBackgroundEmptiesTheRememberedImage) {
     EXPECT_EQ(h.text.GetText(), "<BODY>\r\n\r\n</BODY>");
     EXPECT_EQ(h.Caret(), std::string("<BODY>\r\n").size());
     EXPECT_EQ(h.view.m_strLastImage, "");
+
+    // The rule, image and figure commands offer the emptied address next.
+    const std::pair<CommandId, int> next[] = {
+        {ID_RULE, CRuleDlg::kSrc}, {ID_IMAGE, CImageDlg::kSrc}, {ID_FIGURE, CFigureDlg::kSrc}};
+    for (const auto& [command, src] : next) {
+        h.dialogs.PushCancel();
+        h.view.ExecuteCommand(command);
+        EXPECT_EQ(h.dialogs.runs.back().shown.GetText(src), "") << command;
+    }
 }

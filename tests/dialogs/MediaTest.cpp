@@ -229,3 +229,18 @@ TEST(SoundCommand, RefusesAnEmptySourceThenInsertsTheElement) {
     EXPECT_EQ(h.view.m_strLastUrl, "url");
     EXPECT_EQ(h.view.m_strLastImage, "image");
 }
+
+TEST(SoundCommand, AnEmptySourceShowsTheMessageAndCancelInsertsNothing) {
+    ViewHarness h("ab[sel]cd", {2, 7});
+    h.dialogs.Push([](ScriptedDialog& dialog) {
+        dialog.controls.SetText(CSoundDlg::kLoop, "2");
+        const OkResult failed = dialog.Ok();
+        EXPECT_EQ(failed.outcome, OkOutcome::Failed);
+        EXPECT_EQ(failed.message, "You must supply a source URL for the background sound!");
+    });  // then Cancel
+    h.view.ExecuteCommand(ID_SOUND);
+    EXPECT_EQ(h.text.GetText(), "ab[sel]cd");
+    EXPECT_FALSE(h.text.IsModified());
+    EXPECT_EQ(h.text.GetSelection().start, 2u);
+    EXPECT_EQ(h.text.GetSelection().end, 7u);
+}

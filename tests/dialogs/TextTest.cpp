@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "app/resources/CommandIds.h"
 #include "app/resources/DialogTemplates.h"
 #include "dialogs/BaseFontDlg.h"
+#include "dialogs/BodyDlg.h"
+#include "dialogs/FigureDlg.h"
 #include "dialogs/FontSizeDlg.h"
+#include "dialogs/ImageDlg.h"
 #include "dialogs/ParagraphDlg.h"
 #include "dialogs/RuleDlg.h"
 #include "dialogs/TabDlg.h"
@@ -315,6 +319,26 @@ TEST(RuleCommand, OffersTheLastImageAndStoresWhatWasConfirmedEvenEmpty) {
     ASSERT_EQ(h.dialogs.runs.size(), 3u);
     EXPECT_EQ(h.dialogs.runs[2].shown.GetText(CRuleDlg::kSrc), "");
     EXPECT_EQ(h.text.GetText(), "<HR SRC=\"bar.gif\" ALIGN=left>\r\n<HR ALIGN=left>\r\n");
+}
+
+TEST(RuleCommand, SharesTheLastImageWithTheOtherImageCommands) {
+    ViewHarness h;
+    h.dialogs.PushOk([](MemoryDialogControls& controls) { controls.SetText(CImageDlg::kSrc, "pic.gif"); });
+    h.dialogs.PushOk([](MemoryDialogControls& controls) {
+        EXPECT_EQ(controls.GetText(CRuleDlg::kSrc), "pic.gif");  // confirmed in the image dialog
+        controls.SetText(CRuleDlg::kSrc, "");
+    });
+    h.view.ExecuteCommand(ID_IMAGE);
+    h.view.ExecuteCommand(ID_RULE);
+    ASSERT_EQ(h.dialogs.runs.size(), 2u);
+    // The rule's empty source is what the body, image and figure commands offer next.
+    const std::pair<CommandId, int> next[] = {
+        {ID_BODY, CBodyDlg::kBackground}, {ID_IMAGE, CImageDlg::kSrc}, {ID_FIGURE, CFigureDlg::kSrc}};
+    for (const auto& [command, src] : next) {
+        h.dialogs.PushCancel();
+        h.view.ExecuteCommand(command);
+        EXPECT_EQ(h.dialogs.runs.back().shown.GetText(src), "") << command;
+    }
 }
 
 TEST(TabCommand, OffersTheLastIdentifierAndStoresItOnlyAfterOk) {
