@@ -61,15 +61,16 @@ constexpr DialogItem kTab[] = {
     {K::Label, kStatic, "Indent (ens):", 76, 9, 47, 8, 0},
     {K::Edit, 1145, "", 124, 7, 22, 12, kGroup | kTabStop},
     {K::CheckBox, 1144, "TO this ID", 152, 8, 47, 10, kGroup | kTabStop},
-    {K::GroupBox, kStatic, "Align", 7, 23, 191, 27, 0},
-    {K::RadioButton, 1146, "None", 12, 34, 29, 10, kGroup | kTabStop},
-    {K::RadioButton, 1053, "Left", 43, 34, 26, 10, 0},
-    {K::RadioButton, 1054, "Center", 71, 34, 33, 10, 0},
-    {K::RadioButton, 1056, "Right", 107, 34, 30, 10, 0},
-    {K::RadioButton, 1057, "Decimal", 139, 34, 39, 10, 0},
+    // Two rows of buttons: one row would crowd five labels and the decimal-point edit.
+    {K::GroupBox, kStatic, "Align", 7, 22, 191, 35, 0},
+    {K::RadioButton, 1146, "None", 13, 32, 40, 10, kGroup | kTabStop},
+    {K::RadioButton, 1053, "Left", 59, 32, 40, 10, 0},
+    {K::RadioButton, 1054, "Center", 105, 32, 44, 10, 0},
+    {K::RadioButton, 1056, "Right", 13, 44, 40, 10, 0},
+    {K::RadioButton, 1057, "Decimal", 59, 44, 44, 10, 0},
     {K::DefPushButton, kIdOk, "OK", 205, 7, 50, 14, kGroup | kTabStop},
     {K::PushButton, kIdCancel, "Cancel", 205, 24, 50, 14, kTabStop},
-    {K::Edit, 1147, "", 180, 33, 12, 12, kGroup | kTabStop},
+    {K::Edit, 1147, "", 105, 43, 14, 12, kGroup | kTabStop},
 };
 
 constexpr DialogTemplate kTemplates[] = {
