@@ -13,25 +13,14 @@
 #include "app/MainFrame.h"
 #include "app/resources/CommandIds.h"
 #include "app/resources/Strings.h"
-#include "dialogs/DialogRunner.h"
+#include "dialogs/QtDialogRunner.h"
+#include "framework/DialogColours.h"
 #include "framework/PosixFileStore.h"
 
 using namespace orvane;
 
-namespace {
-
-// Until the attribute dialogs exist, every dialog is cancelled.
-class NoDialogs : public DialogRunner {
-public:
-    bool RunModal(CAttributeDlg&) override { return false; }
-};
-
-}  // namespace
-
 CQuenApp::CQuenApp(std::string commandLine)
-    : m_commandLine(std::move(commandLine)),
-      m_files(std::make_unique<PosixFileStore>()),
-      m_dialogs(std::make_unique<NoDialogs>()) {}
+    : m_commandLine(std::move(commandLine)), m_files(std::make_unique<PosixFileStore>()) {}
 
 CQuenApp::~CQuenApp() {
     if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
@@ -41,12 +30,20 @@ CQuenApp::~CQuenApp() {
 
 void CQuenApp::LoadProfileSettings() {}
 
+TextEncoding CQuenApp::ActiveDocumentEncoding() const {
+    // Every document is shown as UTF-8 today; this is the one place that answers for the active one.
+    return TextEncoding::Utf8;
+}
+
 bool CQuenApp::InitInstance() {
+    SetDialogColours();
     QApplication::setStyle(new AppStyle(QApplication::style()->name()));
     LoadProfileSettings();
 
     m_pMainWnd = std::make_unique<CMainFrame>(*this);
     if (m_pMainWnd->OnCreate() != 0) return false;
+    m_dialogs =
+        std::make_unique<QtDialogRunner>(m_pMainWnd.get(), [this] { return ActiveDocumentEncoding(); });
     m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_pMainWnd.get());
     QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
                      &CMainFrame::ScheduleCommandUpdate);

@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "dialogs/TextEncoding.h"
 #include "framework/CommandTarget.h"
 
 class CMainFrame;
@@ -30,6 +31,8 @@ public:
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     DocManager& Documents() const { return *m_docManager; }
+    // The encoding the active document is shown in: the attribute dialogs type text in it.
+    TextEncoding ActiveDocumentEncoding() const;
 
     bool QueryCommand(std::uint16_t id, CommandState& state) const override;
     bool ExecuteCommand(std::uint16_t id) override;

@@ -66,9 +66,6 @@ private slots:
         QTest::newRow("Alt+S") << Qt::Key_S << alt << true;
         QTest::newRow("Ctrl+N") << Qt::Key_N << ctrl << false;
         QTest::newRow("Ctrl+O") << Qt::Key_O << ctrl << false;
-        // Taken by the table before the File and Help mnemonics, and greyed until their dialogs exist.
-        QTest::newRow("Alt+F") << Qt::Key_F << alt << false;
-        QTest::newRow("Alt+H") << Qt::Key_H << alt << false;
         QTest::newRow("Ctrl+S while unmodified") << Qt::Key_S << ctrl << false;
     }
     void keysThatInsertNothing() {

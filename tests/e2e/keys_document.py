@@ -19,6 +19,12 @@ def greyed(command, key, name):
             "trace": ["command %d greyed" % command], "absent": [ANY_MENU]}
 
 
+def dialog(command, key, caption):
+    """The key opens its dialog (no menu); Escape closes it and the keyboard is back in the text."""
+    return {"name": "%s opens %s" % (key, caption), "keys": [key, ("dialog", caption), "x"],
+            "bytes": b"x" + F, "trace": ["command %d ran" % command], "absent": [ANY_MENU]}
+
+
 def snippet(key, text, caret, command):
     return {"name": "%s inserts %r, caret at %d" % (key, text, caret), "keys": [key, "x"],
             "bytes": text[:caret] + b"x" + text[caret:] + F,
@@ -30,8 +36,8 @@ CASES = [
     {"name": "Alt+E inserts Emphasis, not the Edit menu", "keys": ["alt+e"], "bytes": b"<EM></EM>" + F,
      "trace": ["command 32779 ran"], "absent": [ANY_MENU]},
     snippet("alt+e", b"<EM></EM>", 4, 32779),
-    greyed(32802, "alt+f", "Font Size, not the File or Font menu"),
-    greyed(32870, "alt+h", "Horizontal Rule, not the Help menu"),
+    dialog(32802, "alt+f", "Font Size"),        # not the File or Font menu
+    dialog(32870, "alt+h", "Horizontal Rule"),  # not the Help menu
     snippet("alt+c", b"<CENTER>\r\n\r\n</CENTER>", 10, 32774),
     # Alt+S has no accelerator: it opens Structure by its mnemonic and inserts no Strong.
     {"name": "Alt+S opens the Structure menu and inserts nothing",
@@ -55,16 +61,15 @@ CASES = [
     snippet("ctrl+6", b"<H6></H6>", 4, 32846),
     snippet("ctrl+Return", b"<BR>\r\n", 6, 32851),
     snippet("ctrl+KP_Enter", b"<BR>\r\n", 6, 32851),
-    # The dialog commands have no handler yet: their keys are consumed and do nothing.
-    greyed(32848, "alt+p", "Paragraph"),
-    greyed(32856, "alt+t", "Tab"),
-    greyed(32867, "alt+m", "Marquee"),
-    greyed(32874, "F2", "URL Link"),
-    greyed(32882, "shift+F2", "Form"),
-    greyed(32875, "F3", "Anchor"),
-    greyed(32873, "F5", "Image"),
-    greyed(32897, "F6", "Table"),
-    greyed(32905, "F7", "Element"),
+    dialog(32848, "alt+p", "Paragraph"),
+    dialog(32856, "alt+t", "Tab"),
+    dialog(32867, "alt+m", "Marquee"),
+    dialog(32874, "F2", "URL Link"),
+    dialog(32882, "shift+F2", "Form"),
+    dialog(32875, "F3", "Name"),
+    dialog(32873, "F5", "Image"),
+    dialog(32897, "F6", "Table"),
+    dialog(32905, "F7", "Table Element"),
     greyed(32895, "shift+F1", "Insert Standard Tags"),
     # Ctrl+N is not in the table: no new document, the key changes nothing.
     {"name": "Ctrl+N creates no document", "keys": ["ctrl+n", "x"], "bytes": b"x" + F, "same_title": True,
@@ -86,7 +91,12 @@ def run_one(case):
         title = app.title()
         mark = app.trace.mark()
         for step in case["keys"]:
-            if isinstance(step, tuple):
+            if isinstance(step, tuple) and step[0] == "dialog":
+                window = app.wait_window(step[1])
+                app.key("Escape")
+                app.wait_closed(window, step[1])
+                app.wait_main_focus()
+            elif isinstance(step, tuple):
                 app.trace.expect(step[1])
             else:
                 app.key(step)

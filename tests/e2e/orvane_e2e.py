@@ -42,6 +42,14 @@ def xdotool(*args, timeout=DEFAULT_TIMEOUT):
     return result.stdout.strip()
 
 
+def focused_window():
+    """The window with the keyboard focus, or None while there is none (between two windows the
+    focus may briefly be the X server's pointer root, which xdotool reports as an error)."""
+    result = subprocess.run(["xdotool", "getwindowfocus"], capture_output=True, text=True,
+                            timeout=DEFAULT_TIMEOUT)
+    return result.stdout.strip() if result.returncode == 0 else None
+
+
 def poll(predicate, timeout, what):
     """Calls predicate until it returns something true, or fails after timeout seconds."""
     deadline = time.monotonic() + timeout
@@ -154,11 +162,43 @@ class Orvane:
             xdotool("windowactivate", "--sync", self.window)
         else:
             xdotool("windowfocus", "--sync", self.window)
-        poll(lambda: xdotool("getwindowfocus") == self.window, DEFAULT_TIMEOUT, "the keyboard focus")
+        poll(lambda: focused_window() == self.window, DEFAULT_TIMEOUT, "the keyboard focus")
 
     def key(self, *keys):
         """Sends key chords (xdotool names: "alt+e", "ctrl+Return") to the focused window, in order."""
         xdotool("key", "--delay", "20", *keys)
+
+    def windows_named(self, name):
+        """This run's visible windows whose title is exactly `name`."""
+        # xdotool's --name search also matches other windows of the process; compare titles here.
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+        named = []
+        for window in result.stdout.split():
+            title = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                                   timeout=DEFAULT_TIMEOUT)
+            if title.returncode == 0 and title.stdout.rstrip("\n") == name:
+                named.append(window)
+        return named
+
+    def wait_window(self, name):
+        """Waits for a window of this run titled exactly `name` to show and have the focus."""
+        window = poll(lambda: (self.windows_named(name) or [None])[0], DEFAULT_TIMEOUT,
+                      "a window titled %r" % name)
+        if os.environ.get("E2E_WM") != "1":
+            # Plain X gives a new window no focus: the window manager's part is played here.
+            xdotool("windowfocus", "--sync", window)
+        poll(lambda: focused_window() == window, DEFAULT_TIMEOUT, "the focus in %r" % name)
+        return window
+
+    def wait_closed(self, window, name):
+        poll(lambda: window not in self.windows_named(name), DEFAULT_TIMEOUT, "%r to close" % name)
+
+    def wait_main_focus(self):
+        """Waits for the keyboard focus to come back to the main window (given to it on plain X)."""
+        if os.environ.get("E2E_WM") != "1":
+            self.focus()
+        poll(lambda: focused_window() == self.window, DEFAULT_TIMEOUT, "the focus in the main window")
 
     def title(self):
         return xdotool("getwindowname", self.window)

@@ -1,0 +1,63 @@
+// The program's dialog runner: template, widgets, the OK sequence and its messages.
+#include "dialogs/QtDialogRunner.h"
+
+#include <QIcon>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QtDebug>
+
+#include "app/resources/DialogTemplates.h"
+#include "dialogs/AttributeDlg.h"
+#include "dialogs/TemplateDialog.h"
+
+using namespace orvane;
+
+namespace orvane {
+
+void ShowDialogMessage(QWidget* owner, const std::string& message, bool warningIcon) {
+    QMessageBox box(warningIcon ? QMessageBox::Warning : QMessageBox::NoIcon,
+                    QString::fromUtf8(kMessageCaption), QString::fromStdString(message), QMessageBox::Ok,
+                    owner);
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowFlags(kDialogFrame);
+    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, whatever the icon theme offers
+    box.exec();
+}
+
+}  // namespace orvane
+
+QtDialogRunner::QtDialogRunner(QWidget* owner, std::function<TextEncoding()> encoding,
+                               TemplateLookup templates)
+    : m_owner(owner), m_encoding(std::move(encoding)), m_templates(std::move(templates)) {
+    if (!m_templates) m_templates = &FindDialogTemplate;
+}
+
+bool QtDialogRunner::RunModal(CAttributeDlg& dlg) {
+    const DialogTemplate* tmpl = m_templates(dlg.TemplateId());
+    if (!tmpl) {
+        qCritical("dialog template %d is missing", dlg.TemplateId());
+        return false;
+    }
+    TemplateDialog window(*tmpl, m_encoding ? m_encoding() : TextEncoding::Utf8, m_owner.data());
+    dlg.ShowFields(window);
+    window.SetOkHandler([&] {
+        const OkResult result = dlg.OnOK(window);
+        switch (result.outcome) {
+            case OkOutcome::Closed:
+                return true;
+            case OkOutcome::Refused:
+                // The framework's validation message, then back to the text that was refused.
+                ShowDialogMessage(&window, result.message, true);
+                window.activateWindow();
+                window.FocusControl(result.control);
+                return false;
+            case OkOutcome::Failed:
+                ShowDialogMessage(&window, result.message, false);
+                // Not every desktop gives the activation back to the dialog when its box closes.
+                window.activateWindow();
+                return false;
+        }
+        return false;
+    });
+    return window.exec() == QDialog::Accepted;
+}

@@ -1,0 +1,88 @@
+# Attribute dialogs under a real X server: their keys open them over the document, the keyboard
+# works inside them (typing, Enter for OK, Escape, the failure box), and what OK builds lands in the
+# document as exact bytes.
+import re
+import subprocess
+import sys
+
+from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, xdotool
+
+F = b"abc\r\ndef\xff\x00ghi"
+
+
+def centre(window):
+    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, timeout=10,
+                         check=True).stdout
+    field = lambda n: int(re.search(n + r":\s+(-?\d+)", out).group(1))
+    return (field("Absolute upper-left X") + field("Width") // 2,
+            field("Absolute upper-left Y") + field("Height") // 2)
+
+
+def font_size_ok(app):
+    dialog = app.wait_window("Font Size")
+    mx, my = centre(app.window)
+    dx, dy = centre(dialog)
+    check(abs(mx - dx) <= 2 and abs(my - dy) <= 2,
+          "Font Size centred at %d,%d, the main window at %d,%d" % (dx, dy, mx, my))
+    app.key("Return")
+    app.wait_closed(dialog, "Font Size")
+
+
+def font_size_cancel(app):
+    dialog = app.wait_window("Font Size")
+    app.key("Escape")
+    app.wait_closed(dialog, "Font Size")
+
+
+def link_after_failure(app):
+    dialog = app.wait_window("URL Link")
+    app.key("Return")                     # an empty link is refused with the dialog's message
+    box = app.wait_window("Orvane")
+    app.key("Return")                     # dismisses the box; the dialog is still open
+    app.wait_closed(box, "Orvane")
+    check(dialog in app.windows_named("URL Link"), "the URL Link dialog closed after the failure")
+    app.wait_window("URL Link")
+    xdotool("type", "--delay", "20", "a b")
+    # A character outside the keymap: xdotool maps a spare key for it, which wants a call of its own.
+    xdotool("type", "--delay", "100", "\u00e9")
+    xdotool("type", "--delay", "20", ".htm")
+    app.key("Return")
+    app.wait_closed(dialog, "URL Link")
+
+
+def rule_cancel(app):
+    dialog = app.wait_window("Horizontal Rule")
+    xdotool("type", "--delay", "20", "typed")
+    app.key("Escape")
+    app.wait_closed(dialog, "Horizontal Rule")
+
+
+CASES = [
+    {"name": "Alt+F opens Font Size centred; Enter inserts its pre-set text", "keys": ["alt+f"],
+     "in_dialog": font_size_ok, "after": ["x"], "bytes": b"<FONT SIZE=+1>x</FONT>" + F},
+    {"name": "Escape closes Font Size and inserts nothing", "keys": ["alt+f"],
+     "in_dialog": font_size_cancel, "after": ["x"], "bytes": b"x" + F},
+    {"name": "F2: an empty link shows the failure box, then typed UTF-8 text is inserted",
+     "keys": ["F2"], "in_dialog": link_after_failure, "after": ["x"],
+     "bytes": b'<A HREF="a b\xc3\xa9.htm">x</A>' + F},
+    {"name": "Alt+H opens Horizontal Rule, not the Help menu; Escape keeps the document",
+     "keys": ["alt+h"], "in_dialog": rule_cancel, "after": ["x"], "bytes": b"x" + F},
+]
+
+
+def run_one(case):
+    doc = fixture("doc.htm", F)
+    with Orvane(doc) as app:
+        for key in case["keys"]:
+            app.key(key)
+        case["in_dialog"](app)
+        app.wait_main_focus()
+        for key in case["after"]:
+            app.key(key)
+        app.save()
+        got = app.saved_bytes()
+        check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
+
+
+if __name__ == "__main__":
+    sys.exit(main(lambda: run_cases(CASES, run_one)))
