@@ -6,6 +6,7 @@
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStyle>
+#include <Qsci/qsciscintilla.h>
 
 #include "app/AcceleratorFilter.h"
 #include "app/AppStyle.h"
@@ -14,6 +15,7 @@
 #include "app/resources/CommandIds.h"
 #include "app/resources/Strings.h"
 #include "dialogs/QtDialogRunner.h"
+#include "editor/DocumentWindow.h"
 #include "framework/DialogColours.h"
 #include "framework/PosixFileStore.h"
 
@@ -31,7 +33,9 @@ CQuenApp::~CQuenApp() {
 void CQuenApp::LoadProfileSettings() {}
 
 TextEncoding CQuenApp::ActiveDocumentEncoding() const {
-    // Every document is shown as UTF-8 today; this is the one place that answers for the active one.
+    // The dialogs run from the active view, so its edit control decides how typed text becomes bytes.
+    const DocumentWindow* window = m_pMainWnd ? m_pMainWnd->ActiveDocumentWindow() : nullptr;
+    if (window && !window->EditControl().isUtf8()) return TextEncoding::Latin1;
     return TextEncoding::Utf8;
 }
 
