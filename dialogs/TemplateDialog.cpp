@@ -67,7 +67,7 @@ void TemplateDialog::Build() {
         if (TakesFocus(item.kind)) {
             // Later buttons of a radio group are reached with the arrow keys, or a click.
             widget->setFocusPolicy((item.flags & kTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
-            if (IsButton(item.kind)) widget->installEventFilter(this);
+            widget->installEventFilter(this);
         } else {
             widget->setFocusPolicy(Qt::NoFocus);
         }
@@ -252,15 +252,22 @@ bool TemplateDialog::MoveInGroup(std::size_t index, int step) {
 bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
     const auto* key = static_cast<QKeyEvent*>(event);
+    const auto found = std::find(m_widgets.begin(), m_widgets.end(), watched);
+    if (found == m_widgets.end()) return QDialog::eventFilter(watched, event);
+    const std::size_t index = static_cast<std::size_t>(found - m_widgets.begin());
+    if (IsEdit(m_tmpl.items[index].kind)) {
+        // An Alt chord is a command key, never text: one that no mnemonic took types nothing (AltGr
+        // characters come without the Alt modifier and still type).
+        const bool altChord = (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);
+        return altChord && !key->text().isEmpty();
+    }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))
         return QDialog::eventFilter(watched, event);
     int step = 0;
     if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Right) step = 1;
     if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Left) step = -1;
     if (step == 0) return QDialog::eventFilter(watched, event);
-    const auto found = std::find(m_widgets.begin(), m_widgets.end(), watched);
-    if (found == m_widgets.end()) return QDialog::eventFilter(watched, event);
-    return MoveInGroup(static_cast<std::size_t>(found - m_widgets.begin()), step);
+    return MoveInGroup(index, step);
 }
 
 void TemplateDialog::FocusItem(std::size_t index, Qt::FocusReason reason) {

@@ -57,6 +57,13 @@ def rule_cancel(app):
     app.wait_closed(dialog, "Horizontal Rule")
 
 
+def link_from_clipboard(app):
+    dialog = app.wait_window("URL Link")
+    # Table keys do nothing to the document while a dialog is open; the clipboard keys act on the field.
+    app.key("alt+e", "ctrl+v", "Return")
+    app.wait_closed(dialog, "URL Link")
+
+
 CASES = [
     {"name": "Alt+F opens Font Size centred; Enter inserts its pre-set text", "keys": ["alt+f"],
      "in_dialog": font_size_ok, "after": ["x"], "bytes": b"<FONT SIZE=+1>x</FONT>" + F},
@@ -65,6 +72,9 @@ CASES = [
     {"name": "F2: an empty link shows the failure box, then typed UTF-8 text is inserted",
      "keys": ["F2"], "in_dialog": link_after_failure, "after": ["x"],
      "bytes": b'<A HREF="a b\xc3\xa9.htm">x</A>' + F},
+    {"name": "In a dialog, Ctrl+V pastes into its field and Alt+E does nothing; OK replaces the selection",
+     "keys": ["shift+End", "ctrl+c", "F2"], "in_dialog": link_from_clipboard, "after": ["x"],
+     "bytes": b'<A HREF="abc">x</A>' + F[3:]},
     {"name": "Alt+H opens Horizontal Rule, not the Help menu; Escape keeps the document",
      "keys": ["alt+h"], "in_dialog": rule_cancel, "after": ["x"], "bytes": b"x" + F},
 ]
