@@ -15,7 +15,7 @@ bin="$build/bench"
 starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench core_bench; do
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench dialog_bench core_bench; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -62,6 +62,9 @@ step "typing in 20 MB, settled, then right after opening"
 step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
+
+step "attribute dialogs, command to painted window"
+"$bin/dialog_bench" 10 >>"$out"
 
 step "core suite"
 "$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
@@ -117,6 +120,10 @@ for state in settled busy; do
   row "4   of which setting the caret (ms)" "mean $(r "$k.select_ms" mean), max $(r "$k.select_ms" max)" "" "info"
   row "4   idle stall after it (ms)" "mean $(r "$k.stall_ms" mean), p95 $(r "$k.stall_ms" p95), max $(r "$k.stall_ms" max)" "(< 20)" "$(verdict "$(r "$k.stall_ms" p95)" 20)"
 done
+
+d95=$(r dialog.open_ms p95)
+row "5 attribute dialog shown and painted (ms)" "median $(r dialog.open_ms median), p95 $d95, max $(r dialog.open_ms max)" "< 100" "$(verdict "$d95" 100)"
+row "5   slowest dialog (template, median ms)" "$(f dialog.slowest_template), $(f dialog.slowest_median_ms)" "" "info"
 
 echo
 echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"
