@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <random>
 #include <memory>
 #include <set>
 
 #include "app/resources/CommandIds.h"
 #include "app/resources/DialogTemplates.h"
+#include "framework/NumberText.h"
 #include "dialogs/AlignDlg.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseFontDlg.h"
@@ -127,6 +129,67 @@ TEST(AllDialogs, EveryFieldIsBoundToAControlOfItsKind) {
         SCOPED_TRACE(row.caption);
         const auto dlg = row.make();
         EXPECT_NO_THROW(PressOk(*dlg));
+    }
+}
+
+TEST(AllDialogs, AnyInputIsBuiltOrRefusedWithAClearMessage) {
+    // Texts users type, and texts nobody should: bounds of the ranges the dialogs use, signs, blanks,
+    // quotes, markup, a NUL, bytes that are not UTF-8, a very long text.
+    const std::string texts[] = {"", " ", "0", "1", "7", "8", "100", "101", "500", "501", "1024", "1025",
+                                 "4096", "4097", "32768", "65535", "65536", "-1", "+3", " 12 ", "0010",
+                                 "abc", "\"q\"", "a>b", std::string("\xff\0z", 3), "\xc3\xa9",
+                                 std::string(5000, 'x')};
+    std::mt19937 random(20261222);
+    for (const DialogRow& row : kDialogs) {
+        SCOPED_TRACE(row.caption);
+        const DialogTemplate& tmpl = *FindDialogTemplate(row.templateId);
+        int closed = 0;
+        for (int round = 0; round < 300; ++round) {
+            const auto dlg = row.make();
+            MemoryDialogControls controls(tmpl);
+            dlg->ShowFields(controls);
+            // Half the rounds start from "1" everywhere, which every field takes, and spoil one edit
+            // in three, so that OK succeeds often enough to be tested too.
+            const bool mostlyGood = round % 2 == 0;
+            for (const DialogItem& item : tmpl.items) {
+                if (item.kind == ControlKind::Edit || item.kind == ControlKind::MultiLineEdit)
+                    controls.SetText(item.id, mostlyGood && random() % 3 != 0 ? std::string("1")
+                                                                            : texts[random() % std::size(texts)]);
+                else if ((item.kind == ControlKind::CheckBox || item.kind == ControlKind::RadioButton) &&
+                         random() % 3 == 0)
+                    controls.Click(item.id);
+            }
+            OkResult result{};
+            ASSERT_NO_THROW(result = dlg->OnOK(controls));
+            if (result.outcome == OkOutcome::Closed) ++closed;
+            switch (result.outcome) {
+                case OkOutcome::Closed: {
+                    // Pressing OK again over the same controls builds the same text from scratch.
+                    const std::string first = dlg->m_strTag;
+                    EXPECT_EQ(dlg->OnOK(controls).outcome, OkOutcome::Closed);
+                    EXPECT_EQ(dlg->m_strTag, first);
+                    break;
+                }
+                case OkOutcome::Refused: {
+                    // The refused control is an edit, and its text is what the message says it is.
+                    const std::string text = controls.GetText(result.control);
+                    const NumberTextResult number = ReadNumberText(text, -100000, 100000);
+                    if (result.message.rfind("This is not a whole number.", 0) == 0)
+                        EXPECT_EQ(number.error, NumberTextError::NotANumber) << text;
+                    else if (result.message.rfind("This number is out of range.", 0) == 0)
+                        EXPECT_EQ(number.error, NumberTextError::None) << text;
+                    else
+                        EXPECT_EQ(result.message.rfind("This text is too long.", 0), 0u) << result.message;
+                    EXPECT_EQ(dlg->m_strTag, "");
+                    break;
+                }
+                case OkOutcome::Failed:
+                    EXPECT_FALSE(result.message.empty());
+                    EXPECT_EQ(dlg->m_strTag, "");
+                    break;
+            }
+        }
+        EXPECT_GT(closed, 0);
     }
 }
 
