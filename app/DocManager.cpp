@@ -4,13 +4,13 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
-#include <QMessageBox>
 
 #include "app/resources/Strings.h"
 #include "editor/DocumentWindow.h"
 #include <Qsci/qsciscintilla.h>
 #include "editor/FileMessages.h"
 #include "editor/QuenDoc.h"
+#include "framework/MessageBox.h"
 
 using namespace orvane;
 
@@ -109,9 +109,7 @@ std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
 }
 
 void DocManager::ShowFileMessage(std::string_view message) {
-    QMessageBox box(QMessageBox::Warning, Str(IDS_APP_TITLE), QString::fromUtf8(message.data(), message.size()),
-                    QMessageBox::Ok, m_dialogParent);
-    box.exec();
+    ShowMessageBox(m_dialogParent, message, MessageIcon::Warning);
 }
 
 void DocManager::DocumentTitleChanged(CQuenDoc& doc) {
@@ -125,13 +123,10 @@ void DocManager::CloseDocument(CQuenDoc& doc) {
 
 bool DocManager::SaveModified(CQuenDoc& doc) {
     if (!doc.IsModified()) return true;
-    const QString question =
-        QString::fromStdString(FormatMessage1(Str(IDS_ASK_TO_SAVE).toStdString(), doc.GetTitle()));
-    QMessageBox box(QMessageBox::Question, Str(IDS_APP_TITLE), question,
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, m_dialogParent);
-    switch (box.exec()) {
-        case QMessageBox::Yes: return doc.DoFileSave();
-        case QMessageBox::No: return true;
+    const std::string question = FormatMessage1(Str(IDS_ASK_TO_SAVE).toStdString(), doc.GetTitle());
+    switch (ShowMessageBox(m_dialogParent, question, MessageIcon::Question, MessageButtons::YesNoCancel)) {
+        case MessageAnswer::Yes: return doc.DoFileSave();
+        case MessageAnswer::No: return true;
         default: return false;
     }
 }

@@ -1,30 +1,14 @@
 // The program's dialog runner: template, widgets, the OK sequence and its messages.
 #include "dialogs/QtDialogRunner.h"
 
-#include <QIcon>
-#include <QMessageBox>
-#include <QPushButton>
 #include <QtDebug>
 
 #include "app/resources/DialogTemplates.h"
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/TemplateDialog.h"
+#include "framework/MessageBox.h"
 
 using namespace orvane;
-
-namespace orvane {
-
-void ShowDialogMessage(QWidget* owner, const std::string& message, bool warningIcon) {
-    QMessageBox box(warningIcon ? QMessageBox::Warning : QMessageBox::NoIcon,
-                    QString::fromUtf8(kMessageCaption), QString::fromStdString(message), QMessageBox::Ok,
-                    owner);
-    box.setTextFormat(Qt::PlainText);
-    box.setWindowFlags(kDialogFrame);
-    box.button(QMessageBox::Ok)->setIcon(QIcon());  // a plain OK, whatever the icon theme offers
-    box.exec();
-}
-
-}  // namespace orvane
 
 QtDialogRunner::QtDialogRunner(QWidget* owner, std::function<TextEncoding()> encoding,
                                TemplateLookup templates)
@@ -47,12 +31,12 @@ bool QtDialogRunner::RunModal(CAttributeDlg& dlg) {
                 return true;
             case OkOutcome::Refused:
                 // The framework's validation message, then back to the text that was refused.
-                ShowDialogMessage(&window, result.message, true);
+                ShowMessageBox(&window, result.message, MessageIcon::Warning);
                 window.activateWindow();
                 window.FocusControl(result.control);
                 return false;
             case OkOutcome::Failed:
-                ShowDialogMessage(&window, result.message, false);
+                ShowMessageBox(&window, result.message, MessageIcon::None);
                 // Not every desktop gives the activation back to the dialog when its box closes.
                 window.activateWindow();
                 return false;

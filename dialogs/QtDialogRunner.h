@@ -25,13 +25,3 @@ private:
     std::function<TextEncoding()> m_encoding;
     TemplateLookup m_templates;
 };
-
-namespace orvane {
-
-// The program's caption for the message boxes of its dialogs.
-inline constexpr const char* kMessageCaption = "Orvane";
-
-// A modal message box owned by `owner` with an OK button only.
-void ShowDialogMessage(QWidget* owner, const std::string& message, bool warningIcon);
-
-}  // namespace orvane

@@ -9,13 +9,9 @@
 #include "dialogs/TextEncoding.h"
 #include "framework/DialogControls.h"
 #include "framework/DialogTemplate.h"
+#include "framework/MessageBox.h"
 
 namespace orvane {
-
-// The frame of a modal dialog: a caption with the system menu and the close box, no minimize or
-// maximize box.
-inline constexpr Qt::WindowFlags kDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                                Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 // Builds one widget per template item, a child of this window, placed at the item's rectangle in
 // dialog units of the window's font; the client area is the template's size. Tab order is the
