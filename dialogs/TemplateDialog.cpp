@@ -18,21 +18,14 @@ namespace orvane {
 
 namespace {
 
-bool IsEdit(ControlKind kind) {
-    return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit;
-}
-bool IsCheckable(ControlKind kind) {
-    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
-}
 bool IsRadio(ControlKind kind) {
     return kind == ControlKind::RadioButton;
 }
 bool IsButton(ControlKind kind) {
-    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton ||
-           kind == ControlKind::DefPushButton || kind == ControlKind::PushButton;
+    return IsCheckableKind(kind) || kind == ControlKind::DefPushButton || kind == ControlKind::PushButton;
 }
 bool TakesFocus(ControlKind kind) {
-    return IsEdit(kind) || IsButton(kind);
+    return IsEditKind(kind) || IsButton(kind);
 }
 
 QString Utf8(const char* text) {
@@ -170,13 +163,13 @@ std::size_t TemplateDialog::Checked(int id, bool (*kindFits)(ControlKind), const
 }
 
 std::string TemplateDialog::GetText(int id) const {
-    QWidget* widget = m_widgets[Checked(id, IsEdit, "an edit")];
+    QWidget* widget = m_widgets[Checked(id, IsEditKind, "an edit")];
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return EncodeText(edit->text(), m_encoding);
     return EncodeText(TextBoxText(*static_cast<QPlainTextEdit*>(widget)), m_encoding);
 }
 
 void TemplateDialog::SetText(int id, std::string_view text) {
-    QWidget* widget = m_widgets[Checked(id, IsEdit, "an edit")];
+    QWidget* widget = m_widgets[Checked(id, IsEditKind, "an edit")];
     const QString shown = DecodeText(text, m_encoding);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(shown);
@@ -186,13 +179,13 @@ void TemplateDialog::SetText(int id, std::string_view text) {
 
 int TemplateDialog::GetCheck(int id) const {
     auto* button =
-        static_cast<QAbstractButton*>(m_widgets[Checked(id, IsCheckable, "a check box or radio button")]);
+        static_cast<QAbstractButton*>(m_widgets[Checked(id, IsCheckableKind, "a check box or radio button")]);
     return button->isChecked() ? 1 : 0;
 }
 
 void TemplateDialog::SetCheck(int id, int checked) {
     auto* button =
-        static_cast<QAbstractButton*>(m_widgets[Checked(id, IsCheckable, "a check box or radio button")]);
+        static_cast<QAbstractButton*>(m_widgets[Checked(id, IsCheckableKind, "a check box or radio button")]);
     button->setChecked(checked != 0);
 }
 
@@ -219,23 +212,15 @@ void TemplateDialog::SetRadio(int firstId, int index) {
             ->setChecked(static_cast<int>(i) == index);
 }
 
-std::pair<std::size_t, std::size_t> TemplateDialog::RunOf(std::size_t index) const {
-    std::size_t first = index;
-    while (first > 0 && !(m_tmpl.items[first].flags & kGroup)) --first;
-    std::size_t end = first + 1;
-    while (end < m_tmpl.items.size() && !(m_tmpl.items[end].flags & kGroup)) ++end;
-    return {first, end};
-}
-
 void TemplateDialog::ChooseRadio(std::size_t index) {
-    const auto [first, end] = RunOf(index);
+    const auto [first, end] = GroupRunOf(m_tmpl, index);
     for (std::size_t i = first; i < end; ++i)
         if (IsRadio(m_tmpl.items[i].kind))
             static_cast<QAbstractButton*>(m_widgets[i])->setChecked(i == index);
 }
 
 bool TemplateDialog::MoveInGroup(std::size_t index, int step) {
-    const auto [first, end] = RunOf(index);
+    const auto [first, end] = GroupRunOf(m_tmpl, index);
     std::vector<std::size_t> buttons;
     for (std::size_t i = first; i < end; ++i)
         if (IsButton(m_tmpl.items[i].kind) && m_widgets[i]->isEnabled()) buttons.push_back(i);
@@ -255,7 +240,7 @@ bool TemplateDialog::eventFilter(QObject* watched, QEvent* event) {
     const auto found = std::find(m_widgets.begin(), m_widgets.end(), watched);
     if (found == m_widgets.end()) return QDialog::eventFilter(watched, event);
     const std::size_t index = static_cast<std::size_t>(found - m_widgets.begin());
-    if (IsEdit(m_tmpl.items[index].kind)) {
+    if (IsEditKind(m_tmpl.items[index].kind)) {
         // An Alt chord is a command key, never text: one that no mnemonic took types nothing (AltGr
         // characters come without the Alt modifier and still type).
         const bool altChord = (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);

@@ -57,7 +57,6 @@ private:
     std::vector<const DialogItem*> RadioGroupOf(int firstId) const;
     // The items of the group that holds item `index`: from the group start at or before it to
     // the next group start.
-    std::pair<std::size_t, std::size_t> RunOf(std::size_t index) const;
     void ChooseRadio(std::size_t index);
     bool MoveInGroup(std::size_t index, int step);
     void FocusItem(std::size_t index, Qt::FocusReason reason);

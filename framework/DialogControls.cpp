@@ -5,13 +5,6 @@
 
 using namespace orvane;
 
-namespace {
-
-bool IsEdit(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit; }
-bool IsButton(ControlKind kind) { return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton; }
-
-}  // namespace
-
 MemoryDialogControls::MemoryDialogControls(const DialogTemplate& tmpl) : m_tmpl(tmpl) {
     for (const DialogItem& item : tmpl.items)
         if (item.id != kStatic) m_state.emplace(item.id, State{});
@@ -25,14 +18,14 @@ const DialogItem& MemoryDialogControls::Item(int id) const {
 }
 
 const MemoryDialogControls::State& MemoryDialogControls::Edit(int id) const {
-    if (!IsEdit(Item(id).kind))
+    if (!IsEditKind(Item(id).kind))
         throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
                                " is not an edit");
     return m_state.at(id);
 }
 
 const MemoryDialogControls::State& MemoryDialogControls::Button(int id) const {
-    if (!IsButton(Item(id).kind))
+    if (!IsCheckableKind(Item(id).kind))
         throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
                                " is not a check box or radio button");
     return m_state.at(id);
@@ -80,12 +73,9 @@ void MemoryDialogControls::Click(int id) {
     if (item.kind != ControlKind::RadioButton)
         throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
                                " cannot be clicked");
-    // The group a button belongs to starts at the nearest group start at or before it.
-    const DialogItem* first = &item;
-    while (first != m_tmpl.items.data() && !(first->flags & kGroup)) --first;
-    const DialogItem* end = m_tmpl.items.data() + m_tmpl.items.size();
-    for (const DialogItem* other = first; other != end; ++other) {
-        if (other != first && (other->flags & kGroup)) break;
-        if (other->kind == ControlKind::RadioButton) m_state[other->id].check = other == &item ? 1 : 0;
+    const ItemRun run = GroupRunOf(m_tmpl, static_cast<std::size_t>(&item - m_tmpl.items.data()));
+    for (std::size_t i = run.first; i < run.end; ++i) {
+        const DialogItem& other = m_tmpl.items[i];
+        if (other.kind == ControlKind::RadioButton) m_state[other.id].check = &other == &item ? 1 : 0;
     }
 }

@@ -10,6 +10,14 @@ const DialogItem* FindItem(const DialogTemplate& tmpl, int id) {
     return nullptr;
 }
 
+ItemRun GroupRunOf(const DialogTemplate& tmpl, std::size_t index) {
+    std::size_t first = index;
+    while (first > 0 && !(tmpl.items[first].flags & kGroup)) --first;
+    std::size_t end = index + 1;
+    while (end < tmpl.items.size() && !(tmpl.items[end].flags & kGroup)) ++end;
+    return {first, end};
+}
+
 std::vector<const DialogItem*> RadioGroup(const DialogTemplate& tmpl, int firstId) {
     std::vector<const DialogItem*> group;
     const DialogItem* first = FindItem(tmpl, firstId);

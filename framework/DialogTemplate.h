@@ -1,6 +1,7 @@
 // A dialog template as data: caption, size and the controls in tab order, positions in dialog units.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,6 +48,19 @@ struct DialogTemplate {
     short cx, cy;
     std::span<const DialogItem> items;
 };
+
+// Edits take texts; check boxes and radio buttons take check states.
+inline bool IsEditKind(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit; }
+inline bool IsCheckableKind(ControlKind kind) {
+    return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
+}
+
+// The run of items [first, end) that item `index` belongs to: from the nearest group start at or
+// before it up to the next group start. A click on a radio button unchecks the others of its run.
+struct ItemRun {
+    std::size_t first, end;
+};
+ItemRun GroupRunOf(const DialogTemplate& tmpl, std::size_t index);
 
 // The radio group that starts at control `firstId`: that button and the radio buttons after it in
 // tab order, up to the next control that starts a group; other controls in that run are skipped.
