@@ -21,7 +21,7 @@ enum class OkOutcome { Closed, Refused, Failed };
 struct OkResult {
     OkOutcome outcome;
     std::string message;
-    int control = 0;   // the refused control's number, for Refused
+    int control = 0;  // the refused control's number, for Refused
 };
 
 // One attribute dialog: a record of fields bound to the controls of template TemplateId(), and the
@@ -29,7 +29,7 @@ struct OkResult {
 // command handler's frame; it knows no widgets, a DialogRunner shows it.
 class CAttributeDlg {
 public:
-    std::string m_strTag;   // after OK: the whole text the command inserts
+    std::string m_strTag;  // after OK: the whole text the command inserts
 
     virtual ~CAttributeDlg() = default;
     virtual int TemplateId() const = 0;

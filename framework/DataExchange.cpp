@@ -48,9 +48,15 @@ void DataExchange::Text(int id, std::string& value, std::size_t maxLength) {
 bool DataExchange::ReadNumber(int id, long& value, long min, long max) {
     const NumberTextResult result = ReadNumberText(m_controls.GetText(id), min, max);
     switch (result.error) {
-        case NumberTextError::None: value = result.value; return true;
-        case NumberTextError::NotANumber: Refuse(id, NotANumberMessage(min, max)); return false;
-        case NumberTextError::OutOfRange: Refuse(id, OutOfRangeMessage(min, max)); return false;
+        case NumberTextError::None:
+            value = result.value;
+            return true;
+        case NumberTextError::NotANumber:
+            Refuse(id, NotANumberMessage(min, max));
+            return false;
+        case NumberTextError::OutOfRange:
+            Refuse(id, OutOfRangeMessage(min, max));
+            return false;
     }
     return false;
 }
@@ -62,7 +68,8 @@ void DataExchange::Number(int id, std::uint16_t& value, long min, long max) {
         return;
     }
     long read = 0;
-    if (ReadNumber(id, read, std::max(min, 0L), std::min(max, 65535L))) value = static_cast<std::uint16_t>(read);
+    if (ReadNumber(id, read, std::max(min, 0L), std::min(max, 65535L)))
+        value = static_cast<std::uint16_t>(read);
 }
 
 void DataExchange::SignedNumber(int id, std::int16_t& value, long min, long max) {
@@ -72,7 +79,8 @@ void DataExchange::SignedNumber(int id, std::int16_t& value, long min, long max)
         return;
     }
     long read = 0;
-    if (ReadNumber(id, read, std::max(min, -32768L), std::min(max, 32767L))) value = static_cast<std::int16_t>(read);
+    if (ReadNumber(id, read, std::max(min, -32768L), std::min(max, 32767L)))
+        value = static_cast<std::int16_t>(read);
 }
 
 void DataExchange::Flag(int id, int& value) {

@@ -13,7 +13,8 @@ MemoryDialogControls::MemoryDialogControls(const DialogTemplate& tmpl) : m_tmpl(
 const DialogItem& MemoryDialogControls::Item(int id) const {
     const DialogItem* item = FindItem(m_tmpl, id);
     if (!item)
-        throw std::logic_error("dialog " + std::to_string(m_tmpl.id) + " has no control " + std::to_string(id));
+        throw std::logic_error("dialog " + std::to_string(m_tmpl.id) + " has no control " +
+                               std::to_string(id));
     return *item;
 }
 
@@ -31,14 +32,18 @@ const MemoryDialogControls::State& MemoryDialogControls::Button(int id) const {
     return m_state.at(id);
 }
 
-std::string MemoryDialogControls::GetText(int id) const { return Edit(id).text; }
+std::string MemoryDialogControls::GetText(int id) const {
+    return Edit(id).text;
+}
 
 void MemoryDialogControls::SetText(int id, std::string_view text) {
     Edit(id);
     m_state[id].text = std::string(text);
 }
 
-int MemoryDialogControls::GetCheck(int id) const { return Button(id).check; }
+int MemoryDialogControls::GetCheck(int id) const {
+    return Button(id).check;
+}
 
 void MemoryDialogControls::SetCheck(int id, int checked) {
     Button(id);
@@ -48,8 +53,8 @@ void MemoryDialogControls::SetCheck(int id, int checked) {
 int MemoryDialogControls::GetRadio(int firstId) const {
     const auto group = RadioGroup(m_tmpl, firstId);
     if (group.empty())
-        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " + std::to_string(m_tmpl.id) +
-                               " is not a radio button");
+        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " +
+                               std::to_string(m_tmpl.id) + " is not a radio button");
     for (std::size_t i = 0; i < group.size(); ++i)
         if (m_state.at(group[i]->id).check) return static_cast<int>(i);
     return -1;
@@ -58,8 +63,8 @@ int MemoryDialogControls::GetRadio(int firstId) const {
 void MemoryDialogControls::SetRadio(int firstId, int index) {
     const auto group = RadioGroup(m_tmpl, firstId);
     if (group.empty())
-        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " + std::to_string(m_tmpl.id) +
-                               " is not a radio button");
+        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " +
+                               std::to_string(m_tmpl.id) + " is not a radio button");
     for (std::size_t i = 0; i < group.size(); ++i)
         m_state[group[i]->id].check = static_cast<int>(i) == index ? 1 : 0;
 }

@@ -9,23 +9,23 @@
 namespace orvane {
 
 enum class ControlKind : std::uint8_t {
-    GroupBox,        // a framed box with a title; draws only, never takes the focus
-    Label,           // static text, left-aligned (Right/Center flags change that)
-    Line,            // an etched horizontal or vertical line
-    Edit,            // single-line edit
-    MultiLineEdit,   // multi-line edit: Enter still presses the default button, Ctrl+Enter breaks the line
-    CheckBox,        // automatic check box
-    RadioButton,     // automatic radio button
-    DefPushButton,   // the default button (OK)
-    PushButton,      // any other button (Cancel)
+    GroupBox,       // a framed box with a title; draws only, never takes the focus
+    Label,          // static text, left-aligned (Right/Center flags change that)
+    Line,           // an etched horizontal or vertical line
+    Edit,           // single-line edit
+    MultiLineEdit,  // multi-line edit: Enter still presses the default button, Ctrl+Enter breaks the line
+    CheckBox,       // automatic check box
+    RadioButton,    // automatic radio button
+    DefPushButton,  // the default button (OK)
+    PushButton,     // any other button (Cancel)
 };
 
 // Style flags of one control.
 enum ControlFlag : std::uint8_t {
-    kGroup = 1,        // starts a new group: radio groups and arrow-key movement end before it
-    kTabStop = 2,      // reached with Tab
-    kRight = 4,        // label text aligned right
-    kCenter = 8,       // label text centred
+    kGroup = 1,    // starts a new group: radio groups and arrow-key movement end before it
+    kTabStop = 2,  // reached with Tab
+    kRight = 4,    // label text aligned right
+    kCenter = 8,   // label text centred
 };
 
 // One control. Static controls (labels, group boxes, lines) carry control number kStatic.
@@ -33,7 +33,7 @@ struct DialogItem {
     ControlKind kind;
     int id;
     const char* text;
-    short x, y, cx, cy;   // dialog units, relative to the dialog's client area
+    short x, y, cx, cy;  // dialog units, relative to the dialog's client area
     std::uint8_t flags;
 };
 
@@ -50,7 +50,9 @@ struct DialogTemplate {
 };
 
 // Edits take texts; check boxes and radio buttons take check states.
-inline bool IsEditKind(ControlKind kind) { return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit; }
+inline bool IsEditKind(ControlKind kind) {
+    return kind == ControlKind::Edit || kind == ControlKind::MultiLineEdit;
+}
 inline bool IsCheckableKind(ControlKind kind) {
     return kind == ControlKind::CheckBox || kind == ControlKind::RadioButton;
 }

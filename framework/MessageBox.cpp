@@ -9,13 +9,14 @@
 
 namespace orvane {
 
-MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon icon, MessageButtons buttons) {
+MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon icon,
+                             MessageButtons buttons) {
     const QMessageBox::Icon qtIcon = icon == MessageIcon::Warning    ? QMessageBox::Warning
                                      : icon == MessageIcon::Question ? QMessageBox::Question
                                                                      : QMessageBox::NoIcon;
-    const QMessageBox::StandardButtons qtButtons = buttons == MessageButtons::Ok
-                                                       ? QMessageBox::StandardButtons(QMessageBox::Ok)
-                                                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    const QMessageBox::StandardButtons qtButtons =
+        buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
+                                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     const char* caption = FindString(IDS_APP_TITLE);
     QMessageBox box(qtIcon, QString::fromUtf8(caption ? caption : ""),
                     QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), qtButtons, owner);
@@ -24,10 +25,14 @@ MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon 
     // Plain buttons, whatever the icon theme offers.
     for (QAbstractButton* button : box.buttons()) button->setIcon(QIcon());
     switch (box.exec()) {
-        case QMessageBox::Yes: return MessageAnswer::Yes;
-        case QMessageBox::No: return MessageAnswer::No;
-        case QMessageBox::Ok: return MessageAnswer::Ok;
-        default: return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
+        case QMessageBox::Yes:
+            return MessageAnswer::Yes;
+        case QMessageBox::No:
+            return MessageAnswer::No;
+        case QMessageBox::Ok:
+            return MessageAnswer::Ok;
+        default:
+            return buttons == MessageButtons::Ok ? MessageAnswer::Ok : MessageAnswer::Cancel;
     }
 }
 

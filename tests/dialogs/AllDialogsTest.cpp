@@ -2,13 +2,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <random>
 #include <memory>
+#include <random>
 #include <set>
 
 #include "app/resources/CommandIds.h"
 #include "app/resources/DialogTemplates.h"
-#include "framework/NumberText.h"
 #include "dialogs/AlignDlg.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseFontDlg.h"
@@ -38,6 +37,7 @@
 #include "dialogs/TableDlg.h"
 #include "dialogs/TableElementDlg.h"
 #include "dialogs/UnorderedListDlg.h"
+#include "framework/NumberText.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;
@@ -135,9 +135,32 @@ TEST(AllDialogs, EveryFieldIsBoundToAControlOfItsKind) {
 TEST(AllDialogs, AnyInputIsBuiltOrRefusedWithAClearMessage) {
     // Texts users type, and texts nobody should: bounds of the ranges the dialogs use, signs, blanks,
     // quotes, markup, a NUL, bytes that are not UTF-8, a very long text.
-    const std::string texts[] = {"", " ", "0", "1", "7", "8", "100", "101", "500", "501", "1024", "1025",
-                                 "4096", "4097", "32768", "65535", "65536", "-1", "+3", " 12 ", "0010",
-                                 "abc", "\"q\"", "a>b", std::string("\xff\0z", 3), "\xc3\xa9",
+    const std::string texts[] = {"",
+                                 " ",
+                                 "0",
+                                 "1",
+                                 "7",
+                                 "8",
+                                 "100",
+                                 "101",
+                                 "500",
+                                 "501",
+                                 "1024",
+                                 "1025",
+                                 "4096",
+                                 "4097",
+                                 "32768",
+                                 "65535",
+                                 "65536",
+                                 "-1",
+                                 "+3",
+                                 " 12 ",
+                                 "0010",
+                                 "abc",
+                                 "\"q\"",
+                                 "a>b",
+                                 std::string("\xff\0z", 3),
+                                 "\xc3\xa9",
                                  std::string(5000, 'x')};
     std::mt19937 random(20261222);
     for (const DialogRow& row : kDialogs) {
@@ -153,8 +176,9 @@ TEST(AllDialogs, AnyInputIsBuiltOrRefusedWithAClearMessage) {
             const bool mostlyGood = round % 2 == 0;
             for (const DialogItem& item : tmpl.items) {
                 if (item.kind == ControlKind::Edit || item.kind == ControlKind::MultiLineEdit)
-                    controls.SetText(item.id, mostlyGood && random() % 3 != 0 ? std::string("1")
-                                                                            : texts[random() % std::size(texts)]);
+                    controls.SetText(item.id, mostlyGood && random() % 3 != 0
+                                                  ? std::string("1")
+                                                  : texts[random() % std::size(texts)]);
                 else if ((item.kind == ControlKind::CheckBox || item.kind == ControlKind::RadioButton) &&
                          random() % 3 == 0)
                     controls.Click(item.id);
@@ -201,36 +225,16 @@ struct CommandRow {
 };
 
 const CommandRow kCommands[] = {
-    {ID_DOC_TYPE, 119},
-    {ID_BASE_URL, 109},
-    {ID_META, 110},
-    {ID_BODY, 111},
-    {ID_FONT_SIZE, 106},
-    {ID_BASE_FONT, 107},
-    {ID_PARAGRAPH, 121},
-    {ID_RULE, 122},
-    {ID_TAB, 129},
-    {ID_LINK, 112},
-    {ID_ANCHOR, 113},
-    {ID_MAP, 113},
-    {ID_IMAGE, 114},
-    {ID_AREA, 120},
-    {ID_FIGURE, 139},
-    {ID_ORDERED_LIST, 133},
-    {ID_UNORDERED_LIST, 134},
-    {ID_DINGBAT, 135},
-    {ID_MARQUEE, 118},
-    {ID_SOUND, 123},
-    {ID_TABLE, 137},
-    {ID_TABLE_ELEMENT, 138},
-    {ID_FORM, 124},
-    {ID_INPUT, 125},
-    {ID_SELECT, 127},
-    {ID_OPTION, 128},
-    {ID_ALIGN, 130},
-    {ID_CLEAR, 131},
-    {ID_IDENT, 132},
-    {ID_DIGEST, 140},
+    {ID_DOC_TYPE, 119},      {ID_BASE_URL, 109},       {ID_META, 110},
+    {ID_BODY, 111},          {ID_FONT_SIZE, 106},      {ID_BASE_FONT, 107},
+    {ID_PARAGRAPH, 121},     {ID_RULE, 122},           {ID_TAB, 129},
+    {ID_LINK, 112},          {ID_ANCHOR, 113},         {ID_MAP, 113},
+    {ID_IMAGE, 114},         {ID_AREA, 120},           {ID_FIGURE, 139},
+    {ID_ORDERED_LIST, 133},  {ID_UNORDERED_LIST, 134}, {ID_DINGBAT, 135},
+    {ID_MARQUEE, 118},       {ID_SOUND, 123},          {ID_TABLE, 137},
+    {ID_TABLE_ELEMENT, 138}, {ID_FORM, 124},           {ID_INPUT, 125},
+    {ID_SELECT, 127},        {ID_OPTION, 128},         {ID_ALIGN, 130},
+    {ID_CLEAR, 131},         {ID_IDENT, 132},          {ID_DIGEST, 140},
 };
 
 }  // namespace

@@ -18,11 +18,11 @@ TEST(NumberText, WhatANumberTextMayBe) {
     };
     const Case cases[] = {
         {"0", NumberTextError::None, 0},
-        {"0010", NumberTextError::None, 10},           // decimal, not octal
-        {"  42\t", NumberTextError::None, 42},         // blanks around are skipped
+        {"0010", NumberTextError::None, 10},    // decimal, not octal
+        {"  42\t", NumberTextError::None, 42},  // blanks around are skipped
         {"+7", NumberTextError::None, 7},
         {"-0", NumberTextError::None, 0},
-        {"1024", NumberTextError::None, 1024},         // the upper bound is allowed
+        {"1024", NumberTextError::None, 1024},  // the upper bound is allowed
         {"1025", NumberTextError::OutOfRange, 1025},
         {"-1", NumberTextError::OutOfRange, -1},
         {"99999999999999999999999", NumberTextError::OutOfRange, 0},
@@ -73,7 +73,7 @@ public:
     int m_nFirst = -1, m_nSecond = -1, m_bFlag = 0;
     std::uint16_t m_nWidth = 0;
     std::int16_t m_nSize = 0;
-    std::string failWith;   // when set, the check-and-build step fails with it
+    std::string failWith;  // when set, the check-and-build step fails with it
 
     int TemplateId() const override { return 999; }
     void DoDataExchange(DataExchange& dx) override {
@@ -99,7 +99,7 @@ TEST(RadioGroup, RunsToTheNextGroupStartSkippingOtherControls) {
     EXPECT_EQ(group[0]->id, 20);
     EXPECT_EQ(group[1]->id, 21);
     EXPECT_EQ(group[2]->id, 22);
-    EXPECT_EQ(RadioGroup(kTemplate, 21).size(), 2u);   // named from a later button: the run from there
+    EXPECT_EQ(RadioGroup(kTemplate, 21).size(), 2u);  // named from a later button: the run from there
     EXPECT_TRUE(RadioGroup(kTemplate, 10).empty());
     EXPECT_TRUE(RadioGroup(kTemplate, 77).empty());
 }
@@ -113,7 +113,7 @@ TEST(MemoryDialogControls, RadioIndexShowReadAndClick) {
     controls.SetRadio(20, -1);
     EXPECT_EQ(controls.GetRadio(20), -1);
     controls.Click(21);
-    controls.Click(41);   // the second group is independent
+    controls.Click(41);  // the second group is independent
     EXPECT_EQ(controls.GetRadio(20), 1);
     EXPECT_EQ(controls.GetRadio(40), 1);
     controls.Click(22);
@@ -134,7 +134,7 @@ TEST(AttributeDlg, ShowsEveryFieldByKind) {
     dlg.m_strName = "ab";
     dlg.m_nFirst = 1;
     dlg.m_bFlag = 1;
-    dlg.m_nWidth = 40000;   // unsigned: shown without a sign
+    dlg.m_nWidth = 40000;  // unsigned: shown without a sign
     dlg.m_nSize = -3;
     MemoryDialogControls controls(kTemplate);
     dlg.ShowFields(controls);
@@ -157,7 +157,7 @@ TEST(AttributeDlg, OkReadsInOrderAndStopsAtTheFirstRefusal) {
     };
     const Case cases[] = {
         {"abc", "1024", "-7", OkOutcome::Closed, 0, ""},
-        {"abcd", "x", "99", OkOutcome::Refused, 10, TooLongMessage(3)},       // two faults: the first wins
+        {"abcd", "x", "99", OkOutcome::Refused, 10, TooLongMessage(3)},  // two faults: the first wins
         {"abc", "x", "99", OkOutcome::Refused, 50, NotANumberMessage(0, 1024)},
         {"abc", "1025", "0", OkOutcome::Refused, 50, OutOfRangeMessage(0, 1024)},
         {"abc", "0", "8", OkOutcome::Refused, 60, OutOfRangeMessage(-7, 7)},
@@ -176,7 +176,7 @@ TEST(AttributeDlg, OkReadsInOrderAndStopsAtTheFirstRefusal) {
         EXPECT_EQ(result.control, c.control);
         EXPECT_EQ(result.message, c.message);
         EXPECT_EQ(dlg.m_strTag, c.outcome == OkOutcome::Closed ? "abc/1/0/-1/1024/-7" : "");
-        EXPECT_EQ(controls.GetText(50), c.width);   // the controls stay as the user left them
+        EXPECT_EQ(controls.GetText(50), c.width);  // the controls stay as the user left them
     }
 }
 

@@ -18,7 +18,7 @@ public:
 
     CAttributeDlg& dlg;
     MemoryDialogControls& controls;
-    std::vector<OkResult> presses;   // every press of OK, in order
+    std::vector<OkResult> presses;  // every press of OK, in order
     bool accepted = false;
 
     // Presses OK: the framework's OK sequence; a Closed outcome ends the run with OK.
@@ -33,7 +33,7 @@ public:
 
     struct Record {
         int templateId;
-        MemoryDialogControls shown;       // the controls right after the fields were shown
+        MemoryDialogControls shown;  // the controls right after the fields were shown
         std::vector<OkResult> presses;
         bool ok;
     };
