@@ -1,0 +1,35 @@
+// The program's profile file on disk.
+#pragma once
+
+#include <string>
+
+#include "framework/Profile.h"
+
+namespace orvane {
+
+class FileStore;
+
+// Reads the file afresh for each setting and writes each setting at once, through the file store, so
+// a failed or interrupted write leaves the old file whole. Does not own the file store, which
+// outlives it.
+class ProfileFile : public Profile {
+public:
+    ProfileFile(FileStore& files, std::string path);
+
+    const std::string& Path() const { return m_path; }
+
+    std::string GetString(std::string_view section, std::string_view key, std::string_view fallback,
+                          std::size_t maxLength = kProfileTextMax) const override;
+    bool WriteString(std::string_view section, std::string_view key,
+                     std::optional<std::string_view> value) override;
+
+private:
+    FileStore& m_files;
+    std::string m_path;
+};
+
+// Where the program keeps its profile: the path in ORVANE_INI when it is set and not empty, else
+// orvane.ini in $XDG_CONFIG_HOME, or in ~/.config when that is not set.
+std::string DefaultProfilePath();
+
+}  // namespace orvane

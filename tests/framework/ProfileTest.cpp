@@ -1,0 +1,2 @@
+// stub
+#include <gtest/gtest.h>
