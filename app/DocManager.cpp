@@ -1,16 +1,18 @@
 // The document manager: document windows in the MDI area, the file dialogs and the save question.
 #include "app/DocManager.h"
 
-#include <QFileDialog>
+#include <Qsci/qsciscintilla.h>
+
 #include <QFileInfo>
 #include <QMdiArea>
 
+#include "app/FileDialog.h"
 #include "app/resources/Strings.h"
 #include "editor/DocumentWindow.h"
-#include <Qsci/qsciscintilla.h>
 #include "editor/FileMessages.h"
 #include "editor/QuenDoc.h"
 #include "framework/MessageBox.h"
+#include "framework/RecentFileList.h"
 
 using namespace orvane;
 
@@ -24,15 +26,14 @@ QString Str(unsigned id) {
 // Field `index` (0-based) of the document string.
 QString DocString(int index) { return Str(IDS_HTMLTYPE).section('\n', index, index); }
 
-QString FileFilters() { return DocString(3) + ";;" + Str(IDS_ALLFILTER); }
-
 QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 }  // namespace
 
-DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, QWidget* dialogParent)
-    : m_area(area), m_dialogs(dialogs), m_files(files), m_dialogParent(dialogParent) {}
+DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, RecentFileList& recentFiles,
+                       QWidget* dialogParent)
+    : m_area(area), m_dialogs(dialogs), m_files(files), m_recentFiles(recentFiles), m_dialogParent(dialogParent) {}
 
 DocumentWindow* DocManager::CreateWindow() {
     auto* window = new DocumentWindow(*this, m_dialogs);
@@ -70,11 +71,7 @@ DocumentWindow* DocManager::OnFileNew() {
 }
 
 void DocManager::OnFileOpen() {
-    QFileDialog dialog(m_dialogParent, Str(IDS_OPENFILE));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(FileFilters());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    OpenDocumentFile(ToPath(dialog.selectedFiles().first()));
+    if (const auto chosen = RunFileDialog(m_dialogParent, FileDialogKind::Open)) OpenDocumentFile(ToPath(*chosen));
 }
 
 DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
@@ -98,14 +95,11 @@ DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
 }
 
 std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
-    QFileDialog dialog(m_dialogParent, Str(IDS_SAVEFILE));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(FileFilters());
-    dialog.setDefaultSuffix(DocString(4).mid(1));
     const std::string& path = doc.GetPathName();
-    dialog.selectFile(path.empty() ? QString::fromStdString(doc.GetTitle()) : FromPath(path));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return ToPath(dialog.selectedFiles().first());
+    const auto chosen = RunFileDialog(m_dialogParent, FileDialogKind::SaveAs,
+                                      path.empty() ? QString::fromStdString(doc.GetTitle()) : FromPath(path));
+    if (!chosen) return std::nullopt;
+    return ToPath(*chosen);
 }
 
 void DocManager::ShowFileMessage(std::string_view message) {
@@ -116,6 +110,8 @@ void DocManager::DocumentTitleChanged(CQuenDoc& doc) {
     if (DocumentWindow* window = WindowOf(doc)) window->UpdateTitle();
     emit documentsChanged();
 }
+
+void DocManager::AddToRecentFileList(const std::string& path) { m_recentFiles.Add(path); }
 
 void DocManager::CloseDocument(CQuenDoc& doc) {
     if (DocumentWindow* window = WindowOf(doc)) window->close();

@@ -15,13 +15,16 @@ class DocumentWindow;
 
 namespace orvane {
 class FileStore;
-}
+class RecentFileList;
+}  // namespace orvane
 
-// Owns nothing but the untitled counter: the MDI area owns the windows, each window its document.
+// Owns nothing but the untitled counter: the MDI area owns the windows, each window its document;
+// the application object owns the file store and the recent-file list, which outlive this.
 class DocManager : public QObject, public DocumentHost {
     Q_OBJECT
 public:
-    DocManager(QMdiArea& area, DialogRunner& dialogs, orvane::FileStore& files, QWidget* dialogParent);
+    DocManager(QMdiArea& area, DialogRunner& dialogs, orvane::FileStore& files, orvane::RecentFileList& recentFiles,
+               QWidget* dialogParent);
 
     // File > New: a new "UntitledN" document in a new window.
     DocumentWindow* OnFileNew();
@@ -46,6 +49,7 @@ public:
     void ShowFileMessage(std::string_view message) override;
     void DocumentTitleChanged(CQuenDoc& doc) override;
     void CloseDocument(CQuenDoc& doc) override;
+    void AddToRecentFileList(const std::string& path) override;
 
 signals:
     void documentsChanged();
@@ -59,6 +63,7 @@ private:
     QMdiArea& m_area;
     DialogRunner& m_dialogs;
     orvane::FileStore& m_files;
+    orvane::RecentFileList& m_recentFiles;
     QWidget* m_dialogParent;
     int m_nUntitledCount = 0;
 };

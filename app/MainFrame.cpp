@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
 #include <QIcon>
 #include <QLabel>
 #include <QMdiArea>
@@ -21,6 +23,7 @@
 #include "app/resources/CommandIds.h"
 #include "app/resources/Strings.h"
 #include "app/resources/Toolbar.h"
+#include "framework/RecentFileList.h"
 #include "editor/DocumentWindow.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
@@ -156,6 +159,8 @@ void CMainFrame::ConnectMenus(const BuiltMenus& built) {
             m_idleTimer->stop();
             Trace("menu " + menu->title());
             if (menu == m_menu3.windowMenu) FillWindowList(menu);
+            for (BuiltMenus* bar : {&m_menu2, &m_menu3})
+                if (bar->recentFiles && menu->actions().contains(bar->recentFiles)) FillRecentFiles(*bar);
             UpdateActions(menu->actions());
         });
         // Moving from one menu to the next hides one and shows the other: the idle text comes
@@ -256,6 +261,39 @@ void CMainFrame::FillWindowList(QMenu* menu) {
         connect(action, &QAction::triggered, this, [this, window] { m_mdi->setActiveSubWindow(window); });
         m_windowListActions.push_back(action);
         ++number;
+    }
+}
+
+// The place shows the newest file; the others follow it. With no files it is the greyed "Recent File".
+void CMainFrame::FillRecentFiles(BuiltMenus& bar) {
+    QAction* place = bar.recentFiles;
+    QMenu* menu = qobject_cast<QMenu*>(place->parent());
+    for (QAction* action : bar.recentFileEntries) {
+        if (menu) menu->removeAction(action);
+        action->deleteLater();
+    }
+    bar.recentFileEntries.clear();
+    const std::size_t count = m_recentFiles ? m_recentFiles->Entries().size() : 0;
+    if (count == 0) {
+        place->setText(bar.recentFilesCaption);
+        place->setProperty("orvaneGrayed", true);
+        return;
+    }
+    const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+    auto caption = [&](std::size_t i) { return QFile::decodeName(QByteArray::fromStdString(m_recentFiles->MenuCaption(i, home))); };
+    place->setText(caption(0));
+    place->setProperty("orvaneGrayed", false);
+    const QList<QAction*> actions = menu ? menu->actions() : QList<QAction*>();
+    const qsizetype at = actions.indexOf(place);
+    QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    for (std::size_t i = 1; i < count; ++i) {
+        auto* action = new QAction(caption(i), menu);
+        const auto id = static_cast<std::uint16_t>(ID_FILE_MRU_FILE1 + i);
+        SetCommandOf(action, id);
+        action->setStatusTip(place->statusTip());
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        if (menu) menu->insertAction(before, action);
+        bar.recentFileEntries.push_back(action);
     }
 }
 

@@ -14,6 +14,10 @@ class QToolBar;
 class QTimer;
 class DocumentWindow;
 
+namespace orvane {
+class RecentFileList;
+}
+
 // Owns its bars, the two built menu bars and the MDI area (Qt parent ownership). The application
 // object, the last link of every route, outlives it.
 class CMainFrame : public QMainWindow, public CommandTarget {
@@ -58,6 +62,9 @@ public:
     void OnWindowTile();
     void OnWindowArrange();
 
+    // The list the File menus show at their "Recent File" place; it outlives this window.
+    void SetRecentFileList(const orvane::RecentFileList* list) { m_recentFiles = list; }
+
     // Called when the window is asked to close; true when it may close.
     std::function<bool()> onCloseRequest;
 
@@ -69,11 +76,13 @@ private:
     static std::span<const orvane::CommandMapEntry<CMainFrame>> CommandMap();
     void UpdateActions(const QList<QAction*>& actions);
     void FillWindowList(QMenu* menu);
+    void FillRecentFiles(orvane::BuiltMenus& menus);
     void ShowIdleText();
     void SetMessageText(const QString& text);
     void ConnectMenus(const orvane::BuiltMenus& menus);
 
     CommandTarget& m_application;
+    const orvane::RecentFileList* m_recentFiles = nullptr;
     QMdiArea* m_mdi;
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;

@@ -28,12 +28,16 @@ std::size_t AddEntries(std::span<const MenuEntry> entries, std::size_t pos, QMen
             }
             case MenuKind::Item: {
                 QAction* action = menu->addAction(Text(entry.caption));
-                action->setProperty(kCommandProperty, entry.command);
+                SetCommandOf(action, entry.command);
                 action->setStatusTip(Text(CommandPrompt(entry.command)));
                 if (entry.grayed) action->setProperty("orvaneGrayed", true);
                 // The empty-caption item only separates two groups of its menu.
                 if (*entry.caption == '\0') action->setSeparator(true);
                 if (entry.command == ID_WINDOW_CASCADE) built.windowMenu = menu;
+                if (entry.command == ID_FILE_MRU_FILE1) {
+                    built.recentFiles = action;
+                    built.recentFilesCaption = action->text();
+                }
                 built.items.push_back(action);
                 break;
             }
@@ -48,6 +52,8 @@ std::uint16_t CommandOf(const QAction* action) {
     const QVariant value = action ? action->property(kCommandProperty) : QVariant();
     return value.isValid() ? static_cast<std::uint16_t>(value.toUInt()) : 0;
 }
+
+void SetCommandOf(QAction* action, std::uint16_t command) { action->setProperty(kCommandProperty, command); }
 
 BuiltMenus BuildMenus(std::span<const MenuEntry> entries, QWidget* parent) {
     BuiltMenus built;

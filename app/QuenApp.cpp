@@ -2,6 +2,7 @@
 #include "app/QuenApp.h"
 
 #include <QApplication>
+#include <optional>
 #include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
@@ -16,13 +17,17 @@
 #include "app/resources/Strings.h"
 #include "dialogs/QtDialogRunner.h"
 #include "editor/DocumentWindow.h"
+#include "editor/QuenView.h"
 #include "framework/DialogColours.h"
 #include "framework/PosixFileStore.h"
+#include "framework/ProfileFile.h"
 
 using namespace orvane;
 
 CQuenApp::CQuenApp(std::string commandLine)
-    : m_commandLine(std::move(commandLine)), m_files(std::make_unique<PosixFileStore>()) {}
+    : m_commandLine(std::move(commandLine)),
+      m_files(std::make_unique<PosixFileStore>()),
+      m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())) {}
 
 CQuenApp::~CQuenApp() {
     if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
@@ -30,7 +35,11 @@ CQuenApp::~CQuenApp() {
     m_pMainWnd.reset();
 }
 
-void CQuenApp::LoadProfileSettings() {}
+// The framework's own settings first (the recent files), then the program's.
+void CQuenApp::LoadProfileSettings() {
+    m_recentFiles.ReadList(*m_profile);
+    CQuenView::ReadSettings(*m_profile);
+}
 
 TextEncoding CQuenApp::ActiveDocumentEncoding() const {
     // The dialogs run from the active view, so its edit control decides how typed text becomes bytes.
@@ -48,7 +57,9 @@ bool CQuenApp::InitInstance() {
     if (m_pMainWnd->OnCreate() != 0) return false;
     m_dialogs =
         std::make_unique<QtDialogRunner>(m_pMainWnd.get(), [this] { return ActiveDocumentEncoding(); });
-    m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_pMainWnd.get());
+    m_pMainWnd->SetRecentFileList(&m_recentFiles);
+    m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_recentFiles,
+                                                m_pMainWnd.get());
     QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
                      &CMainFrame::ScheduleCommandUpdate);
     QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),
@@ -68,7 +79,13 @@ bool CQuenApp::InitInstance() {
     return true;
 }
 
-int CQuenApp::ExitInstance() { return 0; }
+// Each setting is written once per run, here, whether or not it changed; a profile that cannot be
+// written costs the settings of this run and nothing else.
+int CQuenApp::ExitInstance() {
+    CQuenView::WriteSettings(*m_profile);
+    m_recentFiles.WriteList(*m_profile);
+    return 0;
+}
 
 std::span<const CommandMapEntry<CQuenApp>> CQuenApp::CommandMap() {
     static constexpr CommandMapEntry<CQuenApp> kMap[] = {
@@ -81,11 +98,37 @@ std::span<const CommandMapEntry<CQuenApp>> CQuenApp::CommandMap() {
     return kMap;
 }
 
+namespace {
+
+// The recent-file entry a command number stands for, if it is one of the list's places.
+std::optional<std::size_t> RecentFileIndex(std::uint16_t id, std::size_t size) {
+    if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + size) return std::nullopt;
+    return static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
+}
+
+}  // namespace
+
 bool CQuenApp::QueryCommand(std::uint16_t id, CommandState& state) const {
+    if (const auto index = RecentFileIndex(id, m_recentFiles.Size())) {
+        state.enabled = *index < m_recentFiles.Entries().size();
+        return true;
+    }
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CQuenApp::ExecuteCommand(std::uint16_t id) { return ExecuteCommandMap(CommandMap(), *this, id); }
+bool CQuenApp::ExecuteCommand(std::uint16_t id) {
+    if (const auto index = RecentFileIndex(id, m_recentFiles.Size())) {
+        OnOpenRecentFile(*index);
+        return true;
+    }
+    return ExecuteCommandMap(CommandMap(), *this, id);
+}
+
+void CQuenApp::OnOpenRecentFile(std::size_t index) {
+    if (index >= m_recentFiles.Entries().size()) return;
+    const std::string path = m_recentFiles.Entries()[index];
+    if (!m_docManager->OpenDocumentFile(path)) m_recentFiles.Remove(index);
+}
 
 void CQuenApp::OnAppAbout() {
     QMessageBox::about(m_pMainWnd.get(), QString::fromUtf8("About Orvane"),

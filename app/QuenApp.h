@@ -7,6 +7,7 @@
 
 #include "dialogs/TextEncoding.h"
 #include "framework/CommandTarget.h"
+#include "framework/RecentFileList.h"
 
 class CMainFrame;
 class DocManager;
@@ -15,10 +16,11 @@ class DialogRunner;
 namespace orvane {
 class AcceleratorFilter;
 class FileStore;
+class Profile;
 }  // namespace orvane
 
 // One for the whole run, made after the QApplication. Owns the main window, the document manager,
-// the file store, the dialog runner and the accelerator filter.
+// the file store, the profile, the recent-file list, the dialog runner and the accelerator filter.
 class CQuenApp : public CommandTarget {
 public:
     // commandLine: the whole text after the program's name, as one file name (or empty).
@@ -30,6 +32,8 @@ public:
     virtual void LoadProfileSettings();
 
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    orvane::Profile& GetProfile() const { return *m_profile; }
+    orvane::RecentFileList& RecentFiles() { return m_recentFiles; }
     DocManager& Documents() const { return *m_docManager; }
     // The encoding the active document is shown in: the attribute dialogs type text in it.
     TextEncoding ActiveDocumentEncoding() const;
@@ -42,12 +46,17 @@ public:
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnAppExit();
+    // A recent-file entry of the File menu: opens its file; an entry whose file cannot be opened
+    // leaves the list.
+    void OnOpenRecentFile(std::size_t index);
 
 private:
     static std::span<const orvane::CommandMapEntry<CQuenApp>> CommandMap();
 
     std::string m_commandLine;
     std::unique_ptr<orvane::FileStore> m_files;
+    std::unique_ptr<orvane::Profile> m_profile;
+    orvane::RecentFileList m_recentFiles;
     std::unique_ptr<DialogRunner> m_dialogs;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<DocManager> m_docManager;

@@ -22,4 +22,7 @@ public:
     virtual void DocumentTitleChanged(CQuenDoc& doc) = 0;
     // Closes the document's window; the document and its view end with it.
     virtual void CloseDocument(CQuenDoc& doc) = 0;
+    // The document now stands for the file at path (opened, or saved under a new name): the
+    // recent-file list takes it.
+    virtual void AddToRecentFileList(const std::string& path) { (void)path; }
 };

@@ -1,7 +1,10 @@
 // The document: file transfer through its view's text model and the file commands.
 #include "editor/QuenDoc.h"
 
+#include <exception>
+
 #include "app/resources/CommandIds.h"
+#include "app/resources/Strings.h"
 #include "editor/DocumentHost.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"
@@ -27,6 +30,11 @@ private:
     TextModel& m_text;
 };
 
+std::string LoadString(unsigned id) {
+    const char* text = FindString(id);
+    return text ? text : "";
+}
+
 std::string FileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
@@ -41,23 +49,37 @@ void CQuenDoc::SetTitle(std::string title) {
     m_host.DocumentTitleChanged(*this);
 }
 
-void CQuenDoc::SetPathName(std::string path) {
+void CQuenDoc::SetPathName(std::string path, bool addToRecentFiles) {
     m_strPathName = std::move(path);
     SetTitle(FileNameOf(m_strPathName));
+    if (addToRecentFiles) m_host.AddToRecentFileList(m_strPathName);
 }
 
 bool CQuenDoc::IsModified() const { return m_view && m_view->GetTextModel().IsModified(); }
 
 bool CQuenDoc::OnNewDocument() {
-    if (m_view) m_view->GetTextModel().LoadText({});
+    if (!m_view) return false;
+    m_view->GetTextModel().LoadText({});
     m_strPathName.clear();
+    // The skeleton goes in as if the user had chosen the command; what they answer in its dialogs
+    // does not decide whether the document was made.
+    if (m_view->GetAutoInsertTags() != 0) m_view->OnInsertStandardTags();
     return true;
 }
 
 bool CQuenDoc::OnOpenDocument(const std::string& path) {
     if (!m_view) return false;
-    TextModelSink sink(m_view->GetTextModel());
-    const FileError error = m_host.Files().Read(path, sink);
+    TextModel& text = m_view->GetTextModel();
+    FileError error;
+    try {
+        TextModelSink sink(text);
+        error = m_host.Files().Read(path, sink);
+    } catch (const std::exception&) {
+        // Not a failure of the file (memory ran out): the framework's general message.
+        text.LoadText({});
+        m_host.ShowFileMessage(LoadString(IDS_FAILED_TO_OPEN_DOC));
+        return false;
+    }
     if (error != FileError::None) {
         m_host.ShowFileMessage(FileErrorMessage(error, false, path));
         return false;
@@ -68,7 +90,13 @@ bool CQuenDoc::OnOpenDocument(const std::string& path) {
 bool CQuenDoc::OnSaveDocument(const std::string& path) {
     if (!m_view) return false;
     TextModel& text = m_view->GetTextModel();
-    const FileError error = m_host.Files().Write(path, text.GetText());
+    FileError error;
+    try {
+        error = m_host.Files().Write(path, text.GetText());
+    } catch (const std::exception&) {
+        m_host.ShowFileMessage(LoadString(IDS_FAILED_TO_SAVE_DOC));
+        return false;
+    }
     if (error != FileError::None) {
         m_host.ShowFileMessage(FileErrorMessage(error, true, path));
         return false;

@@ -22,7 +22,8 @@ public:
     const std::string& GetTitle() const { return m_strTitle; }
     void SetTitle(std::string title);
     const std::string& GetPathName() const { return m_strPathName; }
-    void SetPathName(std::string path);  // also makes the title the file's name
+    // Also makes the title the file's name, and puts the file first in the recent-file list.
+    void SetPathName(std::string path, bool addToRecentFiles = true);
     bool IsModified() const;
 
     // A new, empty document; true when it was set up.

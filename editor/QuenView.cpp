@@ -79,6 +79,8 @@ std::span<const CommandMapEntry<CQuenView>> CQuenView::CommandMap() {
         {ID_CLEAR, &CQuenView::OnClear, nullptr},
         {ID_IDENT, &CQuenView::OnIdent, nullptr},
         {ID_DIGEST, &CQuenView::OnDigest, nullptr},
+        {ID_INSERT_STANDARD_TAGS, &CQuenView::OnInsertStandardTags, nullptr},
+        {ID_AUTO_INSERT_TAGS, &CQuenView::OnAutoInsertTags, &CQuenView::OnUpdateAutoInsertTags},
     };
     return kMap;
 }

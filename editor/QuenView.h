@@ -11,6 +11,9 @@
 class TextModel;
 class DialogRunner;
 class ViewPrinting;
+namespace orvane {
+class Profile;
+}
 
 // One per document window. It does not own its text model (the window's edit control, or a memory
 // model in tests), its dialog runner or its printing service; they outlive it.
@@ -22,6 +25,11 @@ public:
     std::string m_strLastUrl, m_strLastImage, m_strLastTabId;
     // The automatic-insertion setting, one for the whole program: 0 or 1.
     static int m_bAutoInsertTags;
+
+    // Read once at start-up and written once at the end, in section "Settings" of the profile.
+    static void ReadSettings(const orvane::Profile& profile);
+    static void WriteSettings(orvane::Profile& profile);
+    int GetAutoInsertTags() const { return m_bAutoInsertTags; }
 
     TextModel& GetTextModel() const { return m_text; }
     DialogRunner& GetDialogRunner() const { return m_dialogs; }
@@ -42,6 +50,7 @@ public:
     void OnUpdateEditUndo(CommandState& state) const;
     void OnUpdateNeedSel(CommandState& state) const;
     void OnUpdateEditPaste(CommandState& state) const;
+    void OnUpdateAutoInsertTags(CommandState& state) const;
 
     // Standard commands of the edit view.
     void OnEditUndo();
@@ -50,6 +59,10 @@ public:
     void OnEditPaste();
     void OnFilePrint();
     void OnFilePrintPreview();
+
+    // The standard skeleton: document type, head, body; and the setting that inserts it in new documents.
+    void OnInsertStandardTags();
+    void OnAutoInsertTags();
 
     // Dialog commands: each runs its attribute dialog and, on OK, inserts its text.
     void OnDocType(); void OnBaseUrl(); void OnMeta(); void OnBody();

@@ -17,11 +17,13 @@ class Profile {
 public:
     virtual ~Profile() = default;
 
-    // The value of key in section, cut to at most maxLength characters; fallback when there is none.
+    // The value of key in section, or fallback when there is none; either is cut to at most maxLength
+    // bytes, as a buffer of maxLength + 1 bytes would hold it.
     virtual std::string GetString(std::string_view section, std::string_view key, std::string_view fallback,
                                   std::size_t maxLength = kProfileTextMax) const = 0;
-    // Sets key in section to value, or removes the key when value is empty (nullopt). False when the
-    // setting could not be stored (the file cannot be written, or the key or value cannot be held).
+    // Sets key in section to value, or removes the key when value is nullopt (an empty text is a value).
+    // False when the setting could not be stored (the file cannot be read or written, or the key or
+    // value cannot be held in a profile line).
     virtual bool WriteString(std::string_view section, std::string_view key,
                              std::optional<std::string_view> value) = 0;
 

@@ -1,2 +1,92 @@
-// stub
+// The program's profile file on disk.
 #include "framework/ProfileFile.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "framework/FileStore.h"
+#include "framework/ProfileText.h"
+
+namespace orvane {
+namespace {
+
+// Collects the whole file; a read that fails halfway leaves nothing.
+class TextSink : public ByteSink {
+public:
+    std::string text;
+
+    void Begin(std::size_t size) override {
+        text.clear();
+        text.reserve(size);
+    }
+    void Append(std::string_view piece) override { text.append(piece); }
+    void End() override {}
+    void Abort() override { text.clear(); }
+};
+
+// The file's text; a missing file is an empty text.
+FileError ReadText(FileStore& files, const std::string& path, std::string& text) {
+    TextSink sink;
+    const FileError error = files.Read(path, sink);
+    text = error == FileError::None ? std::move(sink.text) : std::string();
+    return error == FileError::NotFound ? FileError::None : error;
+}
+
+// The environment variable's value when it is set and not empty.
+std::optional<std::string> Environment(const char* name) {
+    const char* value = std::getenv(name);
+    if (value == nullptr || *value == '\0') return std::nullopt;
+    return std::string(value);
+}
+
+}  // namespace
+
+ProfileFile::ProfileFile(FileStore& files, std::string path) : m_files(files), m_path(std::move(path)) {}
+
+std::string ProfileFile::GetString(std::string_view section, std::string_view key, std::string_view fallback,
+                                   std::size_t maxLength) const {
+    // Any file that cannot be read reads as an empty one: every setting has its default.
+    std::string text;
+    (void)ReadText(m_files, m_path, text);
+    return BoundedProfileString(FindProfileValue(text, section, key), fallback, maxLength);
+}
+
+bool ProfileFile::WriteString(std::string_view section, std::string_view key,
+                              std::optional<std::string_view> value) {
+    // A file that exists but cannot be read is left alone: writing the one setting into an empty
+    // text would throw away every other line the user keeps in it.
+    std::string text;
+    if (ReadText(m_files, m_path, text) != FileError::None) return false;
+    const std::optional<std::string> changed = SetProfileValue(text, section, key, value);
+    if (!changed) return false;
+    if (*changed == text) return true;
+
+    // A failure here shows in the write's own result.
+    std::error_code ignored;
+    const std::filesystem::path directory = std::filesystem::path(m_path).parent_path();
+    if (!directory.empty()) std::filesystem::create_directories(directory, ignored);
+    return m_files.Write(m_path, *changed) == FileError::None;
+}
+
+std::string DefaultProfilePath() {
+    if (auto path = Environment("ORVANE_INI")) return *path;
+    if (auto config = Environment("XDG_CONFIG_HOME"); config && config->front() == '/')
+        return (std::filesystem::path(*config) / "orvane.ini").string();
+    std::optional<std::string> home = Environment("HOME");
+    if (!home || home->front() != '/') {
+        home.reset();
+        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
+            home = entry->pw_dir;
+    }
+    // No home at all: an empty path, which reads as defaults and refuses every write, rather than a
+    // file in whatever directory the program happened to start in.
+    if (!home) return {};
+    return (std::filesystem::path(*home) / ".config" / "orvane.ini").string();
+}
+
+}  // namespace orvane

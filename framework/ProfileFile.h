@@ -10,8 +10,9 @@ namespace orvane {
 class FileStore;
 
 // Reads the file afresh for each setting and writes each setting at once, through the file store, so
-// a failed or interrupted write leaves the old file whole. Does not own the file store, which
-// outlives it.
+// a failed or interrupted write leaves the old file whole. A missing or unreadable file reads as
+// defaults; a file that exists but cannot be read is never written over. Does not own the file
+// store, which outlives it.
 class ProfileFile : public Profile {
 public:
     ProfileFile(FileStore& files, std::string path);
@@ -29,7 +30,8 @@ private:
 };
 
 // Where the program keeps its profile: the path in ORVANE_INI when it is set and not empty, else
-// orvane.ini in $XDG_CONFIG_HOME, or in ~/.config when that is not set.
+// orvane.ini in $XDG_CONFIG_HOME when that is an absolute path, else in ~/.config (the home directory
+// from $HOME when that is absolute, else from the user database). Empty when no home can be found.
 std::string DefaultProfilePath();
 
 }  // namespace orvane

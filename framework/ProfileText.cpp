@@ -1,2 +1,231 @@
-// stub
+// The text of a profile file: finding one key's value and setting or removing it, every other byte kept.
 #include "framework/ProfileText.h"
+
+#include <vector>
+
+namespace orvane {
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameName(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    return true;
+}
+
+// One line of the text: its content, then its line end ("\r\n", "\n", or for the last line a lone
+// "\r" or nothing). A '\r' before the end is not content, so CRLF and LF files read alike.
+struct Line {
+    std::size_t begin = 0;
+    std::size_t contentEnd = 0;
+    std::size_t end = 0;
+};
+
+std::vector<Line> SplitLines(std::string_view text) {
+    std::vector<Line> lines;
+    std::size_t begin = 0;
+    while (begin < text.size()) {
+        const std::size_t newline = text.find('\n', begin);
+        const std::size_t stop = newline == std::string_view::npos ? text.size() : newline;
+        Line line{begin, stop, newline == std::string_view::npos ? stop : stop + 1};
+        if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
+        lines.push_back(line);
+        begin = line.end;
+    }
+    return lines;
+}
+
+enum class LineKind { Other, Header, Key };
+
+// What a line is. For a header, name is the section's name; for a key line, name is the key and
+// valueBegin the offset in the content just after the '='.
+struct ParsedLine {
+    LineKind kind = LineKind::Other;
+    std::string_view name;
+    std::size_t valueBegin = 0;
+};
+
+ParsedLine ParseLine(std::string_view content) {
+    std::size_t first = 0;
+    while (first < content.size() && IsBlank(content[first])) ++first;
+    if (first == content.size() || content[first] == ';') return {};
+    if (content[first] == '[') {
+        // A '[' line without its ']' is neither a header nor a key: a key can never start with '['.
+        const std::size_t close = content.find(']', first + 1);
+        if (close == std::string_view::npos) return {};
+        return {LineKind::Header, TrimBlanks(content.substr(first + 1, close - first - 1)), 0};
+    }
+    const std::size_t equals = content.find('=');
+    if (equals == std::string_view::npos) return {};
+    return {LineKind::Key, TrimBlanks(content.substr(0, equals)), equals + 1};
+}
+
+std::string_view Content(std::string_view text, const Line& line) {
+    return text.substr(line.begin, line.contentEnd - line.begin);
+}
+
+std::string_view StoredValue(std::string_view content, const ParsedLine& parsed) {
+    std::string_view value = TrimBlanks(content.substr(parsed.valueBegin));
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    return value;
+}
+
+// A value the reader would trim or unquote is written in quotes, so that it reads back exactly.
+std::string EncodedValue(std::string_view value) {
+    if (value.empty()) return {};
+    const auto needsQuotes = [](char c) { return IsBlank(c) || c == '"'; };
+    if (needsQuotes(value.front()) || needsQuotes(value.back())) return '"' + std::string(value) + '"';
+    return std::string(value);
+}
+
+bool HoldsAny(std::string_view text, std::string_view bytes) {
+    return text.find_first_of(bytes) != std::string_view::npos;
+}
+
+const std::string_view kLineBreaksAndNul("\r\n\0", 3);
+
+bool IsWritableSection(std::string_view section) {
+    return !section.empty() && !HoldsAny(section, kLineBreaksAndNul) && section.find(']') == std::string_view::npos;
+}
+
+bool IsWritableKey(std::string_view key) {
+    return !key.empty() && key.front() != '[' && key.front() != ';' && !HoldsAny(key, kLineBreaksAndNul) &&
+           key.find('=') == std::string_view::npos;
+}
+
+// Where the first section of that name is, and the lines of key in it.
+struct SectionScan {
+    bool found = false;
+    Line header;
+    std::vector<Line> keyLines;     // the lines of the key asked for, in order
+    std::optional<Line> lastKey;    // the section's last key line of any name
+};
+
+SectionScan ScanSection(std::string_view text, const std::vector<Line>& lines, std::string_view section,
+                        std::string_view key) {
+    SectionScan scan;
+    for (const Line& line : lines) {
+        const ParsedLine parsed = ParseLine(Content(text, line));
+        if (parsed.kind == LineKind::Header) {
+            if (scan.found) break;
+            if (SameName(parsed.name, section)) {
+                scan.found = true;
+                scan.header = line;
+            }
+        } else if (parsed.kind == LineKind::Key && scan.found) {
+            scan.lastKey = line;
+            if (SameName(parsed.name, key)) scan.keyLines.push_back(line);
+        }
+    }
+    return scan;
+}
+
+// The line end new lines get: the one the text's first line already uses.
+std::string_view NewlineOf(std::string_view text) {
+    const std::size_t newline = text.find('\n');
+    return newline != std::string_view::npos && newline > 0 && text[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// Ends the text's last line, so that a line can follow it. A last line ending in a lone '\r' only
+// needs its '\n'.
+void EndLastLine(std::string& text, std::string_view newline) {
+    if (text.empty() || text.back() == '\n') return;
+    text.append(text.back() == '\r' ? "\n" : newline);
+}
+
+}  // namespace
+
+std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
+                                            std::string_view key) {
+    section = TrimBlanks(section);
+    key = TrimBlanks(key);
+    if (section.empty() || key.empty()) return std::nullopt;
+    bool inSection = false;
+    for (const Line& line : SplitLines(text)) {
+        const std::string_view content = Content(text, line);
+        const ParsedLine parsed = ParseLine(content);
+        if (parsed.kind == LineKind::Header) {
+            if (inSection) return std::nullopt;
+            inSection = SameName(parsed.name, section);
+        } else if (parsed.kind == LineKind::Key && inSection && SameName(parsed.name, key)) {
+            return std::string(StoredValue(content, parsed));
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> SetProfileValue(std::string_view text, std::string_view section,
+                                           std::string_view key, std::optional<std::string_view> value) {
+    section = TrimBlanks(section);
+    key = TrimBlanks(key);
+    if (!IsWritableSection(section) || !IsWritableKey(key)) return std::nullopt;
+    if (value && HoldsAny(*value, kLineBreaksAndNul)) return std::nullopt;
+
+    const std::vector<Line> lines = SplitLines(text);
+    const SectionScan scan = ScanSection(text, lines, section, key);
+    const std::string_view newline = NewlineOf(text);
+
+    if (!value) {
+        // Every line of the key goes: a later duplicate would otherwise come back as the value.
+        std::string result;
+        result.reserve(text.size());
+        std::size_t kept = 0;
+        for (const Line& line : scan.keyLines) {
+            result.append(text.substr(kept, line.begin - kept));
+            kept = line.end;
+        }
+        result.append(text.substr(kept));
+        return result;
+    }
+
+    const std::string keyLine = std::string(key) + '=' + EncodedValue(*value);
+    if (!scan.found) {
+        std::string result(text);
+        EndLastLine(result, newline);
+        if (!lines.empty() && !TrimBlanks(Content(text, lines.back())).empty()) result.append(newline);
+        result.append("[").append(section).append("]").append(newline);
+        result.append(keyLine).append(newline);
+        return result;
+    }
+
+    if (!scan.keyLines.empty()) {
+        // The key keeps its spelling and the blanks around '='; only the value and its trailing
+        // blanks change, and the line keeps its own line end.
+        const Line& line = scan.keyLines.front();
+        const std::string_view content = Content(text, line);
+        std::size_t valueStart = ParseLine(content).valueBegin;
+        while (valueStart < content.size() && IsBlank(content[valueStart])) ++valueStart;
+        std::string result(text.substr(0, line.begin + valueStart));
+        result.append(EncodedValue(*value));
+        result.append(text.substr(line.contentEnd));
+        return result;
+    }
+
+    // A new key goes after the section's last key line, so the blank lines that part it from the
+    // next section stay after it.
+    const Line& anchor = scan.lastKey ? *scan.lastKey : scan.header;
+    std::string result(text.substr(0, anchor.end));
+    EndLastLine(result, newline);
+    result.append(keyLine).append(newline);
+    result.append(text.substr(anchor.end));
+    return result;
+}
+
+std::string BoundedProfileString(std::optional<std::string> value, std::string_view fallback,
+                                 std::size_t maxLength) {
+    std::string text = value ? std::move(*value) : std::string(fallback);
+    if (text.size() > maxLength) text.resize(maxLength);
+    return text;
+}
+
+}  // namespace orvane

@@ -1,6 +1,7 @@
 // The text of a profile file: finding one key's value and setting or removing it, every other byte kept.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,6 +9,8 @@
 namespace orvane {
 
 // The value of key in section of a profile file's text, or nothing when the section or key is missing.
+// Lines end with "\n" or "\r\n". Only the first section of that name counts, and in it the first line
+// of that key; a value wholly enclosed in double quotes loses them.
 std::optional<std::string> FindProfileValue(std::string_view text, std::string_view section,
                                             std::string_view key);
 
@@ -15,5 +18,10 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 // line stays byte for byte. Nothing when the key or value cannot be held in a profile line.
 std::optional<std::string> SetProfileValue(std::string_view text, std::string_view section,
                                            std::string_view key, std::optional<std::string_view> value);
+
+// What a read of a setting gives: the value found, else the fallback, cut to at most maxLength bytes
+// (as a buffer of maxLength + 1 bytes would hold it).
+std::string BoundedProfileString(std::optional<std::string> value, std::string_view fallback,
+                                 std::size_t maxLength);
 
 }  // namespace orvane

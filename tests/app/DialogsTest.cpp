@@ -156,8 +156,7 @@ private slots:
     }
 
     // With a document open, of the tag commands (and the font menu's items with command 1) exactly
-    // the three without a handler stay greyed: command 1, Spot and Textarea; and, until the standard
-    // skeleton is built, its two commands.
+    // the three without a handler stay greyed: command 1, Spot and Textarea.
     void onlyTheUnhandledTagCommandsAreGreyed() {
         PullMenuStates(*m_frame);
         QSet<std::uint16_t> greyed, seen;
@@ -168,8 +167,7 @@ private slots:
             if (!Choosable(action)) greyed.insert(id);
         }
         QVERIFY(seen.size() > 80);
-        QCOMPARE(greyed, (QSet<std::uint16_t>{ID_FONT_SEPARATOR, ID_SPOT, ID_TEXTAREA, ID_INSERT_STANDARD_TAGS,
-                                              ID_AUTO_INSERT_TAGS}));
+        QCOMPARE(greyed, (QSet<std::uint16_t>{ID_FONT_SEPARATOR, ID_SPOT, ID_TEXTAREA}));
     }
 
     // Every dialog of the program takes the dialog colours, the standard ones too; edit fields stay

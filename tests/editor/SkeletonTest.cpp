@@ -1,0 +1,189 @@
+// Tests of the standard skeleton: its four steps with each dialog confirmed or cancelled, the
+// setting that inserts it into new documents, and the setting's profile key.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/resources/CommandIds.h"
+#include "dialogs/BodyDlg.h"
+#include "dialogs/DocTypeDlg.h"
+#include "editor/DocumentHost.h"
+#include "editor/QuenDoc.h"
+#include "framework/CommandRouter.h"
+#include "framework/FileStore.h"
+#include "framework/MemoryProfile.h"
+#include "tests/support/ViewHarness.h"
+
+namespace orvane {
+namespace {
+
+using test::ViewHarness;
+
+const std::string kDeclaration = "<!DOCTYPE HTML PUBLIC=\"//W3O//DTD W3 HTML 3.0//EN\">\r\n";
+const std::string kHead = "<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\n";
+const std::string kBody = "<BODY>\r\n\r\n</BODY>";
+const std::string kEnd = "\r\n</HTML>\r\n";
+
+// Restores the program-wide setting after each test.
+class SkeletonTest : public ::testing::Test {
+protected:
+    void SetUp() override { saved = CQuenView::m_bAutoInsertTags; }
+    void TearDown() override { CQuenView::m_bAutoInsertTags = saved; }
+    int saved = 0;
+};
+
+struct SkeletonCase {
+    const char* name;
+    bool docTypeOk, bodyOk;
+    std::string text;
+    std::size_t caret;
+};
+
+TEST_F(SkeletonTest, EachCancelledDialogSkipsOnlyItsOwnText) {
+    const SkeletonCase cases[] = {
+        {"both confirmed", true, true, kDeclaration + kHead + kBody + kEnd,
+         kDeclaration.size() + kHead.size() + 8},
+        {"type cancelled", false, true, kHead + kBody + kEnd, kHead.size() + 8},
+        {"body cancelled", true, false, kDeclaration + kHead + kEnd, kDeclaration.size() + kHead.size()},
+        {"both cancelled", false, false, kHead + kEnd, kHead.size()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ViewHarness h;
+        c.docTypeOk ? h.dialogs.PushOk() : h.dialogs.PushCancel();
+        c.bodyOk ? h.dialogs.PushOk() : h.dialogs.PushCancel();
+        ASSERT_TRUE(h.view.ExecuteCommand(ID_INSERT_STANDARD_TAGS));
+        EXPECT_EQ(h.text.GetText(), c.text);
+        EXPECT_EQ(h.Caret(), c.caret);
+        ASSERT_EQ(h.dialogs.runs.size(), 2u) << "both dialogs run, whatever the first one's answer";
+        EXPECT_EQ(h.dialogs.runs[0].templateId, CDocTypeDlg::kTemplate);
+        EXPECT_EQ(h.dialogs.runs[1].templateId, CBodyDlg::kTemplate);
+    }
+    // Both cancelled: the caret is at the start of the fifth line, the empty one.
+    const std::string both = kHead + kEnd;
+    EXPECT_EQ(std::count(both.begin(), both.begin() + static_cast<long>(kHead.size()), '\n'), 4);
+    EXPECT_EQ(both.substr(kHead.size(), 2), "\r\n");
+}
+
+TEST_F(SkeletonTest, OnlyTheFirstInsertionReplacesTheSelection) {
+    for (bool docTypeOk : {true, false}) {
+        SCOPED_TRACE(docTypeOk ? "declaration first" : "head first");
+        ViewHarness h("<P>old</P>", {3, 6});
+        docTypeOk ? h.dialogs.PushOk() : h.dialogs.PushCancel();
+        h.dialogs.PushCancel();
+        h.view.OnInsertStandardTags();
+        const std::string first = docTypeOk ? kDeclaration : std::string();
+        EXPECT_EQ(h.text.GetText(), "<P>" + first + kHead + kEnd + "</P>");
+    }
+}
+
+TEST_F(SkeletonTest, ASecondSkeletonGoesInAtTheCaretOfAFilledDocument) {
+    ViewHarness h;
+    h.dialogs.PushCancel();
+    h.dialogs.PushCancel();
+    h.view.OnInsertStandardTags();
+    h.dialogs.PushCancel();
+    h.dialogs.PushCancel();
+    h.view.OnInsertStandardTags();
+    EXPECT_EQ(h.text.GetText(), kHead + kHead + kEnd + kEnd);
+    EXPECT_EQ(h.Caret(), 2 * kHead.size());
+}
+
+TEST_F(SkeletonTest, TheBodyStepRemembersTheImageAsTheBodyCommandDoes) {
+    ViewHarness h;
+    h.view.m_strLastImage = "old.gif";
+    h.dialogs.PushCancel();
+    h.dialogs.PushOk([](MemoryDialogControls& c) {
+        EXPECT_EQ(c.GetText(CBodyDlg::kBackground), "old.gif");
+        c.SetText(CBodyDlg::kBackground, "paper.gif");
+    });
+    h.view.OnInsertStandardTags();
+    EXPECT_EQ(h.view.m_strLastImage, "paper.gif");
+    EXPECT_EQ(h.text.GetText(), kHead + "<BODY BACKGROUND=\"paper.gif\">\r\n\r\n</BODY>" + kEnd);
+}
+
+TEST_F(SkeletonTest, TogglingFlipsTheSettingAndItsCheckMarkStaysEnabled) {
+    ViewHarness h;
+    CommandRouter route(&h.view, nullptr, nullptr, nullptr, nullptr);
+    CQuenView::m_bAutoInsertTags = 0;
+    for (int expected : {1, 0, 1}) {
+        ASSERT_TRUE(route.Execute(ID_AUTO_INSERT_TAGS));
+        EXPECT_EQ(CQuenView::m_bAutoInsertTags, expected);
+        const CommandState state = route.Query(ID_AUTO_INSERT_TAGS);
+        EXPECT_TRUE(state.enabled);
+        EXPECT_EQ(state.checked, expected == 1);
+        EXPECT_EQ(h.view.GetAutoInsertTags(), expected);
+    }
+}
+
+TEST_F(SkeletonTest, TheSettingIsReadAsAnyNonZeroIntegerAndWrittenAsZeroOrOne) {
+    const struct {
+        const char* stored;  // nullptr: no key
+        int read;
+    } cases[] = {
+        {nullptr, 0}, {"0", 0}, {"1", 1}, {"7", 1}, {"-1", 1}, {"  3", 1}, {"abc", 0},
+        {"", 0}, {"99999999999999999999", 1}, {"0x10", 0}, {"+1", 0}, {"2junk", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+        MemoryProfile profile;
+        if (c.stored) {
+            ASSERT_TRUE(profile.WriteString("Settings", "AutoInsertTags", std::string_view(c.stored)));
+        }
+        CQuenView::m_bAutoInsertTags = 5;
+        CQuenView::ReadSettings(profile);
+        EXPECT_EQ(CQuenView::m_bAutoInsertTags, c.read);
+        CQuenView::WriteSettings(profile);
+        EXPECT_EQ(profile.GetString("settings", "autoinserttags", "none"), c.read ? "1" : "0");
+    }
+}
+
+// A document whose host has no files: enough for new documents.
+class NoFiles : public FileStore, public DocumentHost {
+public:
+    FileError Read(const std::string&, ByteSink& sink) override {
+        sink.Begin(3);
+        sink.Append("old");
+        sink.End();
+        return FileError::None;
+    }
+    FileError Write(const std::string&, std::string_view) override { return FileError::None; }
+    FileStore& Files() override { return *this; }
+    std::optional<std::string> AskSaveAsPath(const CQuenDoc&) override { return std::nullopt; }
+    void ShowFileMessage(std::string_view) override {}
+    void DocumentTitleChanged(CQuenDoc&) override {}
+    void CloseDocument(CQuenDoc&) override {}
+};
+
+TEST_F(SkeletonTest, ANewDocumentGetsTheSkeletonOnlyWhileTheSettingIsOn) {
+    for (int setting : {0, 1}) {
+        SCOPED_TRACE(setting);
+        CQuenView::m_bAutoInsertTags = setting;
+        ViewHarness h;
+        NoFiles host;
+        CQuenDoc doc(host);
+        doc.SetView(&h.view);
+        h.dialogs.PushCancel();
+        h.dialogs.PushCancel();
+        EXPECT_TRUE(doc.OnNewDocument()) << "the answers in the dialogs do not matter";
+        EXPECT_EQ(h.text.GetText(), setting ? kHead + kEnd : "");
+        EXPECT_EQ(doc.IsModified(), setting == 1) << "a skeleton makes the new document modified";
+        EXPECT_EQ(h.dialogs.runs.size(), setting ? 2u : 0u);
+    }
+}
+
+TEST_F(SkeletonTest, AnOpenedFileNeverGetsTheSkeleton) {
+    CQuenView::m_bAutoInsertTags = 1;
+    ViewHarness h;
+    NoFiles host;
+    CQuenDoc doc(host);
+    doc.SetView(&h.view);
+    ASSERT_TRUE(doc.OnOpenDocument("/any/page.htm"));
+    EXPECT_EQ(h.text.GetText(), "old");
+    EXPECT_TRUE(h.dialogs.runs.empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+}  // namespace
+}  // namespace orvane
