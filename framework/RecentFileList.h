@@ -32,7 +32,7 @@ public:
     // The menu caption of entry index: "&N " and the path, shortened to about maxLength characters
     // with "..." in place of middle directories, a leading home directory written "~", and each
     // "&" doubled so that it shows as itself.
-    std::string MenuCaption(std::size_t index, std::string_view homeDir, std::size_t maxLength = 40) const;
+    std::string MenuCaption(std::size_t index, std::string_view homeDir, std::size_t maxLength = 60) const;
 
 private:
     std::size_t m_size;
