@@ -21,6 +21,7 @@
 #include "framework/DialogColours.h"
 #include "framework/PosixFileStore.h"
 #include "framework/ProfileFile.h"
+#include "framework/ProfilePath.h"
 
 using namespace orvane;
 

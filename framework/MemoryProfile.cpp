@@ -9,8 +9,8 @@ namespace orvane {
 
 MemoryProfile::MemoryProfile(std::string text) : m_text(std::move(text)) {}
 
-std::string MemoryProfile::GetString(std::string_view section, std::string_view key, std::string_view fallback,
-                                     std::size_t maxLength) const {
+std::string MemoryProfile::GetString(std::string_view section, std::string_view key,
+                                     std::string_view fallback, std::size_t maxLength) const {
     return BoundedProfileString(FindProfileValue(m_text, section, key), fallback, maxLength);
 }
 

@@ -29,14 +29,15 @@ int ParseProfileInt(std::string_view text) {
     while (at < text.size() && (text[at] == ' ' || text[at] == '\t')) ++at;
     const bool negative = at < text.size() && text[at] == '-';
     if (negative) ++at;
+    // The most an int can hold on this side of zero; -INT_MIN is one more than INT_MAX.
+    const long long limit = negative ? -static_cast<long long>(INT_MIN) : INT_MAX;
     long long magnitude = 0;
     for (; at < text.size() && text[at] >= '0' && text[at] <= '9'; ++at) {
         magnitude = magnitude * 10 + (text[at] - '0');
         // Held at the limit rather than wrapped: a huge "on" value must never read as 0.
-        if (magnitude > INT_MAX) magnitude = INT_MAX;
+        if (magnitude > limit) return negative ? -INT_MAX : INT_MAX;
     }
-    const int value = static_cast<int>(magnitude);
-    return negative ? -value : value;
+    return static_cast<int>(negative ? -magnitude : magnitude);
 }
 
 }  // namespace orvane

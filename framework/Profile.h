@@ -34,8 +34,8 @@ public:
 };
 
 // Reads an integer as a private profile does: blanks skipped, an optional '-', then the leading decimal
-// digits; no digits give 0. A number too large for an int is held at INT_MAX (or -INT_MAX), so that it
-// still counts as non-zero.
+// digits; no digits give 0. A number outside an int's range is held at INT_MAX (or -INT_MAX), so that
+// it still counts as non-zero; every int written in decimal reads back as itself.
 int ParseProfileInt(std::string_view text);
 
 }  // namespace orvane

@@ -1,10 +1,6 @@
 // The program's profile file on disk.
 #include "framework/ProfileFile.h"
 
-#include <pwd.h>
-#include <unistd.h>
-
-#include <cstdlib>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -37,13 +33,6 @@ FileError ReadText(FileStore& files, const std::string& path, std::string& text)
     return error == FileError::NotFound ? FileError::None : error;
 }
 
-// The environment variable's value when it is set and not empty.
-std::optional<std::string> Environment(const char* name) {
-    const char* value = std::getenv(name);
-    if (value == nullptr || *value == '\0') return std::nullopt;
-    return std::string(value);
-}
-
 }  // namespace
 
 ProfileFile::ProfileFile(FileStore& files, std::string path) : m_files(files), m_path(std::move(path)) {}
@@ -71,22 +60,6 @@ bool ProfileFile::WriteString(std::string_view section, std::string_view key,
     const std::filesystem::path directory = std::filesystem::path(m_path).parent_path();
     if (!directory.empty()) std::filesystem::create_directories(directory, ignored);
     return m_files.Write(m_path, *changed) == FileError::None;
-}
-
-std::string DefaultProfilePath() {
-    if (auto path = Environment("ORVANE_INI")) return *path;
-    if (auto config = Environment("XDG_CONFIG_HOME"); config && config->front() == '/')
-        return (std::filesystem::path(*config) / "orvane.ini").string();
-    std::optional<std::string> home = Environment("HOME");
-    if (!home || home->front() != '/') {
-        home.reset();
-        if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && entry->pw_dir[0] == '/')
-            home = entry->pw_dir;
-    }
-    // No home at all: an empty path, which reads as defaults and refuses every write, rather than a
-    // file in whatever directory the program happened to start in.
-    if (!home) return {};
-    return (std::filesystem::path(*home) / ".config" / "orvane.ini").string();
 }
 
 }  // namespace orvane

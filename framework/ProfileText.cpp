@@ -6,7 +6,9 @@
 namespace orvane {
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -14,7 +16,9 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
@@ -76,7 +80,8 @@ std::string_view Content(std::string_view text, const Line& line) {
 
 std::string_view StoredValue(std::string_view content, const ParsedLine& parsed) {
     std::string_view value = TrimBlanks(content.substr(parsed.valueBegin));
-    if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+    if (value.size() >= 2 && value.front() == '"' && value.back() == '"')
+        value = value.substr(1, value.size() - 2);
     return value;
 }
 
@@ -95,7 +100,8 @@ bool HoldsAny(std::string_view text, std::string_view bytes) {
 const std::string_view kLineBreaksAndNul("\r\n\0", 3);
 
 bool IsWritableSection(std::string_view section) {
-    return !section.empty() && !HoldsAny(section, kLineBreaksAndNul) && section.find(']') == std::string_view::npos;
+    return !section.empty() && !HoldsAny(section, kLineBreaksAndNul) &&
+           section.find(']') == std::string_view::npos;
 }
 
 bool IsWritableKey(std::string_view key) {
@@ -107,8 +113,8 @@ bool IsWritableKey(std::string_view key) {
 struct SectionScan {
     bool found = false;
     Line header;
-    std::vector<Line> keyLines;     // the lines of the key asked for, in order
-    std::optional<Line> lastKey;    // the section's last key line of any name
+    std::vector<Line> keyLines;   // the lines of the key asked for, in order
+    std::optional<Line> lastKey;  // the section's last key line of any name
 };
 
 SectionScan ScanSection(std::string_view text, const std::vector<Line>& lines, std::string_view section,
