@@ -4,8 +4,9 @@
 # Usage: bench/run-benchmarks.sh [BUILD_DIR]     (default: build/bench; configure it with
 #        cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)
 # Environment: ORVANE_BENCH_STARTS (start-up runs per program, 20), ORVANE_BENCH_OPENS (opens per
-# size, 3), ORVANE_BENCH_KEEP=1 keeps the work directory with the raw output.
-# The whole run takes 8 to 17 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB
+# size, 3), ORVANE_BENCH_SAVES (saves of 100 MB per kind, 5), ORVANE_BENCH_KEEP=1 keeps the work
+# directory with the raw output. The saves write to the work directory: TMPDIR picks its disk.
+# The whole run takes 9 to 18 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB
 # in the background.
 set -euo pipefail
 
@@ -14,8 +15,9 @@ build="$(cd "${1:-$repo/build/bench}" && pwd)"
 bin="$build/bench"
 starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
+saves="${ORVANE_BENCH_SAVES:-5}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench dialog_bench core_bench; do
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench save_bench dialog_bench core_bench; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -63,6 +65,9 @@ step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
 
+step "saving 100 MB: plain writes, the file store and File Save, $saves runs each"
+"$bin/save_bench" "$work" 100 "$saves" >>"$out"
+
 step "attribute dialogs, command to painted window"
 "$bin/dialog_bench" 10 >>"$out"
 
@@ -75,6 +80,7 @@ r() { awk -v k="$1" -v f="$2" '$1 == "RESULT" && $2 == k { for (i = 3; i <= NF; 
 f() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 fmin() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | head -n1; }
 verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) print "n/a"; else if (v + 0 < t + 0) print "met"; else print "MISSED" }'; }
+verdict_at_least() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) print "n/a"; else if (v + 0 >= t + 0) print "met"; else print "MISSED" }'; }
 row() { printf '%-48s %-34s %-10s %s\n' "$1" "$2" "$3" "$4"; }
 
 echo
@@ -124,6 +130,19 @@ done
 d95=$(r dialog.open_ms p95)
 row "5 attribute dialog shown and painted (ms)" "median $(r dialog.open_ms median), p95 $d95, max $(r dialog.open_ms max)" "< 100" "$(verdict "$d95" 100)"
 row "5   slowest dialog (template, median ms)" "$(f dialog.slowest_template), $(f dialog.slowest_median_ms)" "" "info"
+
+for kind in plain_fsync plain_nofsync store app; do
+  case $kind in
+    plain_fsync) what="plain write + fsync" ;; plain_nofsync) what="plain write, no fsync" ;;
+    store) what="PosixFileStore::Write" ;; app) what="File Save in Orvane" ;;
+  esac
+  row "6 save 100 MB, $what (ms)" "median $(f "save.${kind}_ms"), $(f "save.${kind}_mb_per_s") MB/s" "" "info"
+done
+row "6   of which taking the text out (ms)" "median $(f save.app_gettext_ms)" "" "info"
+for kind in store app; do
+  ratio=$(f "save.${kind}_bandwidth_ratio")
+  row "6 $kind bandwidth / plain write + fsync's" "$ratio x" ">= 0.5 x" "$(verdict_at_least "$ratio" 0.5)"
+done
 
 echo
 echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"

@@ -17,6 +17,7 @@ public:
     void SetSelection(std::size_t from, std::size_t to, bool noScroll) override;
     bool IsModified() const override { return m_modified; }
     std::string GetText() const override { return m_text; }
+    std::string_view TextView() const override { return m_text; }
     void LoadText(std::string_view bytes) override;
     void SetSavePoint() override { m_modified = false; }
 

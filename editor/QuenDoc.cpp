@@ -92,7 +92,8 @@ bool CQuenDoc::OnSaveDocument(const std::string& path) {
     TextModel& text = m_view->GetTextModel();
     FileError error;
     try {
-        error = m_host.Files().Write(path, text.GetText());
+        // The write runs to its end before anything can change the text the view points into.
+        error = m_host.Files().Write(path, text.TextView());
     } catch (const std::exception&) {
         m_host.ShowFileMessage(LoadString(IDS_FAILED_TO_SAVE_DOC));
         return false;

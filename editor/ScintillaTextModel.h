@@ -15,6 +15,7 @@ public:
     void SetSelection(std::size_t from, std::size_t to, bool noScroll) override;
     bool IsModified() const override;
     std::string GetText() const override;
+    std::string_view TextView() const override;
     void LoadText(std::string_view bytes) override;
     void SetSavePoint() override;
 

@@ -16,6 +16,9 @@ constexpr std::size_t kReadPiece = std::size_t{4} << 20;
 
 struct Fd {
     int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
     ~Fd() {
         if (fd >= 0) ::close(fd);
     }
@@ -53,6 +56,82 @@ std::string ResolveTarget(const std::string& path) {
         target = link.front() == '/' ? link : DirectoryOf(target) + "/" + link;
     }
     return target;
+}
+
+// Writes bytes to a new temporary file (fd, named temp), flushes it and renames it over target, so
+// that the old file is whole until the new one is complete on disk. old is the target's status,
+// or null when there is no target yet.
+FileError WriteReplacing(const std::string& target, int fd, const std::string& temp, const struct stat* old,
+                         std::string_view bytes) {
+    Fd file{fd};
+    auto fail = [&](int error) {
+        ::unlink(temp.c_str());
+        return FileErrorFromErrno(error, true);
+    };
+    // mkostemp makes the file 0600; it gets the old file's mode, or the usual mode of a new file.
+    mode_t mode = 0666;
+    if (old) {
+        mode = old->st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    // The owner first and the mode last: changing the owner, and writing without the right to
+    // keep them, both clear the set-user-ID and set-group-ID bits.
+    if (old && ::getuid() == 0) (void)::fchown(file.fd, old->st_uid, old->st_gid);
+    if (!WriteAll(file.fd, bytes)) return fail(errno);
+    if (::fchmod(file.fd, mode) != 0) return fail(errno);
+    if (::fsync(file.fd) != 0) return fail(errno);
+    file.fd = -1;
+    if (::close(fd) != 0) return fail(errno);
+    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
+
+    Fd dir{::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
+    if (dir.fd >= 0) (void)::fsync(dir.fd);
+    return FileError::None;
+}
+
+// Overwrites the existing regular file target with bytes, for when no file can be made beside it.
+// A crash half-way leaves a mix of old and new bytes, so everything that can fail before the first
+// byte changes is done first: the space for the new length is reserved, and a failure to get it
+// leaves the file as it was.
+FileError WriteInPlace(const std::string& target, std::string_view bytes) {
+    // Never O_TRUNC. Read access as well, where allowed, lets the C library reserve space on file
+    // systems that cannot do it themselves.
+    Fd file{::open(target.c_str(), O_RDWR | O_CLOEXEC)};
+    if (file.fd < 0 && errno == EACCES) file.fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+    if (file.fd < 0) return FileErrorFromErrno(errno, true);
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0) return FileErrorFromErrno(errno, true);
+    if (!S_ISREG(st.st_mode)) return FileError::WriteDenied;
+
+    const auto length = static_cast<off_t>(bytes.size());
+    if (length > 0) {
+        int error;
+        do error = ::posix_fallocate(file.fd, 0, length);
+        while (error == EINTR);
+        // Where the file system cannot reserve space (or, write-only, the library cannot do it
+        // for it), the write goes ahead unreserved.
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL && error != EBADF) {
+            // A reservation that stopped part-way may have lengthened the file: cut it back to
+            // its old length, which leaves every old byte as it was.
+            struct stat now {};
+            if (::fstat(file.fd, &now) == 0 && now.st_size > st.st_size)
+                (void)::ftruncate(file.fd, st.st_size);
+            return FileErrorFromErrno(error, true);
+        }
+    }
+    if (!WriteAll(file.fd, bytes)) return FileErrorFromErrno(errno, true);
+    if (::ftruncate(file.fd, length) != 0) return FileErrorFromErrno(errno, true);
+    // Writing clears the set-user-ID and set-group-ID bits of a user without the right to keep
+    // them; the owner may set them again.
+    if ((st.st_mode & (S_ISUID | S_ISGID)) != 0) (void)::fchmod(file.fd, st.st_mode & 07777);
+    if (::fsync(file.fd) != 0) return FileErrorFromErrno(errno, true);
+    const int fd = file.fd;
+    file.fd = -1;
+    if (::close(fd) != 0) return FileErrorFromErrno(errno, true);
+    return FileError::None;
 }
 
 }  // namespace
@@ -114,44 +193,26 @@ FileError PosixFileStore::Write(const std::string& path, std::string_view bytes)
     const std::string target = ResolveTarget(path);
 
     struct stat st {};
-    mode_t mode = 0666;
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists) {
         if (S_ISDIR(st.st_mode)) return FileError::BadName;
         // Replacing by rename would also replace a file the user may not write: refuse as a
         // write in place would.
         if (::access(target.c_str(), W_OK) != 0) return FileErrorFromErrno(errno, true);
-        mode = st.st_mode & 07777;
     }
 
     std::string temp = DirectoryOf(target) + "/.orvane-save-XXXXXX";
-    Fd file{::mkostemp(temp.data(), O_CLOEXEC)};
-    if (file.fd < 0) return FileErrorFromErrno(errno, true);
-
-    auto fail = [&](int error) {
-        ::unlink(temp.c_str());
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        // The user may be allowed to change a file in a directory they cannot create files in (a
+        // shared directory, a file handed to them): then the file itself is rewritten. A new file,
+        // or a read-only file system (EROFS, not this error), stays refused.
+        if ((error == EACCES || error == EPERM) && exists && S_ISREG(st.st_mode))
+            return WriteInPlace(target, bytes);
         return FileErrorFromErrno(error, true);
-    };
-    // mkostemp makes the file 0600; give it the old file's mode, or the usual mode of a new file.
-    if (!exists) {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode &= ~mask;
     }
-    if (::fchmod(file.fd, mode) != 0) return fail(errno);
-    if (exists && ::getuid() == 0) (void)::fchown(file.fd, st.st_uid, st.st_gid);
-    if (!WriteAll(file.fd, bytes)) return fail(errno);
-    if (::fsync(file.fd) != 0) return fail(errno);
-    if (::close(file.fd) != 0) {
-        file.fd = -1;
-        return fail(errno);
-    }
-    file.fd = -1;
-    if (::rename(temp.c_str(), target.c_str()) != 0) return fail(errno);
-
-    Fd dir{::open(DirectoryOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
-    if (dir.fd >= 0) (void)::fsync(dir.fd);
-    return FileError::None;
+    return WriteReplacing(target, fd, temp, exists ? &st : nullptr, bytes);
 }
 
 }  // namespace orvane

@@ -1,4 +1,4 @@
-// Document files on a POSIX file system: streamed reads, atomic replacing writes.
+// Document files on a POSIX file system: streamed reads, replacing writes.
 #pragma once
 
 #include "framework/FileStore.h"
@@ -7,6 +7,8 @@ namespace orvane {
 
 // Stateless. A write goes to a temporary file beside the target, is flushed to disk and then
 // renamed over the target, so that a crash or a failure at any point leaves the old file whole.
+// Where the directory admits no new file but the file itself may be written, the file is
+// rewritten in place, with its space reserved first so that a full disk changes nothing.
 class PosixFileStore : public FileStore {
 public:
     FileError Read(const std::string& path, ByteSink& sink) override;

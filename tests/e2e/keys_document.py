@@ -14,11 +14,6 @@ F = b"abc\r\ndef\xff\x00ghi"
 ANY_MENU = r"menu .*"
 
 
-def greyed(command, key, name):
-    return {"name": "%s is %s, greyed for now" % (key, name), "keys": [key, "x"], "bytes": b"x" + F,
-            "trace": ["command %d greyed" % command], "absent": [ANY_MENU]}
-
-
 def dialog(command, key, caption):
     """The key opens its dialog (no menu); Escape closes it and the keyboard is back in the text."""
     return {"name": "%s opens %s" % (key, caption), "keys": [key, ("dialog", caption), "x"],
@@ -70,7 +65,10 @@ CASES = [
     dialog(32873, "F5", "Image"),
     dialog(32897, "F6", "Table"),
     dialog(32905, "F7", "Table Element"),
-    greyed(32895, "shift+F1", "Insert Standard Tags"),
+    {"name": "shift+F1 is Insert Standard Tags: Document Type, then Body; both cancelled leave the fixed lines",
+     "keys": ["shift+F1", ("dialog", "Document Type"), ("dialog", "Body"), "x"],
+     "bytes": b"<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\nx\r\n</HTML>\r\n" + F,
+     "trace": ["command 32895 ran"], "absent": [ANY_MENU]},
     # Ctrl+N is not in the table: no new document, the key changes nothing.
     {"name": "Ctrl+N creates no document", "keys": ["ctrl+n", "x"], "bytes": b"x" + F, "same_title": True,
      "absent": [r"command 57600 .*", ANY_MENU]},

@@ -1,21 +1,28 @@
 // Tests of document files on disk: bytes kept exactly, failures named, and a failed save leaving the old file
 // whole.
 #include <fcntl.h>
+#include <grp.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "framework/PosixFileStore.h"
@@ -31,10 +38,11 @@ std::string Bytes(const char (&literal)[N]) {
     return std::string(literal, N - 1);
 }
 
-// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
+// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8 (Latin-1 text among them), and no
+// line break at the end.
 const std::string kFixture = Bytes(
-    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nno final "
-    "newline");
+    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n"
+    "Latin-1: caf\xe9 na\xefve \xa9 \xa0\r\n\r\nno final newline");
 
 std::string Slurp(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -51,6 +59,12 @@ std::set<std::string> Names(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir)) names.insert(entry.path().filename().string());
     return names;
+}
+
+struct stat StatOf(const fs::path& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
 }
 
 // Records what a read delivers.
@@ -178,44 +192,123 @@ TEST_F(PosixFileStoreTest, UnreadableFileReadsAsReadDenied) {
     EXPECT_EQ(m_store.Read(file, sink), FileError::ReadDenied);
 }
 
-// A directory in which nothing can be created or renamed, for root too: the immutable flag where the
-// file system has it, else (not root) permission bits.
-class UnwritableDirectory {
+// Stops a read once it has been told the size: no test reads a gigabyte to see it accepted.
+class StopAtBegin : public RecordingSink {
 public:
-    explicit UnwritableDirectory(const fs::path& dir) : m_dir(dir) {
-        Fd fd{::open(dir.c_str(), O_RDONLY | O_DIRECTORY)};
-        int flags = 0;
-        if (fd.fd >= 0 && ::ioctl(fd.fd, FS_IOC_GETFLAGS, &flags) == 0) {
-            flags |= FS_IMMUTABLE_FL;
-            if (::ioctl(fd.fd, FS_IOC_SETFLAGS, &flags) == 0) {
-                m_immutable = true;
-                return;
-            }
-        }
-        if (::geteuid() != 0 && ::chmod(dir.c_str(), 0555) == 0) m_chmodded = true;
+    struct Stopped {};
+    void Begin(std::size_t size) override {
+        RecordingSink::Begin(size);
+        throw Stopped{};
     }
-    ~UnwritableDirectory() {
-        if (m_immutable) {
-            Fd fd{::open(m_dir.c_str(), O_RDONLY | O_DIRECTORY)};
-            int flags = 0;
-            if (fd.fd >= 0 && ::ioctl(fd.fd, FS_IOC_GETFLAGS, &flags) == 0) {
-                flags &= ~FS_IMMUTABLE_FL;
-                (void)::ioctl(fd.fd, FS_IOC_SETFLAGS, &flags);
-            }
-        }
-        if (m_chmodded) (void)::chmod(m_dir.c_str(), 0755);
+};
+
+struct SizeCase {
+    const char* name;
+    std::uint64_t size;
+    bool accepted;
+};
+
+void PrintTo(const SizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReadSizeLimit : public PosixFileStoreTest, public ::testing::WithParamInterface<SizeCase> {};
+
+// Sparse files take no disk space; one too large is refused from its size, before any read.
+TEST_P(ReadSizeLimit, RefusesFilesOverTheLargestDocumentBeforeReading) {
+    const SizeCase& c = GetParam();
+    const fs::path file = Path("sparse.htm");
+    Spit(file, "");
+    ASSERT_EQ(::truncate(file.c_str(), static_cast<off_t>(c.size)), 0);
+    StopAtBegin sink;
+    FileError error = FileError::None;
+    bool stopped = false;
+    try {
+        error = m_store.Read(file, sink);
+    } catch (const StopAtBegin::Stopped&) {
+        stopped = true;
     }
+    if (c.accepted) {
+        EXPECT_TRUE(stopped) << "refused with error " << static_cast<int>(error);
+        EXPECT_EQ(sink.announced, c.size);
+    } else {
+        EXPECT_EQ(error, FileError::TooLarge);
+        EXPECT_EQ(sink.begins, 0) << "a file too large to open was started";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, ReadSizeLimit,
+                         ::testing::Values(SizeCase{"JustUnder", kMaxDocumentSize - 1, true},
+                                           SizeCase{"Exactly", kMaxDocumentSize, true},
+                                           SizeCase{"JustOver", std::uint64_t{kMaxDocumentSize} + 1, false},
+                                           // Over 4 GiB: a size cut to 32 bits would look small.
+                                           SizeCase{"OverFourGiB", (std::uint64_t{1} << 32) + 1, false}),
+                         [](const ::testing::TestParamInfo<SizeCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// Makes a directory (nothing can be created or renamed in it) or a file unwritable, for root too:
+// the immutable flag where the file system has it, else (not root) permission bits. Undone when it
+// goes.
+class Unwritable {
+public:
+    explicit Unwritable(const fs::path& path) : m_path(path) {
+        if (SetImmutable(true)) {
+            m_immutable = true;
+            return;
+        }
+        struct stat st {};
+        if (::geteuid() != 0 && ::stat(path.c_str(), &st) == 0 &&
+            ::chmod(path.c_str(), st.st_mode & 07555) == 0) {
+            m_mode = st.st_mode & 07777;
+            m_chmodded = true;
+        }
+    }
+    ~Unwritable() {
+        if (m_immutable) (void)SetImmutable(false);
+        if (m_chmodded) (void)::chmod(m_path.c_str(), m_mode);
+    }
+    Unwritable(const Unwritable&) = delete;
+    Unwritable& operator=(const Unwritable&) = delete;
     bool Works() const { return m_immutable || m_chmodded; }
 
 private:
-    struct Fd {
-        int fd;
-        ~Fd() {
-            if (fd >= 0) ::close(fd);
+    bool SetImmutable(bool on) const {
+        const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) return false;
+        int flags = 0;
+        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (done) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
         }
-    };
-    fs::path m_dir;
+        ::close(fd);
+        return done;
+    }
+
+    fs::path m_path;
     bool m_immutable = false, m_chmodded = false;
+    mode_t m_mode = 0;
+};
+
+// The directory bound read-only onto itself: a read-only file system. Needs the right to mount.
+class ReadOnlyMount {
+public:
+    explicit ReadOnlyMount(const fs::path& dir) : m_dir(dir) {
+        if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
+        m_mounted = true;
+        m_readOnly = ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
+    }
+    ~ReadOnlyMount() {
+        if (m_mounted) (void)::umount2(m_dir.c_str(), MNT_DETACH);
+    }
+    ReadOnlyMount(const ReadOnlyMount&) = delete;
+    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
+    bool Works() const { return m_readOnly; }
+
+private:
+    fs::path m_dir;
+    bool m_mounted = false, m_readOnly = false;
 };
 
 // The old file is whole, nothing was added beside it, and the failure has its kind.
@@ -226,16 +319,35 @@ void ExpectFailedSaveKeptOldFile(FileError got, FileError want, const fs::path& 
     EXPECT_EQ(Names(dir), namesBefore) << "a failed save left something in the directory";
 }
 
-TEST_F(PosixFileStoreTest, SaveIntoAnUnwritableDirectoryFailsAsWriteDeniedAndKeepsTheOldFile) {
+// A directory that admits no new file: a new file, or a file that may not be written either, is
+// refused and nothing changes.
+TEST_F(PosixFileStoreTest,
+       SaveIntoAnUnwritableDirectoryOfAnUnwritableFileFailsAsWriteDeniedAndKeepsTheOldFile) {
     const fs::path dir = Path("locked");
     fs::create_directory(dir);
     const fs::path file = dir / "page.htm";
     Spit(file, kFixture);
     const auto before = Names(dir);
-    UnwritableDirectory lock(dir);
-    if (!lock.Works()) GTEST_SKIP() << "no way here to make a directory unwritable for root";
+    Unwritable dirLock(dir), fileLock(file);
+    if (!dirLock.Works() || !fileLock.Works())
+        GTEST_SKIP() << "no way here to make files unwritable for root";
     ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, kFixture, dir,
                                 before);
+    EXPECT_EQ(m_store.Write(dir / "new.htm", "new text"), FileError::WriteDenied);
+    EXPECT_EQ(Names(dir), before);
+}
+
+TEST_F(PosixFileStoreTest, SaveOnAReadOnlyFileSystemFailsAsWriteDeniedAndKeepsTheOldFile) {
+    const fs::path dir = Path("readonly");
+    fs::create_directory(dir);
+    const fs::path file = dir / "page.htm";
+    Spit(file, kFixture);
+    const auto before = Names(dir);
+    ReadOnlyMount readOnly(dir);
+    if (!readOnly.Works()) GTEST_SKIP() << "no right here to mount a read-only file system";
+    ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, kFixture, dir,
+                                before);
+    EXPECT_EQ(m_store.Write(dir / "new.htm", "new text"), FileError::WriteDenied);
 }
 
 TEST_F(PosixFileStoreTest, SaveUnderAFileInPlaceOfADirectoryFailsAsNotFound) {
@@ -246,25 +358,47 @@ TEST_F(PosixFileStoreTest, SaveUnderAFileInPlaceOfADirectoryFailsAsNotFound) {
                                 notADir, kFixture, m_dir, before);
 }
 
-// A write that stops half-way (here: over the process's file size limit, which binds root too)
-// must not touch the old file.
+// Saves with the process's file size limit (which binds root too) at limit bytes; SIGXFSZ ignored so
+// that going over it fails the write instead of ending the process.
+FileError SaveUnderFileSizeLimit(FileStore& store, const fs::path& file, std::string_view bytes,
+                                 rlim_t limit) {
+    struct rlimit saved {};
+    if (::getrlimit(RLIMIT_FSIZE, &saved) != 0) return FileError::Other;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = limit;
+    FileError error = FileError::Other;
+    if (::setrlimit(RLIMIT_FSIZE, &small) == 0) {
+        error = store.Write(file, bytes);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+    }
+    std::signal(SIGXFSZ, oldHandler);
+    return error;
+}
+
+// A write that stops half-way (here: over the file size limit) must not touch the old file.
 TEST_F(PosixFileStoreTest, SaveThatFailsHalfWayKeepsTheOldFileAndLeavesNoTemporary) {
     const fs::path file = Path("page.htm");
     Spit(file, kFixture);
     const auto before = Names(m_dir);
     const std::string big(64 * 1024, 'x');
+    ExpectFailedSaveKeptOldFile(SaveUnderFileSizeLimit(m_store, file, big, 4096), FileError::DiskFull, file,
+                                kFixture, m_dir, before);
+}
 
-    struct rlimit saved {};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    struct rlimit small = saved;
-    small.rlim_cur = 4096;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const FileError error = m_store.Write(file, big);
-    ::setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    ExpectFailedSaveKeptOldFile(error, FileError::DiskFull, file, kFixture, m_dir, before);
+// Rewriting in place, the space for the new bytes is taken before any old byte is overwritten: when
+// it cannot be had, the file is as it was.
+TEST_F(PosixFileStoreTest, SaveInPlaceThatCannotHaveItsSpaceKeepsTheOldFile) {
+    const fs::path dir = Path("locked");
+    fs::create_directory(dir);
+    const fs::path file = dir / "page.htm";
+    Spit(file, kFixture);
+    const auto before = Names(dir);
+    Unwritable lock(dir);
+    if (!lock.Works()) GTEST_SKIP() << "no way here to make a directory unwritable for root";
+    const std::string big(64 * 1024, 'x');
+    ExpectFailedSaveKeptOldFile(SaveUnderFileSizeLimit(m_store, file, big, 4096), FileError::DiskFull, file,
+                                kFixture, dir, before);
 }
 
 // The old file is replaced, not rewritten in place: a reader that has it open still sees the old bytes.
@@ -288,7 +422,11 @@ TEST_F(PosixFileStoreTest, SaveOverADirectoryOrWithAnEmptyNameIsABadName) {
 }
 
 TEST_F(PosixFileStoreTest, SaveKeepsTheModeOfAnExistingFile) {
-    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0751}, mode_t{0444}}) {
+    // Set-user-ID, set-group-ID and sticky bits too: changing the owner or writing can clear them.
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0751}, mode_t{0444}, mode_t{0604},
+                              mode_t{04755}, mode_t{02755}, mode_t{06711}, mode_t{01777}}) {
+        // Only root may write a read-only file.
+        if ((mode & 0200) == 0 && ::geteuid() != 0) continue;
         const fs::path file = Path("mode.htm");
         Spit(file, "old");
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
@@ -299,6 +437,141 @@ TEST_F(PosixFileStoreTest, SaveKeepsTheModeOfAnExistingFile) {
         ::chmod(file.c_str(), 0644);
     }
 }
+
+struct ContentCase {
+    const char* name;
+    std::string old, fresh;
+};
+
+void PrintTo(const ContentCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+const ContentCase kContents[] = {
+    {"Shorter", kFixture, "short"},
+    {"Longer", "old", kFixture + kFixture},
+    {"ToEmpty", kFixture, ""},
+    {"FromEmpty", "", kFixture},
+};
+
+// A save over an old file: replaced beside it, or (the directory admitting no new file) rewritten in
+// place. Either way the file holds exactly the new bytes and keeps its mode, and nothing is left
+// beside it.
+class SaveOverOldFile : public PosixFileStoreTest,
+                        public ::testing::WithParamInterface<std::tuple<ContentCase, bool>> {};
+
+TEST_P(SaveOverOldFile, LeavesExactlyTheNewBytes) {
+    const auto& [c, inPlace] = GetParam();
+    const fs::path dir = Path("dir");
+    fs::create_directory(dir);
+    const fs::path file = dir / "page.htm";
+    Spit(file, c.old);
+    ASSERT_EQ(::chmod(file.c_str(), 0604), 0);
+    const ino_t inode = StatOf(file).st_ino;
+    const auto before = Names(dir);
+    std::optional<Unwritable> lock;
+    if (inPlace) {
+        lock.emplace(dir);
+        if (!lock->Works()) GTEST_SKIP() << "no way here to make a directory unwritable for root";
+    }
+
+    ASSERT_EQ(m_store.Write(file, c.fresh), FileError::None);
+    EXPECT_TRUE(Slurp(file) == c.fresh) << "the file holds other bytes than were saved";
+    EXPECT_EQ(StatOf(file).st_size, static_cast<off_t>(c.fresh.size()));
+    EXPECT_EQ(StatOf(file).st_mode & 07777, mode_t{0604});
+    EXPECT_EQ(Names(dir), before) << "a temporary file was left behind";
+    if (inPlace) {
+        EXPECT_EQ(StatOf(file).st_ino, inode) << "the file was not rewritten in place";
+    } else {
+        EXPECT_NE(StatOf(file).st_ino, inode) << "the file was not replaced";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, SaveOverOldFile,
+                         ::testing::Combine(::testing::ValuesIn(kContents), ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<std::tuple<ContentCase, bool>>& info) {
+                             return std::string(std::get<0>(info.param).name) +
+                                    (std::get<1>(info.param) ? "InPlace" : "Replaced");
+                         });
+
+// The saves of a user without root's rights, whose permission bits bind them. As root, the save runs
+// in a child process as this user, and the files are made theirs.
+constexpr uid_t kOrdinaryUser = 65534;
+
+std::optional<FileError> SaveAsOrdinaryUser(const std::function<FileError()>& save) {
+    if (::geteuid() != 0) return save();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)
+            ::_exit(100);
+        ::_exit(static_cast<int>(save()));
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        WEXITSTATUS(status) >= 100)
+        return std::nullopt;
+    return static_cast<FileError>(WEXITSTATUS(status));
+}
+
+void GiveToOrdinaryUser(const fs::path& path) {
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser), 0) << path;
+    }
+}
+
+struct UserCase {
+    const char* name;
+    mode_t dirMode;
+    mode_t fileMode;  // 0: no file yet
+    FileError error;
+};
+
+void PrintTo(const UserCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveAsUser : public PosixFileStoreTest, public ::testing::WithParamInterface<UserCase> {};
+
+TEST_P(SaveAsUser, WritesWhatTheUserMayWriteAndKeepsTheMode) {
+    const UserCase& c = GetParam();
+    // The child must be able to pass through the test directory.
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0711), 0);
+    const fs::path dir = Path("user");
+    fs::create_directory(dir);
+    GiveToOrdinaryUser(dir);
+    const fs::path file = dir / "page.htm";
+    ino_t inode = 0;
+    if (c.fileMode != 0) {
+        Spit(file, kFixture);
+        GiveToOrdinaryUser(file);
+        ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
+        inode = StatOf(file).st_ino;
+    }
+    const auto before = Names(dir);
+    ASSERT_EQ(::chmod(dir.c_str(), c.dirMode), 0);
+
+    const std::optional<FileError> error =
+        SaveAsOrdinaryUser([&] { return m_store.Write(file, "new text"); });
+    ::chmod(dir.c_str(), 0755);
+    ASSERT_TRUE(error.has_value()) << "the save could not be run as an ordinary user";
+    EXPECT_EQ(*error, c.error);
+    EXPECT_EQ(Names(dir), before) << "the save left something in the directory";
+    if (c.fileMode == 0) return;
+    EXPECT_EQ(Slurp(file), *error == FileError::None ? "new text" : kFixture);
+    EXPECT_EQ(StatOf(file).st_mode & 07777, c.fileMode) << std::oct << c.fileMode;
+    if ((c.dirMode & 0200) == 0) {
+        EXPECT_EQ(StatOf(file).st_ino, inode) << "the file in a locked directory was not rewritten in place";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, SaveAsUser,
+    ::testing::Values(UserCase{"WritableFileInALockedDirectory", 0555, 0644, FileError::None},
+                      UserCase{"ReadOnlyFileInALockedDirectory", 0555, 0444, FileError::WriteDenied},
+                      UserCase{"NewFileInALockedDirectory", 0555, 0, FileError::WriteDenied},
+                      UserCase{"SetUserIdFile", 0755, 04755, FileError::None},
+                      UserCase{"SetUserIdFileInALockedDirectory", 0555, 04755, FileError::None}),
+    [](const ::testing::TestParamInfo<UserCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PosixFileStoreTest, NewFileGetsTheUsualModeForTheUmask) {
     const mode_t old = ::umask(027);
