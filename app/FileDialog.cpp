@@ -15,7 +15,9 @@ QString Str(unsigned id) {
 }
 
 // Field `index` (0-based) of the document string.
-QString DocString(int index) { return Str(IDS_HTMLTYPE).section('\n', index, index); }
+QString DocString(int index) {
+    return Str(IDS_HTMLTYPE).section('\n', index, index);
+}
 
 // "All Files (*.*)" names every file, also the many without a dot, as it always has; the dialog
 // would take "*.*" literally, so while that filter is chosen its list filters nothing.

@@ -280,7 +280,9 @@ void CMainFrame::FillRecentFiles(BuiltMenus& bar) {
         return;
     }
     const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
-    auto caption = [&](std::size_t i) { return QFile::decodeName(QByteArray::fromStdString(m_recentFiles->MenuCaption(i, home))); };
+    auto caption = [&](std::size_t i) {
+        return QFile::decodeName(QByteArray::fromStdString(m_recentFiles->MenuCaption(i, home)));
+    };
     place->setText(caption(0));
     place->setProperty("orvaneGrayed", false);
     const QList<QAction*> actions = menu ? menu->actions() : QList<QAction*>();

@@ -28,6 +28,10 @@ void CQuenView::OnInsertStandardTags() {
     OnBody();
 }
 
-void CQuenView::OnAutoInsertTags() { m_bAutoInsertTags = m_bAutoInsertTags == 0 ? 1 : 0; }
+void CQuenView::OnAutoInsertTags() {
+    m_bAutoInsertTags = m_bAutoInsertTags == 0 ? 1 : 0;
+}
 
-void CQuenView::OnUpdateAutoInsertTags(CommandState& state) const { state.checked = m_bAutoInsertTags != 0; }
+void CQuenView::OnUpdateAutoInsertTags(CommandState& state) const {
+    state.checked = m_bAutoInsertTags != 0;
+}

@@ -84,13 +84,14 @@ void RecentFileList::WriteList(Profile& profile) const {
     }
 }
 
-std::string RecentFileList::MenuCaption(std::size_t index, std::string_view homeDir, std::size_t maxLength) const {
+std::string RecentFileList::MenuCaption(std::size_t index, std::string_view homeDir,
+                                        std::size_t maxLength) const {
     if (index >= m_entries.size()) return {};
     std::string_view path = m_entries[index];
     std::string display;
     while (!homeDir.empty() && homeDir.size() > 1 && homeDir.back() == '/') homeDir.remove_suffix(1);
-    if (!homeDir.empty() && homeDir != "/" && path.size() > homeDir.size() && path.substr(0, homeDir.size()) == homeDir &&
-        path[homeDir.size()] == '/')
+    if (!homeDir.empty() && homeDir != "/" && path.size() > homeDir.size() &&
+        path.substr(0, homeDir.size()) == homeDir && path[homeDir.size()] == '/')
         display = "~" + std::string(path.substr(homeDir.size()));
     else
         display = std::string(path);

@@ -73,7 +73,8 @@ private slots:
     // The HTML filter lists the .htm files; "All Files (*.*)" lists every file, also those without a dot.
     void allFilesListsEveryFile() {
         QTemporaryDir dir;
-        for (const char* name : {"page.htm", "notes.txt", "README", "Makefile"}) QVERIFY(WriteAll(dir.filePath(name), "x"));
+        for (const char* name : {"page.htm", "notes.txt", "README", "Makefile"})
+            QVERIFY(WriteAll(dir.filePath(name), "x"));
         QFileDialog dialog(m_frame);
         SetUpFileDialog(dialog, FileDialogKind::Open);
         dialog.setDirectory(dir.path());
@@ -96,9 +97,12 @@ private slots:
     void saveAsAddsTheDefaultExtension_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("saved");
-        QTest::newRow("no extension") << "page" << "page.htm";
-        QTest::newRow("own extension") << "notes.txt" << "notes.txt";
-        QTest::newRow(".htm already") << "index.htm" << "index.htm";
+        QTest::newRow("no extension") << "page"
+                                      << "page.htm";
+        QTest::newRow("own extension") << "notes.txt"
+                                       << "notes.txt";
+        QTest::newRow(".htm already") << "index.htm"
+                                      << "index.htm";
     }
     void saveAsAddsTheDefaultExtension() {
         QFETCH(QString, typed);

@@ -26,9 +26,12 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
     return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
 }
 
-std::string Std(const QString& path) { return QFile::encodeName(path).toStdString(); }
+std::string Std(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
-const std::string kSkeleton = "<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\n\r\n</HTML>\r\n";
+const std::string kSkeleton =
+    "<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\n\r\n</HTML>\r\n";
 
 // The captions of the File menu's recent-file entries (or its "Recent File" place), as a user
 // would see them when the menu opens.
@@ -47,14 +50,17 @@ QStringList RecentFileItems(CMainFrame& frame) {
 
 // The caption of entry n for path: the path itself, or where the path is long, a shortened one
 // that still ends with the file's name.
-QString Entry(int n, const QString& path) { return QString("&%1 %2").arg(n).arg(path); }
+QString Entry(int n, const QString& path) {
+    return QString("&%1 %2").arg(n).arg(path);
+}
 
 bool Shows(const QStringList& items, const QStringList& expected) {
     if (items.size() != expected.size()) return false;
     for (qsizetype i = 0; i < items.size(); ++i) {
         if (items[i] == expected[i]) continue;
         const QString name = expected[i].section('/', -1);
-        if (!items[i].startsWith(expected[i].left(3)) || !items[i].contains("...") || !items[i].endsWith("/" + name))
+        if (!items[i].startsWith(expected[i].left(3)) || !items[i].contains("...") ||
+            !items[i].endsWith("/" + name))
             return false;
     }
     return true;
@@ -90,8 +96,10 @@ private slots:
     void settingsSurviveARestart() {
         const QString page = m_dir.filePath("page.htm");
         QVERIFY(WriteAll(page, "<P>"));
-        QVERIFY(WriteAll(m_ini, "; my settings\r\n[settings]\r\nautoinserttags = 7\r\nWindowPosition=1,2,3\r\n"
-                                "[Recent File List]\r\nFile1=" + QFile::encodeName(page) + "\r\n[Mine]\r\nx=y\r\n"));
+        QVERIFY(WriteAll(m_ini,
+                         "; my settings\r\n[settings]\r\nautoinserttags = 7\r\nWindowPosition=1,2,3\r\n"
+                         "[Recent File List]\r\nFile1=" +
+                             QFile::encodeName(page) + "\r\n[Mine]\r\nx=y\r\n"));
         QVERIFY(Start());
         QCOMPARE(CQuenView::m_bAutoInsertTags, 1);
         QVERIFY(Shows(RecentFileItems(*m_frame), {Entry(1, page)}));
@@ -104,8 +112,10 @@ private slots:
         QVERIFY2(ReadAll(m_ini).contains("autoinserttags = 7"), "nothing is written before the end");
 
         m_app->ExitInstance();
-        QCOMPARE(ReadAll(m_ini), "; my settings\r\n[settings]\r\nautoinserttags = 0\r\nWindowPosition=1,2,3\r\n"
-                                 "[Recent File List]\r\nFile1=" + QFile::encodeName(page) + "\r\n[Mine]\r\nx=y\r\n");
+        QCOMPARE(ReadAll(m_ini),
+                 "; my settings\r\n[settings]\r\nautoinserttags = 0\r\nWindowPosition=1,2,3\r\n"
+                 "[Recent File List]\r\nFile1=" +
+                     QFile::encodeName(page) + "\r\n[Mine]\r\nx=y\r\n");
     }
 
     // With no profile at all the program starts with the setting off and an empty list, and makes
@@ -144,7 +154,8 @@ private slots:
         QVERIFY(WriteAll(page, "kept"));
         QVERIFY(Start());
         CQuenView::m_bAutoInsertTags = 1;
-        ModalDriver driver([](QWidget* modal) { QFAIL(qPrintable("no dialog expected: " + modal->windowTitle())); });
+        ModalDriver driver(
+            [](QWidget* modal) { QFAIL(qPrintable("no dialog expected: " + modal->windowTitle())); });
         QVERIFY(m_app->Documents().OpenDocumentFile(Std(page)));
         Settle();
         QCOMPARE(ActiveText(*m_frame).GetText(), std::string("kept"));
@@ -183,11 +194,13 @@ private slots:
             QVERIFY(m_app->Documents().OpenDocumentFile(Std(pages.back())));
             Settle();
         }
-        const QStringList expected = {Entry(1, pages[4]), Entry(2, pages[3]), Entry(3, pages[2]), Entry(4, pages[1])};
+        const QStringList expected = {Entry(1, pages[4]), Entry(2, pages[3]), Entry(3, pages[2]),
+                                      Entry(4, pages[1])};
         QVERIFY(Shows(RecentFileItems(*m_frame), expected));
         m_app->Documents().CloseAllDocuments();
         Settle();
-        QVERIFY(Shows(RecentFileItems(*m_frame), expected));  // the File menu without documents shows the same list
+        QVERIFY(Shows(RecentFileItems(*m_frame),
+                      expected));  // the File menu without documents shows the same list
 
         QVERIFY(QFile::remove(pages[2]));
         QStringList messages;
@@ -197,14 +210,18 @@ private slots:
         });
         RecentFileItem(*m_frame, 2)->trigger();
         Settle();
-        QCOMPARE(messages, QStringList{pages[2] + "\nCannot find this file.\nPlease verify that the correct path and file name "
-                                                  "are given."});
-        QVERIFY(Shows(RecentFileItems(*m_frame), {Entry(1, pages[4]), Entry(2, pages[3]), Entry(3, pages[1])}));
+        QCOMPARE(messages,
+                 QStringList{pages[2] +
+                             "\nCannot find this file.\nPlease verify that the correct path and file name "
+                             "are given."});
+        QVERIFY(
+            Shows(RecentFileItems(*m_frame), {Entry(1, pages[4]), Entry(2, pages[3]), Entry(3, pages[1])}));
 
         RecentFileItem(*m_frame, 2)->trigger();
         Settle();
         QCOMPARE(ActiveText(*m_frame).GetText(), std::string("two.htm"));
-        QVERIFY(Shows(RecentFileItems(*m_frame), {Entry(1, pages[1]), Entry(2, pages[4]), Entry(3, pages[3])}));
+        QVERIFY(
+            Shows(RecentFileItems(*m_frame), {Entry(1, pages[1]), Entry(2, pages[4]), Entry(3, pages[3])}));
 
         m_app->ExitInstance();
         const QByteArray ini = ReadAll(m_ini);
@@ -242,7 +259,8 @@ private slots:
         for (int i = 0; i < 3; ++i) {
             QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
             Settle();
-            if (i < 2) QVERIFY(m_frame->RunCommand(ID_BOLD));  // the third stays unmodified and is not asked about
+            if (i < 2)
+                QVERIFY(m_frame->RunCommand(ID_BOLD));  // the third stays unmodified and is not asked about
         }
         QStringList asked;
         ModalDriver driver([&](QWidget* modal) {

@@ -122,8 +122,10 @@ TEST_F(SkeletonTest, TheSettingIsReadAsAnyNonZeroIntegerAndWrittenAsZeroOrOne) {
         const char* stored;  // nullptr: no key
         int read;
     } cases[] = {
-        {nullptr, 0}, {"0", 0}, {"1", 1}, {"7", 1}, {"-1", 1}, {"  3", 1}, {"abc", 0},
-        {"", 0}, {"99999999999999999999", 1}, {"0x10", 0}, {"+1", 0}, {"2junk", 1},
+        {nullptr, 0}, {"0", 0},  {"1", 1},
+        {"7", 1},     {"-1", 1}, {"  3", 1},
+        {"abc", 0},   {"", 0},   {"99999999999999999999", 1},
+        {"0x10", 0},  {"+1", 0}, {"2junk", 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "(missing)");
