@@ -138,7 +138,7 @@ for kind in plain_fsync plain_nofsync store app; do
   esac
   row "6 save 100 MB, $what (ms)" "median $(f "save.${kind}_ms"), $(f "save.${kind}_mb_per_s") MB/s" "" "info"
 done
-row "6   of which taking the text out (ms)" "median $(f save.app_gettext_ms)" "" "info"
+row "6   of which reaching the text (ms)" "median $(f save.app_textview_ms)" "" "info"
 for kind in store app; do
   ratio=$(f "save.${kind}_bandwidth_ratio")
   row "6 $kind bandwidth / plain write + fsync's" "$ratio x" ">= 0.5 x" "$(verdict_at_least "$ratio" 0.5)"

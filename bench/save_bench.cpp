@@ -9,8 +9,8 @@
 //                  with one character of the open document changed before each save: taking the
 //                  text out of the edit control, writing it and marking the document saved.
 // The page cache is flushed (sync) before each timed write, so no write pays for another's. The
-// time taken to copy the text out of the edit control is also timed alone (app_gettext), right
-// after an edit as in a save. Prints "FIGURE save.<name> <value>" lines (medians), the bandwidths
+// time taken to reach the edit control's text is also timed alone (app_textview: Scintilla closes
+// its gap and hands out its buffer), right after an edit as in a save. Prints "FIGURE save.<name> <value>" lines (medians), the bandwidths
 // in MB/s, and the bandwidth of each save over that of the plain write with fsync (the aim: 0.5 or
 // more); RESULT lines give the spread of each series.
 #include <fcntl.h>
@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     };
 
     Series plainFsync{"plain_fsync"}, plainNoFsync{"plain_nofsync"}, storeWrite{"store"}, appSave{"app"},
-        gettext{"app_gettext"};
+        gettext{"app_textview"};
     for (int run = 0; run < runs; ++run) {
         plainFsync.ms.push_back(PlainWrite(plainPath, bytes, true));
         plainNoFsync.ms.push_back(PlainWrite(plainPath, bytes, false));
@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
 
         editOneCharacter(run);
         start = NowNs();
-        const std::size_t copied = text.GetText().size();
+        const std::size_t copied = text.TextView().size();
         gettext.ms.push_back(copied == bytes.size() ? Ms(NowNs() - start) : -1);
 
         editOneCharacter(run + 1);
