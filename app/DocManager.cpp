@@ -18,14 +18,6 @@ using namespace orvane;
 
 namespace {
 
-QString Str(unsigned id) {
-    const char* text = FindString(id);
-    return QString::fromUtf8(text ? text : "");
-}
-
-// Field `index` (0-based) of the document string.
-QString DocString(int index) { return Str(IDS_HTMLTYPE).section('\n', index, index); }
-
 QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
 std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -62,10 +54,10 @@ DocumentWindow* DocManager::OnFileNew() {
     CQuenDoc& doc = window->Document();
     if (!doc.OnNewDocument()) {
         delete window;
-        ShowFileMessage(Str(IDS_FAILED_TO_CREATE_DOC).toStdString());
+        ShowFileMessage(LoadString(IDS_FAILED_TO_CREATE_DOC));
         return nullptr;
     }
-    doc.SetTitle(DocString(1).toStdString() + std::to_string(++m_nUntitledCount));
+    doc.SetTitle(std::string(DocumentStringField(1)) + std::to_string(++m_nUntitledCount));
     Show(window);
     return window;
 }
@@ -119,7 +111,7 @@ void DocManager::CloseDocument(CQuenDoc& doc) {
 
 bool DocManager::SaveModified(CQuenDoc& doc) {
     if (!doc.IsModified()) return true;
-    const std::string question = FormatMessage1(Str(IDS_ASK_TO_SAVE).toStdString(), doc.GetTitle());
+    const std::string question = FormatMessage1(LoadString(IDS_ASK_TO_SAVE), doc.GetTitle());
     switch (ShowMessageBox(m_dialogParent, question, MessageIcon::Question, MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes: return doc.DoFileSave();
         case MessageAnswer::No: return true;

@@ -4,20 +4,10 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 
-#include "app/resources/Strings.h"
+#include "app/UiText.h"
 
 namespace orvane {
 namespace {
-
-QString Str(unsigned id) {
-    const char* text = FindString(id);
-    return QString::fromUtf8(text ? text : "");
-}
-
-// Field `index` (0-based) of the document string.
-QString DocString(int index) {
-    return Str(IDS_HTMLTYPE).section('\n', index, index);
-}
 
 // "All Files (*.*)" names every file, also the many without a dot, as it always has; the dialog
 // would take "*.*" literally, so while that filter is chosen its list filters nothing.
@@ -35,14 +25,14 @@ void ShowEveryFileForAllFiles(QFileDialog& dialog) {
 
 void SetUpFileDialog(QFileDialog& dialog, FileDialogKind kind) {
     dialog.setWindowTitle(Str(kind == FileDialogKind::Open ? IDS_OPENFILE : IDS_SAVEFILE));
-    dialog.setNameFilters({DocString(3), Str(IDS_ALLFILTER)});
+    dialog.setNameFilters({Utf8Text(DocumentStringField(3)), Str(IDS_ALLFILTER)});
     if (kind == FileDialogKind::Open) {
         dialog.setAcceptMode(QFileDialog::AcceptOpen);
         dialog.setFileMode(QFileDialog::ExistingFile);
     } else {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(DocString(4).mid(1));
+        dialog.setDefaultSuffix(Utf8Text(DocumentStringField(4)).mid(1));
     }
     ShowEveryFileForAllFiles(dialog);
 }

@@ -20,6 +20,7 @@
 
 #include "app/LockIndicators.h"
 #include "app/Trace.h"
+#include "app/UiText.h"
 #include "app/resources/CommandIds.h"
 #include "app/resources/Strings.h"
 #include "app/resources/Toolbar.h"
@@ -34,13 +35,6 @@ using namespace orvane;
 static void InitIconResources() { Q_INIT_RESOURCE(icons); }
 
 namespace {
-
-QString Str(unsigned id) {
-    const char* text = FindString(id);
-    return QString::fromUtf8(text ? text : "");
-}
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Lays out minimized document windows in a row along the bottom of the area.
 void ArrangeMinimized(QMdiArea& area) {
@@ -107,9 +101,9 @@ int CMainFrame::OnCreate() {
         }
         const QIcon icon(QString::fromUtf8(ToolbarImagePath(entry.image)));
         if (icon.isNull()) return -1;
-        QAction* action = m_toolBar->addAction(icon, Text(CommandTip(entry.command)));
+        QAction* action = m_toolBar->addAction(icon, Utf8Text(CommandTip(entry.command)));
         action->setProperty("orvaneCommand", entry.command);
-        action->setStatusTip(Text(CommandPrompt(entry.command)));
+        action->setStatusTip(Utf8Text(CommandPrompt(entry.command)));
         const std::uint16_t id = entry.command;
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }

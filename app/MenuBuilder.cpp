@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMenu>
 
+#include "app/UiText.h"
 #include "app/resources/CommandIds.h"
 #include "app/resources/Strings.h"
 
@@ -11,8 +12,6 @@ namespace orvane {
 namespace {
 
 constexpr const char* kCommandProperty = "orvaneCommand";
-
-QString Text(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // Adds the entries from `pos` up to the End that closes the current menu; returns the position after it.
 std::size_t AddEntries(std::span<const MenuEntry> entries, std::size_t pos, QMenu* menu, BuiltMenus& built) {
@@ -22,14 +21,14 @@ std::size_t AddEntries(std::span<const MenuEntry> entries, std::size_t pos, QMen
             case MenuKind::End: return pos;
             case MenuKind::Separator: menu->addSeparator(); break;
             case MenuKind::Popup: {
-                QMenu* sub = menu->addMenu(Text(entry.caption));
+                QMenu* sub = menu->addMenu(Utf8Text(entry.caption));
                 pos = AddEntries(entries, pos, sub, built);
                 break;
             }
             case MenuKind::Item: {
-                QAction* action = menu->addAction(Text(entry.caption));
+                QAction* action = menu->addAction(Utf8Text(entry.caption));
                 SetCommandOf(action, entry.command);
-                action->setStatusTip(Text(CommandPrompt(entry.command)));
+                action->setStatusTip(Utf8Text(CommandPrompt(entry.command)));
                 if (entry.grayed) action->setProperty("orvaneGrayed", true);
                 // The empty-caption item only separates two groups of its menu.
                 if (*entry.caption == '\0') action->setSeparator(true);
@@ -61,7 +60,7 @@ BuiltMenus BuildMenus(std::span<const MenuEntry> entries, QWidget* parent) {
     while (pos < entries.size()) {
         const MenuEntry& entry = entries[pos++];
         if (entry.kind != MenuKind::Popup) continue;
-        auto* menu = new QMenu(Text(entry.caption), parent);
+        auto* menu = new QMenu(Utf8Text(entry.caption), parent);
         pos = AddEntries(entries, pos, menu, built);
         built.menus.push_back(menu);
     }

@@ -30,8 +30,7 @@ std::string FileErrorMessage(FileError error, bool writing, std::string_view pat
         case FileError::BadName: id = IDS_INVALID_FILENAME; break;
         case FileError::Other: break;
     }
-    const char* text = FindString(id);
-    return FormatMessage1(text ? text : "", path);
+    return FormatMessage1(LoadString(id), path);
 }
 
 }  // namespace orvane

@@ -30,11 +30,6 @@ private:
     TextModel& m_text;
 };
 
-std::string LoadString(unsigned id) {
-    const char* text = FindString(id);
-    return text ? text : "";
-}
-
 std::string FileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

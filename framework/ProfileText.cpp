@@ -156,18 +156,10 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (section.empty() || key.empty()) return std::nullopt;
-    bool inSection = false;
-    for (const Line& line : SplitLines(text)) {
-        const std::string_view content = Content(text, line);
-        const ParsedLine parsed = ParseLine(content);
-        if (parsed.kind == LineKind::Header) {
-            if (inSection) return std::nullopt;
-            inSection = SameName(parsed.name, section);
-        } else if (parsed.kind == LineKind::Key && inSection && SameName(parsed.name, key)) {
-            return std::string(StoredValue(content, parsed));
-        }
-    }
-    return std::nullopt;
+    const SectionScan scan = ScanSection(text, SplitLines(text), section, key);
+    if (scan.keyLines.empty()) return std::nullopt;
+    const std::string_view content = Content(text, scan.keyLines.front());
+    return std::string(StoredValue(content, ParseLine(content)));
 }
 
 std::optional<std::string> SetProfileValue(std::string_view text, std::string_view section,

@@ -142,17 +142,28 @@ const char* FindString(unsigned id) {
     return it != std::end(kStrings) && it->id == id ? it->text : nullptr;
 }
 
+std::string_view LoadString(unsigned id) {
+    const char* text = FindString(id);
+    return text ? std::string_view(text) : std::string_view();
+}
+
+std::string_view DocumentStringField(std::size_t index) {
+    std::string_view rest = LoadString(IDS_HTMLTYPE);
+    for (; index > 0; --index) {
+        const auto newline = rest.find('\n');
+        if (newline == std::string_view::npos) return {};
+        rest.remove_prefix(newline + 1);
+    }
+    return rest.substr(0, rest.find('\n'));
+}
+
 std::string_view CommandPrompt(std::uint16_t command) {
-    const char* text = FindString(command);
-    if (text == nullptr) return {};
-    const std::string_view s(text);
+    const std::string_view s = LoadString(command);
     return s.substr(0, s.find('\n'));
 }
 
 std::string_view CommandTip(std::uint16_t command) {
-    const char* text = FindString(command);
-    if (text == nullptr) return {};
-    const std::string_view s(text);
+    const std::string_view s = LoadString(command);
     const auto newline = s.find('\n');
     return newline == std::string_view::npos ? std::string_view{} : s.substr(newline + 1);
 }

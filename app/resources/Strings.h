@@ -1,6 +1,7 @@
 // The string table: window titles, status-bar prompts and idle text, indicator texts, document string.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -58,6 +59,13 @@ std::span<const StringEntry> StringTable();
 
 // The text of a string, or nullptr when the table has none with that number.
 const char* FindString(unsigned id);
+
+// The text of a string; empty when the table has none with that number.
+std::string_view LoadString(unsigned id);
+
+// Field index (0-based) of the document string, whose fields are parted by "\n": 1 the base of
+// untitled documents' names, 3 the file filter, 4 the default extension. Empty past the last field.
+std::string_view DocumentStringField(std::size_t index);
 
 // The status-bar prompt of a command: the part of its string before any "\n"; empty when it has
 // none (the message pane then shows no text while the item is highlighted).
