@@ -15,6 +15,8 @@ inline QString Utf8Text(std::string_view text) {
 }
 
 // A string of the string table; empty when there is none with that number.
-inline QString Str(unsigned id) { return Utf8Text(LoadString(id)); }
+inline QString Str(unsigned id) {
+    return Utf8Text(LoadString(id));
+}
 
 }  // namespace orvane

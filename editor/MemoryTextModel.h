@@ -16,7 +16,6 @@ public:
     void ReplaceSelection(std::string_view text) override;
     void SetSelection(std::size_t from, std::size_t to, bool noScroll) override;
     bool IsModified() const override { return m_modified; }
-    std::string GetText() const override { return m_text; }
     std::string_view TextView() const override { return m_text; }
     void LoadText(std::string_view bytes) override;
     void SetSavePoint() override { m_modified = false; }

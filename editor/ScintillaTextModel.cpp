@@ -56,8 +56,6 @@ void ScintillaTextModel::SetSelection(std::size_t from, std::size_t to, bool noS
 
 bool ScintillaTextModel::IsModified() const { return Send(SB::SCI_GETMODIFY) != 0; }
 
-std::string ScintillaTextModel::GetText() const { return std::string(TextView()); }
-
 // Scintilla closes its gap and hands out its buffer, which stays put until the next change.
 std::string_view ScintillaTextModel::TextView() const {
     const auto length = static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));

@@ -14,7 +14,6 @@ public:
     void ReplaceSelection(std::string_view text) override;
     void SetSelection(std::size_t from, std::size_t to, bool noScroll) override;
     bool IsModified() const override;
-    std::string GetText() const override;
     std::string_view TextView() const override;
     void LoadText(std::string_view bytes) override;
     void SetSavePoint() override;

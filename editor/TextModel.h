@@ -20,10 +20,10 @@ public:
     // Positions beyond the end count as the end; the caret is at `to`.
     virtual void SetSelection(std::size_t from, std::size_t to, bool noScroll) = 0;
     virtual bool IsModified() const = 0;
-    virtual std::string GetText() const = 0;
     // The whole text without copying it: valid until the text next changes. Saving writes from it,
     // so that a large document is not copied once more on its way to the disk.
     virtual std::string_view TextView() const = 0;
+    std::string GetText() const { return std::string(TextView()); }
     virtual void LoadText(std::string_view bytes) = 0;  // a file's whole text: clears undo and the modified flag
     virtual void SetSavePoint() = 0;                     // the text as it is now is saved: not modified
 
