@@ -146,30 +146,14 @@ QWidget* TemplateDialog::Control(int id) const {
     return item ? m_widgets[static_cast<std::size_t>(item - m_tmpl.items.data())] : nullptr;
 }
 
-std::size_t TemplateDialog::IndexOf(int id) const {
-    const DialogItem* item = FindItem(m_tmpl, id);
-    if (!item)
-        throw std::logic_error("dialog " + std::to_string(m_tmpl.id) + " has no control " +
-                               std::to_string(id));
-    return static_cast<std::size_t>(item - m_tmpl.items.data());
-}
-
-std::size_t TemplateDialog::Checked(int id, bool (*kindFits)(ControlKind), const char* what) const {
-    const std::size_t index = IndexOf(id);
-    if (!kindFits(m_tmpl.items[index].kind))
-        throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
-                               " is not " + what);
-    return index;
-}
-
 std::string TemplateDialog::GetText(int id) const {
-    QWidget* widget = m_widgets[Checked(id, IsEditKind, "an edit")];
+    QWidget* widget = m_widgets[RequireItem(m_tmpl, id, IsEditKind, "an edit")];
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) return EncodeText(edit->text(), m_encoding);
     return EncodeText(TextBoxText(*static_cast<QPlainTextEdit*>(widget)), m_encoding);
 }
 
 void TemplateDialog::SetText(int id, std::string_view text) {
-    QWidget* widget = m_widgets[Checked(id, IsEditKind, "an edit")];
+    QWidget* widget = m_widgets[RequireItem(m_tmpl, id, IsEditKind, "an edit")];
     const QString shown = DecodeText(text, m_encoding);
     if (auto* edit = qobject_cast<QLineEdit*>(widget))
         edit->setText(shown);
@@ -179,37 +163,28 @@ void TemplateDialog::SetText(int id, std::string_view text) {
 
 int TemplateDialog::GetCheck(int id) const {
     auto* button =
-        static_cast<QAbstractButton*>(m_widgets[Checked(id, IsCheckableKind, "a check box or radio button")]);
+        static_cast<QAbstractButton*>(m_widgets[RequireItem(m_tmpl, id, IsCheckableKind, "a check box or radio button")]);
     return button->isChecked() ? 1 : 0;
 }
 
 void TemplateDialog::SetCheck(int id, int checked) {
     auto* button =
-        static_cast<QAbstractButton*>(m_widgets[Checked(id, IsCheckableKind, "a check box or radio button")]);
+        static_cast<QAbstractButton*>(m_widgets[RequireItem(m_tmpl, id, IsCheckableKind, "a check box or radio button")]);
     button->setChecked(checked != 0);
 }
 
-std::vector<const DialogItem*> TemplateDialog::RadioGroupOf(int firstId) const {
-    auto group = RadioGroup(m_tmpl, firstId);
-    if (group.empty())
-        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " +
-                               std::to_string(m_tmpl.id) + " is not a radio button");
-    return group;
-}
-
 int TemplateDialog::GetRadio(int firstId) const {
-    const auto group = RadioGroupOf(firstId);
+    const auto group = RequireRadioGroup(m_tmpl, firstId);
     for (std::size_t i = 0; i < group.size(); ++i)
-        if (static_cast<QAbstractButton*>(m_widgets[IndexOf(group[i]->id)])->isChecked())
+        if (static_cast<QAbstractButton*>(m_widgets[group[i]])->isChecked())
             return static_cast<int>(i);
     return -1;
 }
 
 void TemplateDialog::SetRadio(int firstId, int index) {
-    const auto group = RadioGroupOf(firstId);
+    const auto group = RequireRadioGroup(m_tmpl, firstId);
     for (std::size_t i = 0; i < group.size(); ++i)
-        static_cast<QAbstractButton*>(m_widgets[IndexOf(group[i]->id)])
-            ->setChecked(static_cast<int>(i) == index);
+        static_cast<QAbstractButton*>(m_widgets[group[i]])->setChecked(static_cast<int>(i) == index);
 }
 
 void TemplateDialog::ChooseRadio(std::size_t index) {
@@ -265,7 +240,7 @@ void TemplateDialog::FocusItem(std::size_t index, Qt::FocusReason reason) {
 }
 
 void TemplateDialog::FocusControl(int id) {
-    FocusItem(IndexOf(id), Qt::OtherFocusReason);
+    FocusItem(RequireItem(m_tmpl, id), Qt::OtherFocusReason);
 }
 
 void TemplateDialog::showEvent(QShowEvent* event) {

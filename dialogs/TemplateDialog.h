@@ -52,9 +52,6 @@ protected:
 private:
     void Build();
     QWidget* MakeWidget(std::size_t index);
-    std::size_t IndexOf(int id) const;  // throws std::logic_error when the template lacks `id`
-    std::size_t Checked(int id, bool (*kindFits)(ControlKind), const char* what) const;
-    std::vector<const DialogItem*> RadioGroupOf(int firstId) const;
     // The items of the group that holds item `index`: from the group start at or before it to
     // the next group start.
     void ChooseRadio(std::size_t index);

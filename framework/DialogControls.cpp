@@ -11,24 +11,16 @@ MemoryDialogControls::MemoryDialogControls(const DialogTemplate& tmpl) : m_tmpl(
 }
 
 const DialogItem& MemoryDialogControls::Item(int id) const {
-    const DialogItem* item = FindItem(m_tmpl, id);
-    if (!item)
-        throw std::logic_error("dialog " + std::to_string(m_tmpl.id) + " has no control " +
-                               std::to_string(id));
-    return *item;
+    return m_tmpl.items[RequireItem(m_tmpl, id)];
 }
 
 const MemoryDialogControls::State& MemoryDialogControls::Edit(int id) const {
-    if (!IsEditKind(Item(id).kind))
-        throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
-                               " is not an edit");
+    RequireItem(m_tmpl, id, IsEditKind, "an edit");
     return m_state.at(id);
 }
 
 const MemoryDialogControls::State& MemoryDialogControls::Button(int id) const {
-    if (!IsCheckableKind(Item(id).kind))
-        throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(m_tmpl.id) +
-                               " is not a check box or radio button");
+    RequireItem(m_tmpl, id, IsCheckableKind, "a check box or radio button");
     return m_state.at(id);
 }
 
@@ -51,22 +43,16 @@ void MemoryDialogControls::SetCheck(int id, int checked) {
 }
 
 int MemoryDialogControls::GetRadio(int firstId) const {
-    const auto group = RadioGroup(m_tmpl, firstId);
-    if (group.empty())
-        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " +
-                               std::to_string(m_tmpl.id) + " is not a radio button");
+    const auto group = RequireRadioGroup(m_tmpl, firstId);
     for (std::size_t i = 0; i < group.size(); ++i)
-        if (m_state.at(group[i]->id).check) return static_cast<int>(i);
+        if (m_state.at(m_tmpl.items[group[i]].id).check) return static_cast<int>(i);
     return -1;
 }
 
 void MemoryDialogControls::SetRadio(int firstId, int index) {
-    const auto group = RadioGroup(m_tmpl, firstId);
-    if (group.empty())
-        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " +
-                               std::to_string(m_tmpl.id) + " is not a radio button");
+    const auto group = RequireRadioGroup(m_tmpl, firstId);
     for (std::size_t i = 0; i < group.size(); ++i)
-        m_state[group[i]->id].check = static_cast<int>(i) == index ? 1 : 0;
+        m_state[m_tmpl.items[group[i]].id].check = static_cast<int>(i) == index ? 1 : 0;
 }
 
 void MemoryDialogControls::Click(int id) {

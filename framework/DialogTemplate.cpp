@@ -1,6 +1,9 @@
 // Lookups over a dialog template: controls by number and the radio group rule.
 #include "framework/DialogTemplate.h"
 
+#include <stdexcept>
+#include <string>
+
 namespace orvane {
 
 const DialogItem* FindItem(const DialogTemplate& tmpl, int id) {
@@ -22,12 +25,32 @@ std::vector<const DialogItem*> RadioGroup(const DialogTemplate& tmpl, int firstI
     std::vector<const DialogItem*> group;
     const DialogItem* first = FindItem(tmpl, firstId);
     if (!first || first->kind != ControlKind::RadioButton) return group;
-    group.push_back(first);
-    for (const DialogItem* item = first + 1; item != tmpl.items.data() + tmpl.items.size(); ++item) {
-        if (item->flags & kGroup) break;
-        if (item->kind == ControlKind::RadioButton) group.push_back(item);
-    }
+    const auto index = static_cast<std::size_t>(first - tmpl.items.data());
+    for (std::size_t i = index, end = GroupRunOf(tmpl, index).end; i < end; ++i)
+        if (tmpl.items[i].kind == ControlKind::RadioButton) group.push_back(&tmpl.items[i]);
     return group;
+}
+
+std::size_t RequireItem(const DialogTemplate& tmpl, int id, bool (*kindFits)(ControlKind), const char* what) {
+    const DialogItem* item = FindItem(tmpl, id);
+    if (!item)
+        throw std::logic_error("dialog " + std::to_string(tmpl.id) + " has no control " + std::to_string(id));
+    if (kindFits && !kindFits(item->kind))
+        throw std::logic_error("control " + std::to_string(id) + " of dialog " + std::to_string(tmpl.id) +
+                               " is not " + what);
+    return static_cast<std::size_t>(item - tmpl.items.data());
+}
+
+std::vector<std::size_t> RequireRadioGroup(const DialogTemplate& tmpl, int firstId) {
+    const std::vector<const DialogItem*> group = RadioGroup(tmpl, firstId);
+    if (group.empty())
+        throw std::logic_error("control " + std::to_string(firstId) + " of dialog " +
+                               std::to_string(tmpl.id) + " is not a radio button");
+    std::vector<std::size_t> indexes;
+    indexes.reserve(group.size());
+    for (const DialogItem* item : group)
+        indexes.push_back(static_cast<std::size_t>(item - tmpl.items.data()));
+    return indexes;
 }
 
 }  // namespace orvane

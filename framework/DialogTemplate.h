@@ -72,4 +72,15 @@ std::vector<const DialogItem*> RadioGroup(const DialogTemplate& tmpl, int firstI
 // The control with number `id`, or nullptr. Control numbers are resolved within one template only.
 const DialogItem* FindItem(const DialogTemplate& tmpl, int id);
 
+// Lookups for the controls of an open dialog, in memory or on screen. A control number the template
+// does not have, or a control whose kind does not fit the call, is a dialog whose exchange and
+// template disagree: a programming error, thrown as std::logic_error naming the control and dialog.
+//
+// The index in tmpl.items of control `id`; when kindFits is given, its kind must fit it, and `what`
+// names the kinds that do ("an edit").
+std::size_t RequireItem(const DialogTemplate& tmpl, int id, bool (*kindFits)(ControlKind) = nullptr,
+                        const char* what = "");
+// The indexes in tmpl.items of the radio group that starts at control `firstId` (see RadioGroup).
+std::vector<std::size_t> RequireRadioGroup(const DialogTemplate& tmpl, int firstId);
+
 }  // namespace orvane
