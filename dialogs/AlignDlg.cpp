@@ -1,8 +1,6 @@
 // The Align dialog.
 #include "dialogs/AlignDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // By button, written without quotes.
@@ -18,6 +16,6 @@ void CAlignDlg::DoDataExchange(DataExchange& dx) {
 BuildResult CAlignDlg::CheckAndBuild() const {
     // Without a chosen button the attribute name stands alone; the command always chooses one.
     std::string tag = " ALIGN=";
-    if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignValue))) tag += kAlignValue[m_nAlign];
+    tag += ByIndex(kAlignValue, m_nAlign);
     return tag;
 }

@@ -1,6 +1,7 @@
 // The attribute dialog framework: fields, their exchange with controls, the OK sequence.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <variant>
@@ -14,6 +15,13 @@ struct BuildFailure {
     std::string message;
 };
 using BuildResult = std::variant<std::string, BuildFailure>;
+
+// The entry for radio index `index` of a table of attribute texts, or nothing when no button of the
+// group is chosen (-1) or the index lies past the table.
+template <std::size_t N>
+const char* ByIndex(const char* const (&table)[N], int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : "";
+}
 
 // Refused: a field was refused while reading (the framework's validation message).
 // Failed: the check-and-build step failed (the dialog's own message).

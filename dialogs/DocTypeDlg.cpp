@@ -1,8 +1,6 @@
 // The Document Type dialog.
 #include "dialogs/DocTypeDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // The public identifier and the end of the declaration, by type button.
@@ -21,7 +19,7 @@ void CDocTypeDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult CDocTypeDlg::CheckAndBuild() const {
     std::string tag = "<!DOCTYPE HTML PUBLIC=\"";
-    if (m_nType >= 0 && m_nType < static_cast<int>(std::size(kPublicIds))) tag += kPublicIds[m_nType];
+    tag += ByIndex(kPublicIds, m_nType);
     tag += "\r\n";
     return tag;
 }

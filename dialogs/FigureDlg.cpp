@@ -1,8 +1,6 @@
 // The Figure dialog.
 #include "dialogs/FigureDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // By radio index; index 0 ("Pixels", "None") writes nothing.
@@ -16,12 +14,6 @@ constexpr const char* kAlignAttributes[] = {
     " ALIGN=bleedleft",
     " ALIGN=bleedright",
 };
-
-// The attribute for radio index `index`, or nothing when no button is chosen.
-template <std::size_t N>
-const char* ByIndex(const char* const (&table)[N], int index) {
-    return index >= 0 && index < int(N) ? table[index] : "";
-}
 
 }  // namespace
 

@@ -1,8 +1,6 @@
 // The ID/Language/Class dialog.
 #include "dialogs/IdentDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // By language button; no choice writes nothing.
@@ -21,7 +19,7 @@ BuildResult CIdentDlg::CheckAndBuild() const {
     std::string tag = " ID=\"";
     tag += m_strId;
     tag += "\"";
-    if (m_nLang >= 0 && m_nLang < static_cast<int>(std::size(kLangText))) tag += kLangText[m_nLang];
+    tag += ByIndex(kLangText, m_nLang);
     tag += " CLASS=\"";
     tag += m_strClass;
     tag += "\"";

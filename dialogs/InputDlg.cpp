@@ -1,8 +1,6 @@
 // The Input dialog.
 #include "dialogs/InputDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // The image alignment by m_nAlign; "None" writes nothing. Right, top and bottom begin with two blanks.
@@ -65,8 +63,7 @@ BuildResult CInputDlg::CheckAndBuild() const {
             tag += "IMAGE SRC=\"";
             tag += m_strSrc;
             tag += "\"";
-            if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignText)))
-                tag += kAlignText[m_nAlign];
+            tag += ByIndex(kAlignText, m_nAlign);
             break;
         case kPassword:
             tag += "PASSWORD";

@@ -10,11 +10,6 @@ constexpr const char* kBehaviors[] = {"", " BEHAVIOR=slide", " BEHAVIOR=alternat
 constexpr const char* kDirections[] = {" DIRECTION=left", " DIRECTION=right"};
 constexpr const char* kAligns[] = {"top", "middle", "bottom"};
 
-template <std::size_t N>
-const char* ByIndex(const char* const (&table)[N], int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < N ? table[index] : "";
-}
-
 }  // namespace
 
 void CMarqueeDlg::DoDataExchange(DataExchange& dx) {

@@ -1,8 +1,6 @@
 // The Paragraph dialog.
 #include "dialogs/ParagraphDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // By alignment button; "None" writes nothing.
@@ -16,7 +14,7 @@ void CParagraphDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult CParagraphDlg::CheckAndBuild() const {
     std::string tag = "<P";
-    if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignText))) tag += kAlignText[m_nAlign];
+    tag += ByIndex(kAlignText, m_nAlign);
     tag += ">\r\n";
     return tag;
 }

@@ -1,8 +1,6 @@
 // The Horizontal Rule dialog.
 #include "dialogs/RuleDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // By alignment button; no choice writes nothing.
@@ -36,7 +34,7 @@ BuildResult CRuleDlg::CheckAndBuild() const {
         tag += std::to_string(m_nWidth);
         if (m_bPercent == 1) tag += "%";
     }
-    if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignText))) tag += kAlignText[m_nAlign];
+    tag += ByIndex(kAlignText, m_nAlign);
     if (m_bNoShade == 1) tag += " NOSHADE";
     tag += ">\r\n";
     return tag;

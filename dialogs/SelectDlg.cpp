@@ -1,8 +1,6 @@
 // The Select dialog.
 #include "dialogs/SelectDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // The image alignment by m_nAlign; "None" writes nothing.
@@ -36,7 +34,7 @@ BuildResult CSelectDlg::CheckAndBuild() const {
         tag += " SRC=\"";
         tag += m_strSrc;
         tag += "\"";
-        if (m_nAlign >= 0 && m_nAlign < static_cast<int>(std::size(kAlignText))) tag += kAlignText[m_nAlign];
+        tag += ByIndex(kAlignText, m_nAlign);
         if (m_nWidth != 0) {
             tag += " WIDTH=";
             tag += std::to_string(m_nWidth);

@@ -1,8 +1,6 @@
 // The Table dialog.
 #include "dialogs/TableDlg.h"
 
-#include <iterator>
-
 namespace {
 
 // By "Align" button; the first, "None", writes nothing.
@@ -24,7 +22,7 @@ constexpr const char* kUnitsText[] = {"", " UNITS=en", " UNITS=relative"};
 namespace orvane {
 
 void AppendTableAlign(std::string& tag, int align) {
-    if (align >= 0 && align < static_cast<int>(std::size(kAlignText))) tag += kAlignText[align];
+    tag += ByIndex(kAlignText, align);
 }
 
 void AppendColSpec(std::string& tag, const std::string& colSpec, const std::string& decimalPoint) {
@@ -66,7 +64,7 @@ BuildResult CTableDlg::CheckAndBuild() const {
         tag += std::to_string(m_nCellPadding);
     }
     // The units are written whether or not a width is given.
-    if (m_nUnits >= 0 && m_nUnits < static_cast<int>(std::size(kUnitsText))) tag += kUnitsText[m_nUnits];
+    tag += ByIndex(kUnitsText, m_nUnits);
     orvane::AppendTableAlign(tag, m_nAlign);
     orvane::AppendColSpec(tag, m_strColSpec, m_strDecimalPoint);
     if (m_bNoFlow == 1) tag += " NOFLOW";

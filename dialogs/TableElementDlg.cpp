@@ -1,8 +1,6 @@
 // The Table Element dialog.
 #include "dialogs/TableElementDlg.h"
 
-#include <iterator>
-
 #include "dialogs/TableDlg.h"
 
 namespace {
@@ -28,7 +26,7 @@ void CTableElementDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult CTableElementDlg::CheckAndBuild() const {
     std::string tag;
-    if (m_nType >= 0 && m_nType < static_cast<int>(std::size(kTypeText))) tag += kTypeText[m_nType];
+    tag += ByIndex(kTypeText, m_nType);
     // The row span comes first, although the dialog shows the column span first.
     if (m_nRowSpan != 0) {
         tag += " ROWSPAN=";
@@ -38,7 +36,7 @@ BuildResult CTableElementDlg::CheckAndBuild() const {
         tag += " COLSPAN=";
         tag += std::to_string(m_nColSpan);
     }
-    if (m_nVAlign >= 0 && m_nVAlign < static_cast<int>(std::size(kVAlignText))) tag += kVAlignText[m_nVAlign];
+    tag += ByIndex(kVAlignText, m_nVAlign);
     orvane::AppendTableAlign(tag, m_nAlign);
     orvane::AppendColSpec(tag, m_strColSpec, m_strDecimalPoint);
     if (m_bNoWrap == 1) tag += " NOWRAP";
