@@ -11,6 +11,8 @@
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# shellcheck source=tests/e2e/xvfb-lib.sh
+source "$repo/tests/e2e/xvfb-lib.sh"
 build="$(cd "${1:-$repo/build/bench}" && pwd)"
 bin="$build/bench"
 starts="${ORVANE_BENCH_STARTS:-20}"
@@ -24,18 +26,15 @@ done
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvane-bench.XXXXXX")"
 xvfb_pid=""
 cleanup() {
-  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; wait "$xvfb_pid" 2>/dev/null || true; fi
+  stop_pid "$xvfb_pid"
   if [ "${ORVANE_BENCH_KEEP:-0}" = 1 ]; then echo "raw output kept in $work"; else rm -rf "$work"; fi
 }
 trap cleanup EXIT
 
-# A private X server on the first free display; it writes the display number to fd 3.
-Xvfb -displayfd 3 -screen 0 1920x1200x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+# A private X server on the first free display.
+start_xvfb "$work" 1920x1200x24
 mkdir -p -m 700 "$work/run" "$work/config"
-export DISPLAY=":$(head -n1 "$work/display")" QT_QPA_PLATFORM=xcb
+export QT_QPA_PLATFORM=xcb
 export ORVANE_INI="$work/orvane.ini" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
 unset ORVANE_TRACE ORVANE_BENCH_TRACE QT_ACCESSIBILITY
 out="$work/results.txt"

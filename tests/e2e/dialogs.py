@@ -1,21 +1,16 @@
 # Attribute dialogs under a real X server: their keys open them over the document, the keyboard
 # works inside them (typing, Enter for OK, Escape, the failure box), and what OK builds lands in the
 # document as exact bytes.
-import re
-import subprocess
 import sys
 
-from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, xdotool
+from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, window_geometry, xdotool
 
 F = b"abc\r\ndef\xff\x00ghi"
 
 
 def centre(window):
-    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True, timeout=10,
-                         check=True).stdout
-    field = lambda n: int(re.search(n + r":\s+(-?\d+)", out).group(1))
-    return (field("Absolute upper-left X") + field("Width") // 2,
-            field("Absolute upper-left Y") + field("Height") // 2)
+    x, y, width, height = window_geometry(window)
+    return x + width // 2, y + height // 2
 
 
 def font_size_ok(app):

@@ -150,12 +150,16 @@ class Orvane:
             if self.process.poll() is not None:
                 raise TestFailure("orvane exited with %s before showing a window:\n%s" % (
                     self.process.returncode, self.trace_text()))
-            result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                                    capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
-            ids = result.stdout.split()
+            ids = self._visible_windows()
             return ids[0] if ids else None
 
         return poll(visible, 20.0, "the orvane main window to be mapped")
+
+    def _visible_windows(self):
+        """The ids of this run's mapped windows."""
+        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
+                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+        return result.stdout.split()
 
     def focus(self):
         if os.environ.get("E2E_WM") == "1":
@@ -171,10 +175,8 @@ class Orvane:
     def windows_named(self, name):
         """This run's visible windows whose title is exactly `name`."""
         # xdotool's --name search also matches other windows of the process; compare titles here.
-        result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
-                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
         named = []
-        for window in result.stdout.split():
+        for window in self._visible_windows():
             title = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
                                    timeout=DEFAULT_TIMEOUT)
             if title.returncode == 0 and title.stdout.rstrip("\n") == name:
@@ -205,10 +207,7 @@ class Orvane:
 
     def geometry(self):
         """(x, y, width, height) of the main window's client area on the screen."""
-        out = subprocess.run(["xwininfo", "-id", self.window], capture_output=True, text=True,
-                             timeout=DEFAULT_TIMEOUT, check=True).stdout
-        field = lambda name: int(re.search(name + r":\s+(-?\d+)", out).group(1))
-        return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
+        return window_geometry(self.window)
 
     def save(self, expect="ran"):
         """Presses Ctrl+S and waits until the program has handled it (every earlier key too)."""
@@ -252,10 +251,18 @@ def fixture(name, data):
     return path
 
 
+def window_geometry(window):
+    """(x, y, width, height) of a window's client area on the screen."""
+    out = subprocess.run(["xwininfo", "-id", window], capture_output=True, text=True,
+                         timeout=DEFAULT_TIMEOUT, check=True).stdout
+    field = lambda name: int(re.search(name + r":\s+(-?\d+)", out).group(1))
+    return field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height")
+
+
 class Screen:
     """A screenshot of the whole screen as 8-bit RGB rows (ImageMagick's import)."""
 
-    def __init__(self, save_as=None):
+    def __init__(self):
         path = os.path.join(scratch_dir(), "screen.ppm")
         subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:" + path], check=True,
                        capture_output=True, timeout=30)
@@ -265,8 +272,13 @@ class Screen:
         check(m and int(m.group(3)) == 255, "import did not write an 8-bit PPM")
         self.width, self.height = int(m.group(1)), int(m.group(2))
         self.pixels = data[m.end():]
-        if save_as:
-            subprocess.run(["import", "-window", "root", save_as], check=True, capture_output=True, timeout=30)
+
+    def save(self, path):
+        """Writes this very screenshot to an image file, its format by the name's extension."""
+        ppm = os.path.join(scratch_dir(), "save.ppm")
+        with open(ppm, "wb") as f:
+            f.write(b"P6\n%d %d\n255\n" % (self.width, self.height) + self.pixels)
+        subprocess.run(["convert", "ppm:" + ppm, path], check=True, capture_output=True, timeout=30)
 
     def row(self, y, x0, x1):
         start = (y * self.width + x0) * 3

@@ -24,7 +24,7 @@ def shoot(directory, name, previous=None):
         return previous is None or shots[-1].pixels != previous.pixels
 
     poll(painted, 10.0, "the screen to change before " + name)
-    Screen(save_as=path)
+    shots[-1].save(path)
     print(path)
     return shots[-1]
 

@@ -9,6 +9,8 @@
 # deadline, so a hung program or server cannot hold the run. The script's exit code is returned
 # (124 when it ran out of time).
 set -uo pipefail
+# shellcheck source=tests/e2e/xvfb-lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb-lib.sh"
 
 wm=0
 timeout_s=100
@@ -39,21 +41,6 @@ work="$(mktemp -d "${TMPDIR:-/tmp}/orvane-e2e.XXXXXX")"
 xvfb_pid=""
 wm_pid=""
 
-# Sends TERM, waits up to two seconds, then KILL: only for the PIDs started here.
-# shellcheck disable=SC2317  # reached from the EXIT trap
-stop_pid() {
-  local pid="$1"
-  [ -n "$pid" ] || return 0
-  kill -TERM "$pid" 2>/dev/null || return 0
-  for _ in $(seq 20); do
-    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null; return 0; }
-    sleep 0.1
-  done
-  kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-  return 0
-}
-
 # shellcheck disable=SC2317  # the EXIT trap
 cleanup() {
   stop_pid "$wm_pid"
@@ -63,23 +50,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM
 
-# -displayfd makes the server pick a free display number and write it to the descriptor once it
-# accepts connections, so parallel runs never collide.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-display=""
-for _ in $(seq 100); do
-  display="$(tr -dc '0-9' <"$work/display")"
-  [ -n "$display" ] && break
-  kill -0 "$xvfb_pid" 2>/dev/null || break
-  sleep 0.1
-done
-if [ -z "$display" ]; then
-  echo "xvfb-run-test: Xvfb did not start" >&2
-  cat "$work/xvfb.log" >&2
-  exit 1
-fi
-export DISPLAY=":$display"
+start_xvfb "$work" 1280x1024x24 || exit 1
 
 if [ "$wm" = 1 ]; then
   command -v openbox >/dev/null || { echo "xvfb-run-test: openbox is missing" >&2; exit 2; }

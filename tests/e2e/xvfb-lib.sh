@@ -1,0 +1,39 @@
+# shellcheck shell=bash
+# Starting a private X server, and ending what was started, by its PID only. Sourced by the
+# end-to-end runner and the benchmark script.
+
+# Sends TERM, waits up to two seconds, then KILL. Never fails, also under set -e.
+# shellcheck disable=SC2317  # reached from EXIT traps
+stop_pid() {
+  local pid="$1"
+  [ -n "$pid" ] || return 0
+  kill -TERM "$pid" 2>/dev/null || return 0
+  for _ in $(seq 20); do
+    kill -0 "$pid" 2>/dev/null || { wait "$pid" 2>/dev/null || true; return 0; }
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  return 0
+}
+
+# start_xvfb WORK_DIR SCREEN_SIZE: starts Xvfb, sets xvfb_pid and exports DISPLAY. -displayfd makes
+# the server pick a free display number and write it to the descriptor once it accepts
+# connections, so parallel runs never collide. Fails, with the server's log, when it did not start.
+start_xvfb() {
+  local work="$1" size="$2" display=""
+  Xvfb -displayfd 3 -screen 0 "$size" -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 100); do
+    display="$(tr -dc '0-9' <"$work/display")"
+    [ -n "$display" ] && break
+    kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  if [ -z "$display" ]; then
+    echo "$(basename "$0"): Xvfb did not start" >&2
+    cat "$work/xvfb.log" >&2
+    return 1
+  fi
+  export DISPLAY=":$display"
+}
