@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 namespace orvane {
 namespace {
@@ -165,11 +167,15 @@ FileError PosixFileStore::Read(const std::string& path, ByteSink& sink) {
     if (static_cast<std::uint64_t>(st.st_size) > kMaxDocumentSize) return FileError::TooLarge;
 
     sink.Begin(static_cast<std::size_t>(st.st_size));
-    std::string piece(kReadPiece, '\0');
+    // A small file (the profile, read once for each setting) in one read into a buffer its size,
+    // a large one in pieces: no buffer bigger than the file is allocated and cleared for nothing.
+    const std::size_t pieceSize =
+        std::clamp(static_cast<std::size_t>(st.st_size) + 1, std::size_t{4096}, kReadPiece);
+    const std::unique_ptr<char[]> piece(new char[pieceSize]);
     std::size_t total = 0;
     for (;;) {
         ssize_t n;
-        do n = ::read(file.fd, piece.data(), piece.size());
+        do n = ::read(file.fd, piece.get(), pieceSize);
         while (n < 0 && errno == EINTR);
         if (n < 0) {
             const int error = errno;
@@ -182,7 +188,7 @@ FileError PosixFileStore::Read(const std::string& path, ByteSink& sink) {
             sink.Abort();
             return FileError::TooLarge;
         }
-        sink.Append(std::string_view(piece.data(), static_cast<std::size_t>(n)));
+        sink.Append(std::string_view(piece.get(), static_cast<std::size_t>(n)));
     }
     sink.End();
     return FileError::None;
