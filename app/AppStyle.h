@@ -6,11 +6,16 @@
 namespace orvane {
 
 // Greyed menu items can still be highlighted, so that their prompts show in the status bar.
+// The extension buttons of the menu bar and the toolbar are drawn from the style's built-in
+// pictures: the base style would read them from image files, and its first image file makes Qt
+// load every image-format plugin while the main window is being made.
 class AppStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption* option = nullptr, const QWidget* widget = nullptr,
                   QStyleHintReturn* returnData = nullptr) const override;
+    QIcon standardIcon(StandardPixmap standardIcon, const QStyleOption* option = nullptr,
+                       const QWidget* widget = nullptr) const override;
 };
 
 }  // namespace orvane

@@ -22,12 +22,14 @@
 #include "app/Trace.h"
 #include "app/UiText.h"
 #include "app/resources/CommandIds.h"
+#include "app/resources/DialogTemplates.h"
 #include "app/resources/Strings.h"
 #include "app/resources/Toolbar.h"
 #include "framework/RecentFileList.h"
 #include "editor/DocumentWindow.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
+#include "framework/ResourceIcon.h"
 
 using namespace orvane;
 
@@ -49,14 +51,15 @@ void ArrangeMinimized(QMdiArea& area) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CommandTarget& application) : m_application(application) {
+CMainFrame::CMainFrame(CommandTarget& application, Profile& profile)
+    : m_application(application), m_profile(profile) {
     InitIconResources();
     setObjectName("CMainFrame");
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
     setCentralWidget(m_mdi);
     setWindowTitle(Str(IDS_MAINFRAME));
-    setWindowIcon(QIcon(":/icons/orvane.svg"));
+    setWindowIcon(ResourceIcon(QString::fromUtf8(IconResource(IDI_MAINFRAME))));
 
     m_idleTimer = new QTimer(this);
     m_idleTimer->setSingleShot(true);
@@ -65,10 +68,9 @@ CMainFrame::CMainFrame(CommandTarget& application) : m_application(application) 
         if (!QApplication::activePopupWidget()) ShowIdleText();
     });
 
+    // Menu 3, the larger by far, is built when the first document window opens.
     m_menu2 = BuildMenus(FindMenu(IDR_MAINFRAME), this);
-    m_menu3 = BuildMenus(FindMenu(IDR_HTMLTYPE), this);
     ConnectMenus(m_menu2);
-    ConnectMenus(m_menu3);
     UpdateMenuBar();
 
     // Paste follows the clipboard, even when it changes in another program.
@@ -99,7 +101,7 @@ int CMainFrame::OnCreate() {
             m_toolBar->addSeparator();
             continue;
         }
-        const QIcon icon(QString::fromUtf8(ToolbarImagePath(entry.image)));
+        const QIcon icon = ResourceIcon(QString::fromUtf8(ToolbarImagePath(entry.image)));
         if (icon.isNull()) return -1;
         QAction* action = m_toolBar->addAction(icon, Utf8Text(CommandTip(entry.command)));
         action->setProperty("orvaneCommand", entry.command);
@@ -187,6 +189,10 @@ void CMainFrame::UpdateMenuBar() {
     const bool wantMenu3 = !m_mdi->subWindowList().isEmpty();
     QMenuBar* bar = menuBar();
     if (bar->actions().size() && wantMenu3 == m_showingMenu3) return;
+    if (wantMenu3 && m_menu3.menus.isEmpty()) {
+        m_menu3 = BuildMenus(FindMenu(IDR_HTMLTYPE), this);
+        ConnectMenus(m_menu3);
+    }
     bar->clear();
     for (QMenu* menu : wantMenu3 ? m_menu3.menus : m_menu2.menus) bar->addMenu(menu);
     m_showingMenu3 = wantMenu3;
@@ -314,13 +320,7 @@ bool CMainFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) {
-    if (onCloseRequest && !onCloseRequest()) {
-        event->ignore();
-        return;
-    }
-    event->accept();
-}
+void CMainFrame::closeEvent(QCloseEvent* event) { OnClose(event); }
 
 std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
     static constexpr CommandMapEntry<CMainFrame> kMap[] = {

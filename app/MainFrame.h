@@ -7,6 +7,7 @@
 #include "app/MenuBuilder.h"
 #include "framework/CommandRouter.h"
 #include "framework/CommandTarget.h"
+#include "framework/WindowPlacement.h"
 
 class QLabel;
 class QMdiArea;
@@ -15,15 +16,16 @@ class QTimer;
 class DocumentWindow;
 
 namespace orvane {
+class Profile;
 class RecentFileList;
-}
+}  // namespace orvane
 
 // Owns its bars, the two built menu bars and the MDI area (Qt parent ownership). The application
-// object, the last link of every route, outlives it.
+// object, the last link of every route, and the profile outlive it.
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
-    explicit CMainFrame(CommandTarget& application);
+    CMainFrame(CommandTarget& application, orvane::Profile& profile);
     ~CMainFrame() override;
 
     // Builds the toolbar and the status bar: 0 when the window may be created, -1 to refuse.
@@ -62,6 +64,25 @@ public:
     void OnWindowTile();
     void OnWindowArrange();
 
+    // The placement stored in the profile: true, with the record filled, when ten numbers are stored.
+    bool ReadWindowPlacement(orvane::WindowPlacement& placement) const;
+    void WriteWindowPlacement(const orvane::WindowPlacement& placement);
+    // Shows the window, at its stored placement when one is stored; a start-up show command other
+    // than normal replaces the stored state.
+    void RestoreWindowPlacement(std::uint16_t showCmd);
+    // The window's placement now: its state and its normal rectangle (the client area in screen
+    // coordinates, as Qt's geometry gives it). False when the window has never been shown.
+    bool GetWindowPlacement(orvane::WindowPlacement& placement) const;
+    // Gives the window the record's normal rectangle and shows it in the record's state.
+    void SetWindowPlacement(const orvane::WindowPlacement& placement);
+    // Paints the shown window at once. On X11 a window paints once the window system has exposed
+    // it; only a window whose place was left to the window manager (no stored placement, or
+    // maximized) waits for that, a few seconds at most, since only then does it learn where it is,
+    // and what start-up shows over it must know.
+    void UpdateWindow();
+    // A close request: the placement is written first, then the documents are asked about.
+    void OnClose(QCloseEvent* event);
+
     // The list the File menus show at their "Recent File" place; it outlives this window.
     void SetRecentFileList(const orvane::RecentFileList* list) { m_recentFiles = list; }
 
@@ -82,6 +103,7 @@ private:
     void ConnectMenus(const orvane::BuiltMenus& menus);
 
     CommandTarget& m_application;
+    orvane::Profile& m_profile;
     const orvane::RecentFileList* m_recentFiles = nullptr;
     QMdiArea* m_mdi;
     QToolBar* m_toolBar = nullptr;
@@ -93,4 +115,5 @@ private:
     bool m_showingMenu3 = false;
     bool m_updateScheduled = false;
     QList<QAction*> m_windowListActions;
+    bool m_placedByWindowManager = false;
 };

@@ -3,15 +3,17 @@
 
 #include <QApplication>
 #include <optional>
-#include <QMessageBox>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStyle>
 #include <Qsci/qsciscintilla.h>
 
+#include "app/AboutDlg.h"
 #include "app/AcceleratorFilter.h"
 #include "app/AppStyle.h"
+#include "app/CreditsDlg.h"
 #include "app/DocManager.h"
+#include "app/FileDropTarget.h"
 #include "app/MainFrame.h"
 #include "app/resources/CommandIds.h"
 #include "app/resources/Strings.h"
@@ -25,8 +27,9 @@
 
 using namespace orvane;
 
-CQuenApp::CQuenApp(std::string commandLine)
+CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd)
     : m_commandLine(std::move(commandLine)),
+      m_nCmdShow(showCmd),
       m_files(std::make_unique<PosixFileStore>()),
       m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())) {}
 
@@ -34,6 +37,21 @@ CQuenApp::~CQuenApp() {
     if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
     m_docManager.reset();
     m_pMainWnd.reset();
+}
+
+void CQuenApp::SetIdentity() {
+    QApplication::setApplicationName("Orvane");
+    QApplication::setOrganizationName("Orvane");
+    QApplication::setDesktopFileName("orvane");
+}
+
+std::string CQuenApp::CommandLineOf(int argc, const char* const* argv) {
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    return commandLine;
 }
 
 // The framework's own settings first (the recent files), then the program's.
@@ -50,12 +68,22 @@ TextEncoding CQuenApp::ActiveDocumentEncoding() const {
 }
 
 bool CQuenApp::InitInstance() {
+    // The dialog colours, for every dialog and message box (and the program's look); then the
+    // recent files and the program's own setting.
     SetDialogColours();
     QApplication::setStyle(new AppStyle(QApplication::style()->name()));
     LoadProfileSettings();
 
-    m_pMainWnd = std::make_unique<CMainFrame>(*this);
-    if (m_pMainWnd->OnCreate() != 0) return false;
+    // The main window with its bars, the program's main window from now on; without its bars
+    // start-up fails and the program ends without a word.
+    m_pMainWnd = std::make_unique<CMainFrame>(*this, *m_profile);
+    if (m_pMainWnd->OnCreate() != 0) {
+        m_pMainWnd.reset();
+        return false;
+    }
+    // The one document template: HTML documents (CQuenDoc) in document windows with a CQuenView.
+    // Its windows open in the main window's MDI area, so it is registered as soon as that exists;
+    // nothing in between can create a document.
     m_dialogs =
         std::make_unique<QtDialogRunner>(m_pMainWnd.get(), [this] { return ActiveDocumentEncoding(); });
     m_pMainWnd->SetRecentFileList(&m_recentFiles);
@@ -73,11 +101,27 @@ bool CQuenApp::InitInstance() {
     m_accelerators = std::make_unique<AcceleratorFilter>(*m_pMainWnd);
     qApp->installEventFilter(m_accelerators.get());
 
+    // The command line names one file; one that cannot be opened has had its message, and the
+    // program goes on without a document.
     if (!m_commandLine.empty()) m_docManager->OpenDocumentFile(m_commandLine);
 
-    m_pMainWnd->show();
-    m_pMainWnd->repaint();
+    // Files dropped on the main window open as documents. The filter is the window's child.
+    qApp->installEventFilter(new FileDropTarget(*m_pMainWnd, [this](const std::string& path) {
+        m_docManager->OpenDocumentFile(path);
+    }));
+
+    // Shown where it was last closed, and painted before the credits box covers it.
+    m_pMainWnd->RestoreWindowPlacement(m_nCmdShow);
+    m_pMainWnd->UpdateWindow();
+
+    // The credits box; start-up finishes when it is closed.
+    RunCreditsBox();
     return true;
+}
+
+void CQuenApp::RunCreditsBox() {
+    CCreditsDlg credits(m_pMainWnd.get());
+    credits.exec();
 }
 
 // Each setting is written once per run, here, whether or not it changed; a profile that cannot be
@@ -131,9 +175,10 @@ void CQuenApp::OnOpenRecentFile(std::size_t index) {
     if (!m_docManager->OpenDocumentFile(path)) m_recentFiles.Remove(index);
 }
 
+// Neither box is given a parent: the main window owns it and it is centred over that.
 void CQuenApp::OnAppAbout() {
-    QMessageBox::about(m_pMainWnd.get(), QString::fromUtf8("About Orvane"),
-                       QString::fromUtf8("Orvane\nHTML Editor\n") + QString::fromUtf8(FindString(IDS_IDLEMESSAGE)));
+    CAboutDlg about(m_pMainWnd.get());
+    about.exec();
 }
 
 void CQuenApp::OnFileNew() { m_docManager->OnFileNew(); }

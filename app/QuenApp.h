@@ -8,6 +8,7 @@
 #include "dialogs/TextEncoding.h"
 #include "framework/CommandTarget.h"
 #include "framework/RecentFileList.h"
+#include "framework/WindowPlacement.h"
 
 class CMainFrame;
 class DocManager;
@@ -23,10 +24,18 @@ class Profile;
 // the file store, the profile, the recent-file list, the dialog runner and the accelerator filter.
 class CQuenApp : public CommandTarget {
 public:
-    // commandLine: the whole text after the program's name, as one file name (or empty).
-    explicit CQuenApp(std::string commandLine);
+    // commandLine: the whole text after the program's name, as one file name (or empty);
+    // showCmd: the state the desktop asked the program to start in.
+    explicit CQuenApp(std::string commandLine, std::uint16_t showCmd = orvane::SW_SHOWNORMAL);
     ~CQuenApp() override;
 
+    // The program's name, its maker's and its desktop entry's, for the desktop and the settings.
+    static void SetIdentity();
+    // The command line as one file name: the arguments after the program's name joined by single
+    // blanks, with no options and no quoting rules.
+    static std::string CommandLineOf(int argc, const char* const* argv);
+
+    // Start-up: false when the main window could not be made, and the program ends at once.
     bool InitInstance();
     int ExitInstance();
     virtual void LoadProfileSettings();
@@ -50,10 +59,15 @@ public:
     // leaves the list.
     void OnOpenRecentFile(std::size_t index);
 
+protected:
+    // The start-up credits box, modal, over the shown main window; start-up goes on when it closes.
+    virtual void RunCreditsBox();
+
 private:
     static std::span<const orvane::CommandMapEntry<CQuenApp>> CommandMap();
 
     std::string m_commandLine;
+    std::uint16_t m_nCmdShow;
     std::unique_ptr<orvane::FileStore> m_files;
     std::unique_ptr<orvane::Profile> m_profile;
     orvane::RecentFileList m_recentFiles;

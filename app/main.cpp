@@ -6,19 +6,16 @@
 #include "app/QuenApp.h"
 
 int main(int argc, char** argv) {
-    QApplication qapp(argc, argv);
-    QApplication::setApplicationName("Orvane");
-    QApplication::setOrganizationName("Orvane");
-    QApplication::setDesktopFileName("orvane");
+    // The whole command line is one file name, so none of it goes to Qt as an option: Qt's
+    // settings come from the environment (QT_QPA_PLATFORM, DISPLAY, QT_STYLE_OVERRIDE, ...).
+    std::string commandLine = CQuenApp::CommandLineOf(argc, argv);
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication qapp(qtArgc, qtArgv);
+    CQuenApp::SetIdentity();
 
-    // The whole command line is one file name: the arguments joined by single blanks.
-    std::string commandLine;
-    for (int i = 1; i < argc; ++i) {
-        if (i > 1) commandLine += ' ';
-        commandLine += argv[i];
-    }
-
-    CQuenApp app(std::move(commandLine));
+    // The desktop gives a program on Linux no start-up show command: it starts normal.
+    CQuenApp app(std::move(commandLine), orvane::SW_SHOWNORMAL);
     if (!app.InitInstance()) return app.ExitInstance();
     QApplication::exec();
     return app.ExitInstance();

@@ -15,11 +15,23 @@
 
 namespace orvane::bench {
 
+namespace {
+
+// The application as the program starts it, without the credits box that would hold the session.
+class SessionApp : public CQuenApp {
+public:
+    using CQuenApp::CQuenApp;
+
+protected:
+    void RunCreditsBox() override {}
+};
+
+}  // namespace
+
 OrvaneSession::OrvaneSession(BenchApplication& app, int frameWidth, int frameHeight) : m_qapp(app) {
-    QApplication::setApplicationName("Orvane");
-    QApplication::setOrganizationName("Orvane");
+    CQuenApp::SetIdentity();
     m_qapp.WatchPaintsOfClass("CMainFrame");
-    m_app = std::make_unique<CQuenApp>("");
+    m_app = std::make_unique<SessionApp>(std::string{});
     if (!m_app->InitInstance()) qFatal("InitInstance failed");
     Frame().resize(frameWidth, frameHeight);
     m_qapp.ProcessUntil([this] { return m_qapp.ExposedPaintsOfClass().count > 0; }, 20000);

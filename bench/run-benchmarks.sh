@@ -25,7 +25,9 @@ done
 
 work="$(mktemp -d "${TMPDIR:-/tmp}/orvane-bench.XXXXXX")"
 xvfb_pid=""
+wm_pid=""
 cleanup() {
+  stop_pid "$wm_pid"
   stop_pid "$xvfb_pid"
   if [ "${ORVANE_BENCH_KEEP:-0}" = 1 ]; then echo "raw output kept in $work"; else rm -rf "$work"; fi
 }
@@ -45,8 +47,17 @@ step "generating 20 MB and 100 MB HTML files"
 "$bin/make_html" 20 "$work/doc20.htm"
 "$bin/make_html" 100 "$work/doc100.htm"
 
-step "start-up: $starts runs each of Orvane and a bare QMainWindow"
-"$bin/startup_launcher" "$starts" "$bin/startup_orvane" "$bin/startup_bare" >>"$out"
+# Start-up on a desktop with a window manager, as users start it: the first start, with no stored
+# placement (the window manager places the main window, and the credits box waits to learn where),
+# and every later one, with the placement a close stored (the default size, centred).
+step "start-up: $starts runs each of Orvane and a bare QMainWindow, under openbox"
+start_openbox "$work"
+ORVANE_INI="$work/first-start.ini" "$bin/startup_launcher" "$starts" "$bin/startup_orvane" "$bin/startup_bare" >>"$out"
+printf '[Settings]\nWindowPosition=0,1,-1,-1,-1,-1,240,150,1680,1050\n' >"$work/placed.ini"
+ORVANE_INI="$work/placed.ini" "$bin/startup_launcher" "$starts" "$bin/startup_orvane" |
+  sed 's/startup\.startup_orvane\./startup.startup_orvane_placed./' >>"$out"
+stop_pid "$wm_pid"
+wm_pid=""
 
 for size in 20 100; do
   for i in $(seq "$opens"); do
@@ -83,19 +94,22 @@ verdict_at_least() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) prin
 row() { printf '%-48s %-34s %-10s %s\n' "$1" "$2" "$3" "$4"; }
 
 echo
-echo "Orvane benchmarks on $(uname -n), $(nproc) CPUs, $(date -u +%Y-%m-%dT%H:%MZ); X display $DISPLAY (Xvfb)"
+echo "Orvane benchmarks on $(uname -n), $(nproc) CPUs, $(date -u +%Y-%m-%dT%H:%MZ); X display $DISPLAY (Xvfb; start-up under openbox)"
 echo
 row "measure" "figure" "target" "verdict"
 row "-------" "------" "------" "-------"
 
 o_med=$(r startup.startup_orvane.window_painted_ms median); o_min=$(r startup.startup_orvane.window_painted_ms min)
-p_med=$(r startup.startup_orvane.paint_ms median); p_min=$(r startup.startup_orvane.paint_ms min)
+p_med=$(r startup.startup_orvane_placed.window_painted_ms median); p_min=$(r startup.startup_orvane_placed.window_painted_ms min)
 b_med=$(r startup.startup_bare.window_painted_ms median); b_min=$(r startup.startup_bare.window_painted_ms min)
 ratio=$(awk -v a="$o_med" -v b="$b_med" 'BEGIN { if (b > 0) printf "%.2f", a / b }')
-row "1 start-up, first CMainFrame paint (ms)" "median $p_med, min $p_min" "< 150" "$(verdict "$p_med" 150)"
-row "1 start-up, whole window painted (ms)" "median $o_med, min $o_min" "< 150" "$(verdict "$o_med" 150)"
+ratio_placed=$(awk -v a="$p_med" -v b="$b_med" 'BEGIN { if (b > 0) printf "%.2f", a / b }')
+row "1 start-up: credits box painted over the main" "" "" ""
+row "  window, first start (ms)" "median $o_med, min $o_min" "< 150" "$(verdict "$o_med" 150)"
+row "  later starts, placement stored (ms)" "median $p_med, min $p_min" "< 150" "$(verdict "$p_med" 150)"
 row "1 bare QMainWindow, window painted (ms)" "median $b_med, min $b_min" "" ""
-row "1 Orvane / bare (medians)" "$ratio x" "< 2 x" "$(verdict "$ratio" 2)"
+row "1 Orvane / bare, first start (medians)" "$ratio x" "< 2 x" "$(verdict "$ratio" 2)"
+row "1 Orvane / bare, later starts (medians)" "$ratio_placed x" "< 2 x" "$(verdict "$ratio_placed" 2)"
 
 for size in 20 100; do
   target=500; [ "$size" = 100 ] && target=1500

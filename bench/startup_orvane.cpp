@@ -1,5 +1,9 @@
-// Start-up benchmark child: Orvane's own start (as app/main.cpp) up to the first painted main window.
+// Start-up benchmark child: Orvane's own start (as app/main.cpp) up to the first painted credits
+// box. Start-up shows the main window, paints it, then shows the credits box over it, so the box
+// on screen is the end of the start as the user sees it.
 #include <QApplication>
+#include <QTimer>
+#include <QWidget>
 
 #include "app/QuenApp.h"
 #include "bench/BenchApplication.h"
@@ -7,14 +11,21 @@
 
 int main(int argc, char** argv) {
     orvane::bench::BenchApplication qapp(argc, argv);
-    qapp.WatchPaintsOfClass("CMainFrame");
-    QApplication::setApplicationName("Orvane");
-    QApplication::setOrganizationName("Orvane");
-    QApplication::setDesktopFileName("orvane");
+    qapp.WatchPaintsOfClass("CCreditsDlg");
+    CQuenApp::SetIdentity();
 
-    CQuenApp app("");
+    CQuenApp app(std::string{});
+    // The credits box holds start-up until it is closed: close it once it has been painted on screen.
+    QTimer closer;
+    closer.setInterval(2);
+    QObject::connect(&closer, &QTimer::timeout, [&qapp] {
+        if (qapp.ExposedPaintsOfClass().count == 0 || qapp.ExposuresHandledOfClass().count == 0) return;
+        if (QWidget* credits = QApplication::activeModalWidget()) credits->close();
+    });
+    closer.start();
     if (!app.InitInstance()) return app.ExitInstance();
-    const bool painted = orvane::bench::WaitForFirstExposedPaint(qapp);
+    closer.stop();
+    const bool painted = qapp.ExposedPaintsOfClass().count > 0;
     orvane::bench::PrintStartupReport(qapp);
     const int code = app.ExitInstance();
     return painted ? code : 2;

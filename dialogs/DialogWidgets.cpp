@@ -32,6 +32,27 @@ void GroupFrame::paintEvent(QPaintEvent*) {
     painter.drawText(text, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic | Qt::TextSingleLine, m_title);
 }
 
+DialogIcon::DialogIcon(const QIcon& icon, QWidget* parent) : QWidget(parent), m_icon(icon) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void DialogIcon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    // Smaller only when the control is: then the whole icon still shows.
+    const int side = qMin(kSize, qMin(width(), height()));
+    m_icon.paint(&painter, QRect(0, 0, side, side), Qt::AlignLeft | Qt::AlignTop);
+}
+
+BlackFrame::BlackFrame(QWidget* parent) : QWidget(parent) {
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void BlackFrame::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), Qt::black);
+}
+
 DialogTextBox::DialogTextBox(QWidget* parent) : QPlainTextEdit(parent) {
     setTabChangesFocus(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QIcon>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QString>
@@ -22,6 +23,30 @@ protected:
 
 private:
     QString m_title;
+};
+
+// An icon control: the icon at its top left, 32 by 32 logical pixels (less only in a smaller
+// control), drawn at the screen's pixel ratio so that a scalable icon stays sharp.
+class DialogIcon : public QWidget {
+public:
+    DialogIcon(const QIcon& icon, QWidget* parent);
+    const QIcon& Icon() const { return m_icon; }
+    static constexpr int kSize = 32;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QIcon m_icon;
+};
+
+// A black rectangle over the whole of its rectangle: the rules of the information boxes.
+class BlackFrame : public QWidget {
+public:
+    explicit BlackFrame(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A radio button that a click only ever checks; the dialog unchecks the others of its group. Like a

@@ -3,9 +3,11 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
@@ -13,6 +15,7 @@
 
 #include "dialogs/DialogWidgets.h"
 #include "dialogs/EncodedText.h"
+#include "framework/ResourceIcon.h"
 
 namespace orvane {
 
@@ -40,12 +43,31 @@ QString TextBoxText(const QPlainTextEdit& box) {
     return text;
 }
 
+// The font a template is shown in: the program's dialog font for a template of kDialogPointSize,
+// that font scaled by pointSize / kDialogPointSize for any other.
+QFont TemplateFont(QFont font, short pointSize) {
+    if (pointSize == kDialogPointSize || pointSize <= 0) return font;
+    const double scale = double(pointSize) / kDialogPointSize;
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    return font;
+}
+
+// A caption with the system menu and the close box, or a bare modal frame: no title bar and so no
+// close box; the dialog's own buttons and keys close it.
+Qt::WindowFlags FrameFlags(DialogFrame frame) {
+    return frame == DialogFrame::Modal ? Qt::Dialog | Qt::CustomizeWindowHint : kDialogFrame;
+}
+
 }  // namespace
 
 TemplateDialog::TemplateDialog(const DialogTemplate& tmpl, TextEncoding encoding, QWidget* owner)
-    : QDialog(owner), m_tmpl(tmpl), m_encoding(encoding), m_units(font()) {
+    : QDialog(owner), m_tmpl(tmpl), m_encoding(encoding), m_units(TemplateFont(font(), tmpl.pointSize)) {
+    if (tmpl.pointSize != kDialogPointSize) setFont(TemplateFont(font(), tmpl.pointSize));
     setWindowTitle(Utf8(tmpl.caption));
-    setWindowFlags(kDialogFrame);
+    setWindowFlags(FrameFlags(tmpl.frame));
     setModal(true);
     Build();
     setFixedSize(m_units.X(tmpl.cx), m_units.Y(tmpl.cy));
@@ -137,6 +159,10 @@ QWidget* TemplateDialog::MakeWidget(std::size_t index) {
                 connect(button, &QPushButton::clicked, this, &TemplateDialog::reject);
             return button;
         }
+        case ControlKind::Icon:
+            return new DialogIcon(ResourceIcon(text), this);
+        case ControlKind::BlackFrame:
+            return new BlackFrame(this);
     }
     throw std::logic_error("unknown control kind in dialog " + std::to_string(m_tmpl.id));
 }
@@ -254,6 +280,24 @@ void TemplateDialog::showEvent(QShowEvent* event) {
             FocusItem(i, Qt::TabFocusReason);
             break;
         }
+}
+
+// A window without a caption gets no frame from the window manager either: its modal frame is
+// drawn along the edge of the client area, a black line with a raised edge inside it.
+void TemplateDialog::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    if (m_tmpl.frame != DialogFrame::Modal) return;
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(Qt::black);
+    painter.drawRect(outer);
+    const QRect inner = outer.adjusted(1, 1, -1, -1);
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(inner.topLeft(), inner.topRight());
+    painter.drawLine(inner.topLeft(), inner.bottomLeft());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(inner.bottomLeft(), inner.bottomRight());
+    painter.drawLine(inner.topRight(), inner.bottomRight());
 }
 
 // The client area goes over the middle of the owner's, kept on the owner's screen with room for

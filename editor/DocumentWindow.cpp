@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QMenu>
 
+#include "app/resources/DialogTemplates.h"
 #include "app/resources/Strings.h"
 
 #include "editor/EditControl.h"
@@ -15,6 +16,7 @@
 #include "editor/QuenView.h"
 #include "editor/ScintillaPrinting.h"
 #include "editor/ScintillaTextModel.h"
+#include "framework/ResourceIcon.h"
 
 namespace {
 
@@ -45,7 +47,7 @@ void SetSystemMenuPrompts(QMenu* menu) {
 DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, QWidget* parent)
     : QMdiSubWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowIcon(QIcon(":/icons/orvane.svg"));
+    setWindowIcon(orvane::ResourceIcon(QString::fromUtf8(orvane::IconResource(orvane::IDI_HTMLTYPE))));
     SetSystemMenuPrompts(systemMenu());
     m_edit = orvane::CreateEditControl(this);
     setWidget(m_edit);

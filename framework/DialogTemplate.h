@@ -1,4 +1,5 @@
-// A dialog template as data: caption, size and the controls in tab order, positions in dialog units.
+// A dialog template as data: caption, size, font size, frame and the controls in tab order, positions
+// in dialog units.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,8 @@ enum class ControlKind : std::uint8_t {
     RadioButton,    // automatic radio button
     DefPushButton,  // the default button (OK)
     PushButton,     // any other button (Cancel)
+    Icon,           // an icon at the item's top left, 32 by 32; the text names the icon's image
+    BlackFrame,     // a black rectangle filling the item's rectangle (a rule one unit thick)
 };
 
 // Style flags of one control.
@@ -28,7 +31,8 @@ enum ControlFlag : std::uint8_t {
     kCenter = 8,   // label text centred
 };
 
-// One control. Static controls (labels, group boxes, lines) carry control number kStatic.
+// One control. Static controls (labels, group boxes, lines, icons, black frames) carry control number
+// kStatic.
 struct DialogItem {
     ControlKind kind;
     int id;
@@ -41,12 +45,25 @@ inline constexpr int kStatic = -1;
 inline constexpr int kIdOk = 1;
 inline constexpr int kIdCancel = 2;
 
-// A whole dialog: its number, caption, client size in dialog units and its controls in tab order.
+// The font size of a template laid out in the program's own dialog font; a template of another size
+// is shown in that font scaled to its size, and its dialog units follow.
+inline constexpr short kDialogPointSize = 8;
+
+// The window frame of a dialog.
+enum class DialogFrame : std::uint8_t {
+    Caption,  // a caption with the system menu and the close box
+    Modal,    // a modal frame with no caption, so no close box: the dialog's buttons and keys close it
+};
+
+// A whole dialog: its number, caption, client size in dialog units and its controls in tab order;
+// the font size it is laid out for and its frame.
 struct DialogTemplate {
     int id;
     const char* caption;
     short cx, cy;
     std::span<const DialogItem> items;
+    short pointSize = kDialogPointSize;
+    DialogFrame frame = DialogFrame::Caption;
 };
 
 // Edits take texts; check boxes and radio buttons take check states.

@@ -58,9 +58,9 @@ std::optional<WindowPlacement> ParseWindowPlacement(std::string_view text) {
 
 std::string FormatWindowPlacement(const WindowPlacement& p) {
     char text[kPlacementTextMax + 1];
-    const int n = std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", unsigned{p.flags},
-                                unsigned{p.showCmd}, p.minX, p.minY, p.maxX, p.maxY, p.left, p.top, p.right,
-                                p.bottom);
+    const int n =
+        std::snprintf(text, sizeof text, "%u,%u,%d,%d,%d,%d,%d,%d,%d,%d", unsigned{p.flags},
+                      unsigned{p.showCmd}, p.minX, p.minY, p.maxX, p.maxY, p.left, p.top, p.right, p.bottom);
     return std::string(text, static_cast<std::size_t>(n));
 }
 

@@ -27,8 +27,8 @@ struct WindowPlacement {
     std::uint16_t length = kPlacementLength;  // never stored
     std::uint16_t flags = 0;
     std::uint16_t showCmd = SW_SHOWNORMAL;
-    std::int16_t minX = -1, minY = -1;  // the minimized window's position
-    std::int16_t maxX = -1, maxY = -1;  // the maximized window's position
+    std::int16_t minX = -1, minY = -1;                      // the minimized window's position
+    std::int16_t maxX = -1, maxY = -1;                      // the maximized window's position
     std::int16_t left = 0, top = 0, right = 0, bottom = 0;  // normal state; right and bottom exclusive
 
     bool operator==(const WindowPlacement&) const = default;

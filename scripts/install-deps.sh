@@ -7,7 +7,7 @@ PACKAGES=(
   qmake6 dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils x11-xserver-utils imagemagick openbox time
+  xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils imagemagick openbox time
   fonts-dejavu-core
 )
 

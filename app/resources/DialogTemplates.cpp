@@ -5,9 +5,9 @@ namespace orvane {
 
 std::vector<const DialogTemplate*> AllDialogTemplates() {
     std::vector<const DialogTemplate*> all;
-    for (auto group :
-         {HeadDialogTemplates(), TextDialogTemplates(), LinksDialogTemplates(), ListsDialogTemplates(),
-          MediaDialogTemplates(), TablesDialogTemplates(), FormsDialogTemplates(), InTagDialogTemplates()})
+    for (auto group : {HeadDialogTemplates(), TextDialogTemplates(), LinksDialogTemplates(),
+                       ListsDialogTemplates(), MediaDialogTemplates(), TablesDialogTemplates(),
+                       FormsDialogTemplates(), InTagDialogTemplates(), InfoDialogTemplates()})
         for (const DialogTemplate& tmpl : group) all.push_back(&tmpl);
     return all;
 }

@@ -1,4 +1,5 @@
-// The templates of the attribute dialogs, by template number.
+// The dialog templates of the program, by template number: the attribute dialogs and the two
+// information boxes.
 #pragma once
 
 #include <span>
@@ -17,6 +18,18 @@ std::span<const DialogTemplate> MediaDialogTemplates();
 std::span<const DialogTemplate> TablesDialogTemplates();
 std::span<const DialogTemplate> FormsDialogTemplates();
 std::span<const DialogTemplate> InTagDialogTemplates();
+// The About box and the start-up credits box.
+std::span<const DialogTemplate> InfoDialogTemplates();
+
+inline constexpr int IDI_MAINFRAME = 2;  // icon 2, the program's icon
+inline constexpr int IDI_HTMLTYPE = 3;   // icon 3, the document windows' icon: the program's picture
+
+// The image of icon resource `number` in the program's Qt resources (a "@2x" image beside it serves
+// high-density screens), or nullptr when there is none.
+// An icon control of a template names its icon by this image.
+constexpr const char* IconResource(int number) {
+    return number == IDI_MAINFRAME || number == IDI_HTMLTYPE ? ":/icons/orvane.png" : nullptr;
+}
 
 // Every template of the program.
 std::vector<const DialogTemplate*> AllDialogTemplates();

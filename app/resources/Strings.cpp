@@ -70,7 +70,7 @@ constexpr StringEntry kStrings[] = {
     {ID_TABLE_ELEMENT, "Insert a table element (inside TABLE tags)"},
     {ID_DIGEST, "Create a message digest (in a tag itself)"},
     {IDS_APP_TITLE, "Orvane"},
-    {IDS_IDLEMESSAGE, "Copyright (C) 2026 The Orvane developers"},
+    {IDS_IDLEMESSAGE, kCopyrightLine},
     {IDS_HELPMODEMESSAGE, "Select an object on which to get Help"},
     {ID_FILE_NEW, "Create a new HTML decument\nNew"},
     {ID_FILE_OPEN, "Open an existing HTML document\nOpen"},

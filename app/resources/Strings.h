@@ -49,6 +49,9 @@ inline constexpr unsigned IDS_OPENFILE = 61740;   // "File Open"
 inline constexpr unsigned IDS_SAVEFILE = 61741;   // "File Save As"
 inline constexpr unsigned IDS_ALLFILTER = 61742;  // "All Files (*.*)"
 
+// The copyright line: the message pane's idle text, and a line of both information boxes.
+inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";
+
 struct StringEntry {
     unsigned id;
     const char* text;

@@ -16,10 +16,10 @@ constexpr ToolbarEntry kToolbar[] = {
 };
 
 constexpr const char* kImagePaths[kToolbarImageCount] = {
-    ":/toolbar/new.svg",    ":/toolbar/open.svg",   ":/toolbar/save.svg",     ":/toolbar/cut.svg",
-    ":/toolbar/copy.svg",   ":/toolbar/paste.svg",  ":/toolbar/print.svg",    ":/toolbar/link.svg",
-    ":/toolbar/image.svg",  ":/toolbar/strong.svg", ":/toolbar/emphasis.svg", ":/toolbar/paragraph.svg",
-    ":/toolbar/center.svg",
+    ":/toolbar/new.png",    ":/toolbar/open.png",   ":/toolbar/save.png",     ":/toolbar/cut.png",
+    ":/toolbar/copy.png",   ":/toolbar/paste.png",  ":/toolbar/print.png",    ":/toolbar/link.png",
+    ":/toolbar/image.png",  ":/toolbar/strong.png", ":/toolbar/emphasis.png", ":/toolbar/paragraph.png",
+    ":/toolbar/center.png",
 };
 
 }  // namespace

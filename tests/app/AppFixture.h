@@ -35,9 +35,19 @@ inline void Settle() {
     QTest::qWait(5);
 }
 
+// The application as the program makes it, except that its start-up credits box is not shown:
+// tests of other things start without a modal window to dismiss.
+class AppWithoutCredits : public CQuenApp {
+public:
+    using CQuenApp::CQuenApp;
+
+protected:
+    void RunCreditsBox() override {}
+};
+
 // The application started as the program starts it, its main window shown and active.
 inline std::unique_ptr<CQuenApp> StartApp() {
-    auto app = std::make_unique<CQuenApp>(std::string());
+    auto app = std::make_unique<AppWithoutCredits>(std::string());
     if (!app->InitInstance()) return nullptr;
     CMainFrame* frame = app->MainFrame();
     if (!QTest::qWaitForWindowExposed(frame)) return nullptr;

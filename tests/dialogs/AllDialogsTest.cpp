@@ -87,7 +87,8 @@ const DialogRow kDialogs[] = {
 }  // namespace
 
 TEST(AllDialogs, TemplatesHaveTheirCaptionSizeAndButtons) {
-    EXPECT_EQ(AllDialogTemplates().size(), std::size(kDialogs));
+    // Every template of the program is an attribute dialog's, but for the two information boxes.
+    EXPECT_EQ(AllDialogTemplates().size(), std::size(kDialogs) + InfoDialogTemplates().size());
     for (const DialogRow& row : kDialogs) {
         SCOPED_TRACE(row.caption);
         const auto dlg = row.make();

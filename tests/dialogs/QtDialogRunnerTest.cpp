@@ -273,6 +273,12 @@ private slots:
                 case K::Line:
                     QVERIFY2(qobject_cast<QFrame*>(w), qPrintable(where));
                     break;
+                case K::Icon:
+                    QVERIFY2(dynamic_cast<DialogIcon*>(w), qPrintable(where));
+                    break;
+                case K::BlackFrame:
+                    QVERIFY2(dynamic_cast<BlackFrame*>(w), qPrintable(where));
+                    break;
             }
         }
     }

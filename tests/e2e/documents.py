@@ -2,6 +2,7 @@
 # dialogs, the automatic-insertion setting kept across a restart, a new document saved through the
 # "File Save As" dialog, and the recent-file list reached from the File menu's keys.
 import os
+import re
 import sys
 
 from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, scratch_dir, xdotool
@@ -69,7 +70,9 @@ def setting_survives_a_restart(case):
         app.key("alt", "d", "Down", "Down", "Return")  # Document > its third item, past a separator
         app.trace.expect("command %d ran" % AUTO_INSERT)
         exit_by_menu(app)
-    check(read(ini) == b"; kept\n[Settings]\nAutoInsertTags=1\n", "profile after the run: %r" % read(ini))
+    # The close request also stored the window's placement, after the keys already there.
+    check(re.fullmatch(rb"; kept\n\[Settings\]\nAutoInsertTags=1\nWindowPosition=0,1,(-?\d+,){7}-?\d+\n", read(ini)),
+          "profile after the run: %r" % read(ini))
 
     target = os.path.join(scratch_dir(), "fresh")
     with Orvane() as app:

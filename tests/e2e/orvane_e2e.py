@@ -116,15 +116,19 @@ class Trace:
 
 
 class Orvane:
-    """One run of the orvane binary on the test's display, with its trace in a file."""
+    """One run of the orvane binary on the test's display, with its trace in a file.
 
-    def __init__(self, document=None, name="orvane"):
+    Start-up ends with the credits box over the main window; unless keep_credits is given it is
+    closed with Enter before anything else is sent. `args` gives the command line's arguments
+    themselves, in place of the one document."""
+
+    def __init__(self, document=None, name="orvane", keep_credits=False, args=None):
         self.binary = os.environ["ORVANE_BIN"]
         self.dir = scratch_dir()
         self.trace_path = os.path.join(self.dir, name + ".trace")
         self.document = document
         env = dict(os.environ, ORVANE_TRACE="1")
-        args = [self.binary] + ([document] if document else [])
+        args = [self.binary] + (args if args is not None else [document] if document else [])
         self.stderr = open(self.trace_path, "wb")
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self.stderr, env=env)
@@ -132,6 +136,9 @@ class Orvane:
         self.window = None
         try:
             self.window = self._wait_for_window()
+            if keep_credits:
+                return
+            self.close_credits()
             self.trace.expect("status " + re.escape(IDLE_TEXT))
             self.focus()
             # A key that changes nothing, answered in the trace: once it is there, the program has
@@ -146,20 +153,55 @@ class Orvane:
             raise
 
     def _wait_for_window(self):
-        def visible():
+        """The main window (its title starts with the program's name), mapped or minimized."""
+        def found():
             if self.process.poll() is not None:
                 raise TestFailure("orvane exited with %s before showing a window:\n%s" % (
                     self.process.returncode, self.trace_text()))
-            ids = self._visible_windows()
-            return ids[0] if ids else None
+            for window in self._windows_named_like("^Orvane"):
+                if transient_for(window):
+                    continue  # a box over the main window (the credits box has the program's name)
+                if self._visible(window) or window_state(window) == "Iconic":
+                    return window
+            return None
 
-        return poll(visible, 20.0, "the orvane main window to be mapped")
+        return poll(found, 20.0, "the orvane main window to be shown")
+
+    def _windows_named_like(self, pattern):
+        """This run's windows, mapped or not, whose title matches the regular expression."""
+        result = subprocess.run(["xdotool", "search", "--pid", str(self.process.pid)],
+                                capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
+        return [w for w in result.stdout.split() if re.match(pattern, self.title_of(w) or "")]
+
+    def _visible(self, window):
+        return window in self._visible_windows()
 
     def _visible_windows(self):
         """The ids of this run's mapped windows."""
         result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(self.process.pid)],
                                 capture_output=True, text=True, timeout=DEFAULT_TIMEOUT)
         return result.stdout.split()
+
+    def credits_window(self):
+        """Waits for the credits box: the run's mapped window over the main window."""
+        def found():
+            others = [w for w in self._visible_windows() if w != self.window and transient_for(w)]
+            return others[0] if others else None
+
+        return poll(found, DEFAULT_TIMEOUT, "the credits box")
+
+    def close_credits(self):
+        box = self.credits_window()
+        if os.environ.get("E2E_WM") != "1":
+            xdotool("windowfocus", "--sync", box)
+        poll(lambda: focused_window() == box, DEFAULT_TIMEOUT, "the focus in the credits box")
+        self.key("Return")
+        poll(lambda: box not in self._visible_windows(), DEFAULT_TIMEOUT, "the credits box to close")
+
+    def title_of(self, window):
+        result = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
+                                timeout=DEFAULT_TIMEOUT)
+        return result.stdout.rstrip("\n") if result.returncode == 0 else None
 
     def focus(self):
         if os.environ.get("E2E_WM") == "1":
@@ -175,13 +217,7 @@ class Orvane:
     def windows_named(self, name):
         """This run's visible windows whose title is exactly `name`."""
         # xdotool's --name search also matches other windows of the process; compare titles here.
-        named = []
-        for window in self._visible_windows():
-            title = subprocess.run(["xdotool", "getwindowname", window], capture_output=True, text=True,
-                                   timeout=DEFAULT_TIMEOUT)
-            if title.returncode == 0 and title.stdout.rstrip("\n") == name:
-                named.append(window)
-        return named
+        return [window for window in self._visible_windows() if self.title_of(window) == name]
 
     def wait_window(self, name):
         """Waits for a window of this run titled exactly `name` to show and have the focus."""
@@ -249,6 +285,29 @@ def fixture(name, data):
     with open(path, "wb") as f:
         f.write(data)
     return path
+
+
+def transient_for(window):
+    """The window a dialog window stands over (its WM_TRANSIENT_FOR), or None."""
+    out = subprocess.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], capture_output=True, text=True,
+                         timeout=DEFAULT_TIMEOUT).stdout
+    m = re.search(r"window id # (0x[0-9a-f]+)", out)
+    return m.group(1) if m else None
+
+
+def window_state(window):
+    """The window's ICCCM state as the window manager set it: "Normal", "Iconic", or None."""
+    out = subprocess.run(["xprop", "-id", window, "WM_STATE"], capture_output=True, text=True,
+                         timeout=DEFAULT_TIMEOUT).stdout
+    m = re.search(r"window state: (\w+)", out)
+    return m.group(1) if m else None
+
+
+def net_wm_state(window):
+    """The window's _NET_WM_STATE atoms, without their prefix: {"MAXIMIZED_VERT", "HIDDEN", ...}."""
+    out = subprocess.run(["xprop", "-id", window, "_NET_WM_STATE"], capture_output=True, text=True,
+                         timeout=DEFAULT_TIMEOUT).stdout
+    return set(re.findall(r"_NET_WM_STATE_(\w+)", out))
 
 
 def window_geometry(window):

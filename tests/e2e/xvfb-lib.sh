@@ -1,6 +1,6 @@
 # shellcheck shell=bash
-# Starting a private X server, and ending what was started, by its PID only. Sourced by the
-# end-to-end runner and the benchmark script.
+# Starting a private X server and a window manager in it, and ending what was started, by its PID
+# only. Sourced by the end-to-end runner and the benchmark script.
 
 # Sends TERM, waits up to two seconds, then KILL. Never fails, also under set -e.
 # shellcheck disable=SC2317  # reached from EXIT traps
@@ -36,4 +36,21 @@ start_xvfb() {
     return 1
   fi
   export DISPLAY=":$display"
+}
+
+# start_openbox WORK_DIR: starts openbox on $DISPLAY, sets wm_pid, and waits until the window
+# manager has announced itself on the root window. Fails, with its log, when it did not start.
+start_openbox() {
+  local work="$1"
+  command -v openbox >/dev/null || { echo "$(basename "$0"): openbox is missing" >&2; return 2; }
+  openbox --sm-disable >"$work/wm.log" 2>&1 &
+  wm_pid=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "$(basename "$0"): openbox did not start" >&2
+  cat "$work/wm.log" >&2
+  return 1
 }

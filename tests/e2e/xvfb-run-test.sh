@@ -53,21 +53,7 @@ trap 'exit 130' INT TERM
 start_xvfb "$work" 1280x1024x24 || exit 1
 
 if [ "$wm" = 1 ]; then
-  command -v openbox >/dev/null || { echo "xvfb-run-test: openbox is missing" >&2; exit 2; }
-  openbox --sm-disable >"$work/wm.log" 2>&1 &
-  wm_pid=$!
-  # The window manager is ready once it has announced itself on the root window.
-  ready=0
-  for _ in $(seq 100); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then ready=1; break; fi
-    kill -0 "$wm_pid" 2>/dev/null || break
-    sleep 0.1
-  done
-  if [ "$ready" != 1 ]; then
-    echo "xvfb-run-test: openbox did not start" >&2
-    cat "$work/wm.log" >&2
-    exit 1
-  fi
+  start_openbox "$work" || exit $?
 fi
 
 mkdir -p "$work/tmp" "$work/runtime"

@@ -94,14 +94,15 @@ TEST(WindowPlacement, NumbersAreKeptInSixteenBits) {
 
 TEST(WindowPlacement, ShowStates) {
     const std::pair<int, WindowShowState> cases[] = {
-        {0, WindowShowState::Normal},    {1, WindowShowState::Normal},    {2, WindowShowState::Minimized},
-        {3, WindowShowState::Maximized}, {4, WindowShowState::Normal},    {5, WindowShowState::Normal},
-        {6, WindowShowState::Minimized}, {7, WindowShowState::Minimized}, {9, WindowShowState::Normal},
+        {0, WindowShowState::Normal},     {1, WindowShowState::Normal},    {2, WindowShowState::Minimized},
+        {3, WindowShowState::Maximized},  {4, WindowShowState::Normal},    {5, WindowShowState::Normal},
+        {6, WindowShowState::Minimized},  {7, WindowShowState::Minimized}, {9, WindowShowState::Normal},
         {65535, WindowShowState::Normal},
     };
     for (auto [cmd, state] : cases)
         EXPECT_EQ(ShowStateOf(static_cast<std::uint16_t>(cmd)), state) << "show command " << cmd;
-    EXPECT_EQ(StartShowCommand(SW_SHOWMAXIMIZED, SW_SHOWNORMAL), SW_SHOWMAXIMIZED) << "normal keeps the stored state";
+    EXPECT_EQ(StartShowCommand(SW_SHOWMAXIMIZED, SW_SHOWNORMAL), SW_SHOWMAXIMIZED)
+        << "normal keeps the stored state";
     EXPECT_EQ(StartShowCommand(SW_SHOWMAXIMIZED, SW_SHOWMINIMIZED), SW_SHOWMINIMIZED);
     EXPECT_EQ(StartShowCommand(SW_SHOWMINIMIZED, SW_SHOWMAXIMIZED), SW_SHOWMAXIMIZED);
 }

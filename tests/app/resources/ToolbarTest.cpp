@@ -30,19 +30,19 @@ TEST(Toolbar, ButtonsUseTheImagesLeftToRight) {
         const char* image;
     };
     const Button expected[] = {
-        {ID_FILE_NEW, "New", ":/toolbar/new.svg"},
-        {ID_FILE_OPEN, "Open", ":/toolbar/open.svg"},
-        {ID_FILE_SAVE, "Save", ":/toolbar/save.svg"},
-        {ID_EDIT_CUT, "Cut", ":/toolbar/cut.svg"},
-        {ID_EDIT_COPY, "Copy", ":/toolbar/copy.svg"},
-        {ID_EDIT_PASTE, "Paste", ":/toolbar/paste.svg"},
-        {ID_FILE_PRINT, "Print", ":/toolbar/print.svg"},
-        {ID_LINK, "URL Link", ":/toolbar/link.svg"},
-        {ID_IMAGE, "Image", ":/toolbar/image.svg"},
-        {ID_STRONG, "Strong", ":/toolbar/strong.svg"},
-        {ID_EMPHASIS, "Emphasis", ":/toolbar/emphasis.svg"},
-        {ID_PARAGRAPH, "Paragraph", ":/toolbar/paragraph.svg"},
-        {ID_CENTER, "Center", ":/toolbar/center.svg"},
+        {ID_FILE_NEW, "New", ":/toolbar/new.png"},
+        {ID_FILE_OPEN, "Open", ":/toolbar/open.png"},
+        {ID_FILE_SAVE, "Save", ":/toolbar/save.png"},
+        {ID_EDIT_CUT, "Cut", ":/toolbar/cut.png"},
+        {ID_EDIT_COPY, "Copy", ":/toolbar/copy.png"},
+        {ID_EDIT_PASTE, "Paste", ":/toolbar/paste.png"},
+        {ID_FILE_PRINT, "Print", ":/toolbar/print.png"},
+        {ID_LINK, "URL Link", ":/toolbar/link.png"},
+        {ID_IMAGE, "Image", ":/toolbar/image.png"},
+        {ID_STRONG, "Strong", ":/toolbar/strong.png"},
+        {ID_EMPHASIS, "Emphasis", ":/toolbar/emphasis.png"},
+        {ID_PARAGRAPH, "Paragraph", ":/toolbar/paragraph.png"},
+        {ID_CENTER, "Center", ":/toolbar/center.png"},
     };
     static_assert(std::size(expected) == kToolbarImageCount);
     int button = 0;

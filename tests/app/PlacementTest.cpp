@@ -1,0 +1,196 @@
+// Tests of the main window's placement in the real program: applied at start-up from the profile
+// (stored state, start-up show command, refused texts), and written on every close request, before
+// any question about unsaved documents.
+#include <QAbstractButton>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "framework/WindowPlacement.h"
+#include "tests/app/AppFixture.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+Q_DECLARE_METATYPE(Qt::WindowStates)
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// The stored value of the placement, or empty.
+QByteArray StoredPlacement(const QString& ini) {
+    for (const QByteArray& line : ReadAll(ini).split('\n'))
+        if (line.startsWith("WindowPosition=")) return line.mid(15).trimmed();
+    return {};
+}
+
+// The text a close of this window is expected to store.
+QByteArray Expected(int flags, int showCmd, const QRect& normal) {
+    return QString("%1,%2,-1,-1,-1,-1,%3,%4,%5,%6")
+        .arg(flags)
+        .arg(showCmd)
+        .arg(normal.left())
+        .arg(normal.top())
+        .arg(normal.left() + normal.width())
+        .arg(normal.top() + normal.height())
+        .toLatin1();
+}
+
+const QRect kStored(40, 30, 800, 600);  // "...,40,30,840,630"
+
+}  // namespace
+
+class PlacementTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        m_ini = m_dir.filePath("placement.ini");
+        QFile::remove(m_ini);
+        qputenv("ORVANE_INI", QFile::encodeName(m_ini));
+    }
+    void cleanup() {
+        if (m_app) {
+            m_app->Documents().CloseAllDocuments();
+            m_app.reset();
+        }
+        Settle();
+    }
+
+    void appliedAtStartUp_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<int>("startShow");
+        QTest::addColumn<Qt::WindowStates>("state");
+        QTest::addColumn<bool>("applied");
+        const Qt::WindowStates normal = Qt::WindowNoState, max = Qt::WindowMaximized,
+                               min = Qt::WindowMinimized;
+        QTest::newRow("normal") << QByteArray("0,1,-1,-1,-1,-1,40,30,840,630") << 1 << normal << true;
+        QTest::newRow("maximized") << QByteArray("2,3,-1,-1,-1,-1,40,30,840,630") << 1 << max << true;
+        QTest::newRow("minimized") << QByteArray("0,2,-1,-1,-1,-1,40,30,840,630") << 1 << min << true;
+        QTest::newRow("minimized, restores maximized")
+            << QByteArray("2,2,-1,-1,-1,-1,40,30,840,630") << 1 << (min | max) << true;
+        QTest::newRow("started minimized over a stored maximized")
+            << QByteArray("2,3,-1,-1,-1,-1,40,30,840,630") << 2 << (min | max) << true;
+        QTest::newRow("started maximized over a stored normal")
+            << QByteArray("0,1,-1,-1,-1,-1,40,30,840,630") << 3 << max << true;
+        QTest::newRow("blanks before numbers, text after the tenth")
+            << QByteArray(" 0, 1, -1,-1,-1,-1, 40,30,840,630 and so on") << 1 << normal << true;
+        QTest::newRow("a hidden window would be lost: shown normal")
+            << QByteArray("0,0,-1,-1,-1,-1,40,30,840,630") << 1 << normal << true;
+        QTest::newRow("nine numbers") << QByteArray("2,3,-1,-1,-1,-1,40,30,840") << 1 << normal << false;
+        QTest::newRow("a letter") << QByteArray("2,3,-1,-1,-1,-1,40,x,840,630") << 1 << normal << false;
+        QTest::newRow("nothing stored, started minimized") << QByteArray() << 2 << min << false;
+    }
+    void appliedAtStartUp() {
+        QFETCH(QByteArray, stored);
+        QFETCH(int, startShow);
+        QFETCH(Qt::WindowStates, state);
+        QFETCH(bool, applied);
+        if (!stored.isEmpty()) QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
+        m_app = std::make_unique<AppWithoutCredits>(std::string(), static_cast<std::uint16_t>(startShow));
+        QVERIFY(m_app->InitInstance());
+        CMainFrame& frame = *m_app->MainFrame();
+        Settle();
+        QVERIFY(frame.isVisible());
+        QCOMPARE(frame.windowState() & ~Qt::WindowActive, state);
+        if (applied)
+            QCOMPARE(frame.normalGeometry(), kStored);
+        else
+            QVERIFY(frame.normalGeometry() != kStored);
+        QCOMPARE(StoredPlacement(m_ini), stored.trimmed());  // start-up leaves the stored text alone
+    }
+
+    // Restoring a window that started maximized or minimized gives the stored normal rectangle.
+    void restoringGivesTheNormalRectangle_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::newRow("from maximized") << QByteArray("2,3,-1,-1,-1,-1,40,30,840,630");
+        QTest::newRow("from minimized") << QByteArray("0,2,-1,-1,-1,-1,40,30,840,630");
+    }
+    void restoringGivesTheNormalRectangle() {
+        QFETCH(QByteArray, stored);
+        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
+        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        QVERIFY(m_app->InitInstance());
+        CMainFrame& frame = *m_app->MainFrame();
+        Settle();
+        frame.showNormal();
+        Settle();
+        QCOMPARE(frame.windowState() & ~Qt::WindowActive, Qt::WindowStates(Qt::WindowNoState));
+        QCOMPARE(frame.geometry(), kStored);
+    }
+
+    // Each close request stores the state of that moment: maximized gives flags 2; minimized gives
+    // flags 0 even when the window was maximized before.
+    void aCloseStoresTheStateOfTheMoment_data() {
+        QTest::addColumn<Qt::WindowStates>("state");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("showCmd");
+        QTest::newRow("normal") << Qt::WindowStates(Qt::WindowNoState) << 0 << 1;
+        QTest::newRow("maximized") << Qt::WindowStates(Qt::WindowMaximized) << 2 << 3;
+        QTest::newRow("minimized") << Qt::WindowStates(Qt::WindowMinimized) << 0 << 2;
+        QTest::newRow("minimized from maximized")
+            << Qt::WindowStates(Qt::WindowMinimized | Qt::WindowMaximized) << 0 << 2;
+    }
+    void aCloseStoresTheStateOfTheMoment() {
+        QFETCH(Qt::WindowStates, state);
+        QFETCH(int, flags);
+        QFETCH(int, showCmd);
+        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=0,1,-1,-1,-1,-1,40,30,840,630\n"));
+        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        QVERIFY(m_app->InitInstance());
+        CMainFrame& frame = *m_app->MainFrame();
+        Settle();
+        frame.setGeometry(60, 70, 700, 500);
+        Settle();
+        frame.setWindowState(state);
+        Settle();
+        QVERIFY(frame.close());
+        QCOMPARE(StoredPlacement(m_ini), Expected(flags, showCmd, QRect(60, 70, 700, 500)));
+    }
+
+    // The placement is stored before the question about an unsaved document, and stays stored when
+    // the user cancels the close.
+    void storedBeforeTheUnsavedQuestion() {
+        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        QVERIFY(m_app->InitInstance());
+        CMainFrame& frame = *m_app->MainFrame();
+        Settle();
+        frame.setGeometry(kStored);
+        QVERIFY(frame.RunCommand(ID_FILE_NEW));
+        Settle();
+        ActiveText(frame).ReplaceSelection("unsaved");
+        QByteArray storedAtQuestion;
+        QString question;
+        ModalDriver driver([&](QWidget* w) {
+            auto* box = qobject_cast<QMessageBox*>(w);
+            QVERIFY(box);
+            question = box->text();
+            storedAtQuestion = StoredPlacement(m_ini);
+            box->button(QMessageBox::Cancel)->click();
+        });
+        QVERIFY(!frame.close());
+        QCOMPARE(question, QString("Save Changes to Untitled1?"));
+        QCOMPARE(storedAtQuestion, Expected(0, 1, kStored));
+        QVERIFY(frame.isVisible());
+        QCOMPARE(m_app->Documents().Windows().size(), std::size_t(1));
+        QCOMPARE(StoredPlacement(m_ini), Expected(0, 1, kStored));
+    }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_ini;
+    std::unique_ptr<CQuenApp> m_app;
+};
+
+QTEST_MAIN(PlacementTest)
+#include "PlacementTest.moc"
