@@ -215,8 +215,8 @@ private slots:
         StopApp(app);
     }
 
-    // A drag of anything but local files is not the main window's; a dropped file that cannot be
-    // opened gets its message and the others still open.
+    // A drag of anything but local files is not the main window's, nor a drag while a modal box
+    // is open; a dropped file that cannot be opened gets its message and the others still open.
     void dropsOfOtherThingsAndMissingFiles() {
         auto app = StartApp();
         QVERIFY(app);
@@ -227,8 +227,22 @@ private slots:
             !DropOn(&frame, {QUrl::fromLocalFile(m_dir.filePath("a.htm")), QUrl("https://orvane.example/")}));
         QVERIFY(app->Documents().Windows().empty());
 
+        // While a modal box is open the main window takes no drop.
         const QString there = m_dir.filePath("there.htm");
         QVERIFY(WriteFile(there, "x"));
+        bool takenUnderModal = true;
+        {
+            ModalDriver about([&](QWidget* w) {
+                takenUnderModal = DropOn(&frame, {QUrl::fromLocalFile(there)});
+                QTest::keyClick(w, Qt::Key_Escape);
+            });
+            QVERIFY(frame.RunCommand(ID_APP_ABOUT));
+            QCOMPARE(about.Seen(), 1);
+        }
+        QVERIFY(!takenUnderModal);
+        Settle();
+        QVERIFY(app->Documents().Windows().empty());
+
         QStringList messages;
         ModalDriver driver([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) messages << box->text();
