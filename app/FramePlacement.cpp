@@ -30,7 +30,6 @@ bool CMainFrame::ReadWindowPlacement(WindowPlacement& placement) const {
     const std::optional<WindowPlacement> read = ParseWindowPlacement(text);
     if (!read) return false;
     placement = *read;
-    placement.length = kPlacementLength;
     return true;
 }
 
@@ -47,17 +46,7 @@ void CMainFrame::RestoreWindowPlacement(std::uint16_t showCmd) {
             if (const QScreen* screen = this->screen()) resize(screen->availableGeometry().size() * 3 / 4);
         m_placedByWindowManager =
             !testAttribute(Qt::WA_Moved) || ShowStateOf(showCmd) == WindowShowState::Maximized;
-        switch (ShowStateOf(showCmd)) {
-            case WindowShowState::Normal:
-                show();
-                break;
-            case WindowShowState::Minimized:
-                showMinimized();
-                break;
-            case WindowShowState::Maximized:
-                showMaximized();
-                break;
-        }
+        ShowInState(ShowStateOf(showCmd), false);
         return;
     }
     placement.showCmd = StartShowCommand(placement.showCmd, showCmd);
@@ -92,21 +81,22 @@ void CMainFrame::SetWindowPlacement(const WindowPlacement& placement) {
     // Applied as read: Qt holds the size within the window's minimum, nothing checks the screen.
     setGeometry(placement.left, placement.top, placement.right - placement.left,
                 placement.bottom - placement.top);
-    m_placedByWindowManager = false;
-    switch (ShowStateOf(placement.showCmd)) {
+    // Where a maximized window goes is the window manager's to say.
+    m_placedByWindowManager = ShowStateOf(placement.showCmd) == WindowShowState::Maximized;
+    ShowInState(ShowStateOf(placement.showCmd), placement.flags & WPF_RESTORETOMAXIMIZED);
+}
+
+void CMainFrame::ShowInState(WindowShowState state, bool restoreMaximized) {
+    switch (state) {
         case WindowShowState::Normal:
             setWindowState(Qt::WindowNoState);
             break;
         case WindowShowState::Maximized:
-            // Where a maximized window goes is the window manager's to say.
-            m_placedByWindowManager = true;
             setWindowState(Qt::WindowMaximized);
             break;
         case WindowShowState::Minimized:
             // Restoring a window minimized with the restore-to-maximized flag maximizes it.
-            setWindowState((placement.flags & WPF_RESTORETOMAXIMIZED)
-                               ? Qt::WindowMinimized | Qt::WindowMaximized
-                               : Qt::WindowMinimized);
+            setWindowState(restoreMaximized ? Qt::WindowMinimized | Qt::WindowMaximized : Qt::WindowMinimized);
             break;
     }
     show();

@@ -33,9 +33,6 @@
 
 using namespace orvane;
 
-// The icons live in a resource file compiled into the static library: register it explicitly.
-static void InitIconResources() { Q_INIT_RESOURCE(icons); }
-
 namespace {
 
 // Lays out minimized document windows in a row along the bottom of the area.
@@ -53,7 +50,6 @@ void ArrangeMinimized(QMdiArea& area) {
 
 CMainFrame::CMainFrame(CommandTarget& application, Profile& profile)
     : m_application(application), m_profile(profile) {
-    InitIconResources();
     setObjectName("CMainFrame");
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));

@@ -101,6 +101,8 @@ private:
     void ShowIdleText();
     void SetMessageText(const QString& text);
     void ConnectMenus(const orvane::BuiltMenus& menus);
+    // Shows the window in this state; a minimized one restoring maximized when asked.
+    void ShowInState(orvane::WindowShowState state, bool restoreMaximized);
 
     CommandTarget& m_application;
     orvane::Profile& m_profile;

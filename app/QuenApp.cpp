@@ -16,7 +16,6 @@
 #include "app/FileDropTarget.h"
 #include "app/MainFrame.h"
 #include "app/resources/CommandIds.h"
-#include "app/resources/Strings.h"
 #include "dialogs/QtDialogRunner.h"
 #include "editor/DocumentWindow.h"
 #include "editor/QuenView.h"

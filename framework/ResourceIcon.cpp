@@ -6,6 +6,17 @@
 #include <QImageReader>
 #include <QPixmap>
 
+// The program's images are a resource file compiled into a static library, so it is registered by
+// hand, once, before the first image is read. The registration macro must stand outside any
+// namespace.
+static void RegisterProgramImages() {
+    static const bool registered = [] {
+        Q_INIT_RESOURCE(icons);
+        return true;
+    }();
+    (void)registered;
+}
+
 namespace orvane {
 
 namespace {
@@ -21,6 +32,7 @@ QImage ReadPng(const QString& path) {
 }  // namespace
 
 QIcon ResourceIcon(const QString& path) {
+    RegisterProgramImages();
     QIcon icon;
     const QImage normal = ReadPng(path);
     if (normal.isNull()) return icon;

@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -25,6 +26,28 @@
 #include "editor/TextModel.h"
 
 namespace orvane::test {
+
+// A file's bytes, or none when it cannot be read.
+inline QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A file's bytes, or a mark that cannot be mistaken for a saved file's bytes when it cannot be read.
+inline QByteArray ReadOrMark(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline bool WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+// A path as the program's file names hold it: the file system's bytes.
+inline std::string Std(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // Lets everything queued run: command-state updates, menu-bar changes, deletion of closed windows.
 inline void Settle() {

@@ -17,16 +17,6 @@ using namespace orvane::test;
 
 namespace {
 
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
 // The names the dialog's list offers (enabled rows) in its current directory, sorted.
 QStringList ListedNames(QFileDialog& dialog) {
     auto* view = dialog.findChild<QListView*>("listView");
@@ -123,7 +113,7 @@ private slots:
         QVERIFY(m_frame->RunCommand(ID_FILE_SAVE_AS));
         Settle();
         QCOMPARE(caption, QString("File Save As"));
-        QCOMPARE(ReadAll(dir.filePath(saved)), QByteArray("<B></B>"));
+        QCOMPARE(ReadOrMark(dir.filePath(saved)), QByteArray("<B></B>"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{saved});
         QCOMPARE(m_frame->ActiveDocumentWindow()->Document().GetTitle(), saved.toStdString());
         QVERIFY(!m_frame->ActiveDocumentWindow()->Document().IsModified());

@@ -26,20 +26,6 @@ const QByteArray kFixture = Bytes(
     "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nlast line, "
     "no newline");
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-std::string Std(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
 // Answers each message box with OK and keeps its text.
 struct MessageBoxes {
     QStringList texts;
@@ -118,7 +104,7 @@ private slots:
         QCOMPARE(boxes.texts, QStringList());
         QByteArray expected = kFixture;
         expected.insert(caret, "<CENTER>\r\n\r\n</CENTER>");
-        QCOMPARE(ReadAll(path), expected);
+        QCOMPARE(ReadOrMark(path), expected);
         QVERIFY(!ActiveText(*m_frame).IsModified());
         QVERIFY(!m_frame->Route().Query(ID_FILE_SAVE).enabled);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"page.htm"});
@@ -228,7 +214,7 @@ private slots:
         Settle();
         QCOMPARE(questions, QStringList{"Save Changes to asked.htm?"});
         QCOMPARE(m_app->Documents().Windows().size(), size_t(staysOpen ? 1 : 0));
-        QCOMPARE(ReadAll(path), saved ? "<I></I>" + kFixture : kFixture);
+        QCOMPARE(ReadOrMark(path), saved ? "<I></I>" + kFixture : kFixture);
     }
 
 private:

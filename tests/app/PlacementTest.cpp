@@ -17,16 +17,6 @@ Q_DECLARE_METATYPE(Qt::WindowStates)
 
 namespace {
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // The stored value of the placement, or empty.
 QByteArray StoredPlacement(const QString& ini) {
     for (const QByteArray& line : ReadAll(ini).split('\n'))

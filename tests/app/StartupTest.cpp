@@ -23,15 +23,6 @@ using namespace orvane::test;
 
 namespace {
 
-std::string Std(const QString& path) {
-    return QFile::encodeName(path).toStdString();
-}
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
 // What the program looks like at the moment its credits box is due.
 struct AtCredits {
     bool reached = false;
@@ -109,7 +100,7 @@ private slots:
     // there when the credits box comes; start-up ends after it.
     void theCreditsBoxComesAfterTheWindowAndTheDocument() {
         const QString path = m_dir.filePath("my first page.htm");
-        QVERIFY(WriteFile(path, "<P>hello</P>"));
+        QVERIFY(WriteAll(path, "<P>hello</P>"));
         RecordingApp app(Std(path));
         QVERIFY(app.InitInstance());
         QVERIFY(app.seen.reached);
@@ -122,7 +113,7 @@ private slots:
     // closes it and start-up goes on.
     void theCreditsBoxHoldsStartUpUntilClosed() {
         const QString path = m_dir.filePath("page.htm");
-        QVERIFY(WriteFile(path, "x"));
+        QVERIFY(WriteAll(path, "x"));
         CQuenApp app(Std(path));
         bool initReturned = false;
         QString modalClass;
@@ -176,7 +167,7 @@ private slots:
     // With no argument no document is made, even with automatic insertion on.
     void noArgumentNoDocument() {
         const QString ini = QFile::decodeName(qgetenv("ORVANE_INI"));
-        QVERIFY(WriteFile(ini, "[Settings]\nAutoInsertTags=1\n"));
+        QVERIFY(WriteAll(ini, "[Settings]\nAutoInsertTags=1\n"));
         RecordingApp app(std::string{});
         QVERIFY(app.InitInstance());
         QFile::remove(ini);
@@ -194,7 +185,7 @@ private slots:
         CMainFrame& frame = *app->MainFrame();
         const QString one = m_dir.filePath("one.htm"), two = m_dir.filePath("two words.htm"),
                       three = m_dir.filePath("three.htm");
-        for (const QString& path : {one, two, three}) QVERIFY(WriteFile(path, QFile::encodeName(path)));
+        for (const QString& path : {one, two, three}) QVERIFY(WriteAll(path, QFile::encodeName(path)));
 
         QVERIFY(DropOn(&frame, {QUrl::fromLocalFile(one)}));
         QCOMPARE(OpenPaths(*app), QStringList{one});
@@ -229,7 +220,7 @@ private slots:
 
         // While a modal box is open the main window takes no drop.
         const QString there = m_dir.filePath("there.htm");
-        QVERIFY(WriteFile(there, "x"));
+        QVERIFY(WriteAll(there, "x"));
         bool takenUnderModal = true;
         {
             ModalDriver about([&](QWidget* w) {

@@ -5,7 +5,7 @@ import os
 import re
 import sys
 
-from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, scratch_dir, xdotool
+from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, scratch_dir, use_profile, xdotool
 
 DECLARATION = b'<!DOCTYPE HTML PUBLIC="//W3O//DTD W3 HTML 3.0//EN">\r\n'
 HEAD = b"<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\n"
@@ -13,19 +13,6 @@ END = b"\r\n</HTML>\r\n"
 AUTO_INSERT = 32907
 EXIT = 57665
 MRU_FIRST = 57616
-
-
-def use_profile(name, text=None):
-    """Points the next runs at a profile of their own, with this text (or none)."""
-    path = os.path.join(scratch_dir(), name)
-    if text is None:
-        if os.path.exists(path):
-            os.remove(path)
-    else:
-        with open(path, "wb") as f:
-            f.write(text)
-    os.environ["ORVANE_INI"] = path
-    return path
 
 
 def read(path):

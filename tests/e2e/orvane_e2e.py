@@ -279,6 +279,19 @@ class Orvane:
         return False
 
 
+def use_profile(name, text=None):
+    """Points the next runs at a profile of their own, with this text (or none)."""
+    path = os.path.join(scratch_dir(), name)
+    if text is None:
+        if os.path.exists(path):
+            os.remove(path)
+    else:
+        with open(path, "wb") as f:
+            f.write(text)
+    os.environ["ORVANE_INI"] = path
+    return path
+
+
 def fixture(name, data):
     """Writes a document file with exactly these bytes into the scratch directory; returns its path."""
     path = os.path.join(scratch_dir(), name)

@@ -8,17 +8,9 @@ import subprocess
 import sys
 
 from orvane_e2e import (DEFAULT_TIMEOUT, Orvane, TestFailure, check, fixture, main, net_wm_state, poll,
-                        run_cases, scratch_dir, window_geometry, window_state)
+                        run_cases, use_profile, window_geometry, window_state)
 
 MAXIMIZED = {"MAXIMIZED_VERT", "MAXIMIZED_HORZ"}
-
-
-def use_profile(name, text):
-    path = os.path.join(scratch_dir(), name)
-    with open(path, "wb") as f:
-        f.write(text)
-    os.environ["ORVANE_INI"] = path
-    return path
 
 
 def stored(path):
