@@ -20,6 +20,8 @@ std::optional<KeyChord> KeyChordOf(const QKeyEvent& event) {
         vk = static_cast<std::uint16_t>('0' + (key - Qt::Key_0));
     else if (key >= Qt::Key_F1 && key <= Qt::Key_F7)
         vk = static_cast<std::uint16_t>(VK_F1 + (key - Qt::Key_F1));
+    else if (key == Qt::Key_F12)
+        vk = VK_F12;
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         vk = VK_RETURN;
     else if (key == Qt::Key_Insert)

@@ -18,7 +18,10 @@
 #include <QTimer>
 #include <QToolBar>
 
+#include "app/BrowserPreview.h"
+#include "app/GoToLineCommand.h"
 #include "app/LockIndicators.h"
+#include "app/SearchCommands.h"
 #include "app/Trace.h"
 #include "app/UiText.h"
 #include "app/resources/CommandIds.h"
@@ -63,6 +66,10 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile)
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
         if (!QApplication::activePopupWidget()) ShowIdleText();
     });
+
+    m_addedCommands.push_back(std::make_unique<SearchCommands>(*this));
+    m_addedCommands.push_back(std::make_unique<GoToLineCommand>(*this));
+    m_addedCommands.push_back(std::make_unique<BrowserPreview>(*this));
 
     // Menu 3, the larger by far, is built when the first document window opens.
     m_menu2 = BuildMenus(FindMenu(IDR_MAINFRAME), this);
@@ -330,10 +337,18 @@ std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
 }
 
 bool CMainFrame::QueryCommand(std::uint16_t id, CommandState& state) const {
-    return QueryCommandMap(CommandMap(), *this, id, state);
+    if (QueryCommandMap(CommandMap(), *this, id, state)) return true;
+    for (const auto& target : m_addedCommands)
+        if (target->QueryCommand(id, state)) return true;
+    return false;
 }
 
-bool CMainFrame::ExecuteCommand(std::uint16_t id) { return ExecuteCommandMap(CommandMap(), *this, id); }
+bool CMainFrame::ExecuteCommand(std::uint16_t id) {
+    if (ExecuteCommandMap(CommandMap(), *this, id)) return true;
+    for (const auto& target : m_addedCommands)
+        if (target->ExecuteCommand(id)) return true;
+    return false;
+}
 
 void CMainFrame::OnViewToolbar() { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }
 void CMainFrame::OnViewStatusBar() { m_statusBar->setVisible(!m_statusBar->isVisibleTo(this)); }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 #include <span>
+#include <vector>
 
 #include "app/MenuBuilder.h"
 #include "framework/CommandRouter.h"
@@ -118,4 +120,7 @@ private:
     bool m_updateScheduled = false;
     QList<QAction*> m_windowListActions;
     bool m_placedByWindowManager = false;
+    // The commands added after the specified menu items, one target per group, asked after this
+    // frame's own table.
+    std::vector<std::unique_ptr<CommandTarget>> m_addedCommands;
 };

@@ -53,16 +53,36 @@ constexpr Accelerator kAccelerators[] = {
     {'Z', kCtrl, ID_EDIT_UNDO},
 };
 
+// The usual keys of a Linux desktop's text editors, where the table leaves them free: F3, the
+// common Find Next elsewhere, is Anchor here.
+constexpr Accelerator kAddedAccelerators[] = {
+    {'F', kCtrl, ID_EDIT_FIND},
+    {'G', kCtrl, ID_EDIT_REPEAT},
+    {'G', kCtrl | kShift, ID_EDIT_FIND_PREVIOUS},
+    {'H', kCtrl, ID_EDIT_REPLACE},
+    {'I', kCtrl, ID_EDIT_GOTO_LINE},
+    {VK_F12, MOD_NONE, ID_VIEW_PREVIEW},
+};
+
+std::uint16_t FindIn(std::span<const Accelerator> table, std::uint16_t key, std::uint8_t modifiers) {
+    const auto it =
+        std::ranges::find_if(table, [&](const Accelerator& a) { return a.key == key && a.modifiers == modifiers; });
+    return it == table.end() ? 0 : it->command;
+}
+
 }  // namespace
 
 std::span<const Accelerator> AcceleratorTable() {
     return kAccelerators;
 }
 
+std::span<const Accelerator> AddedAccelerators() {
+    return kAddedAccelerators;
+}
+
 std::uint16_t FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
-    const auto it = std::ranges::find_if(
-        kAccelerators, [&](const Accelerator& a) { return a.key == key && a.modifiers == modifiers; });
-    return it == std::end(kAccelerators) ? 0 : it->command;
+    if (const std::uint16_t command = FindIn(kAccelerators, key, modifiers)) return command;
+    return FindIn(kAddedAccelerators, key, modifiers);
 }
 
 }  // namespace orvane

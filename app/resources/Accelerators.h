@@ -18,6 +18,7 @@ enum VirtualKey : std::uint16_t {
     VK_F5,
     VK_F6,
     VK_F7,
+    VK_F12 = 0x7B,
 };
 
 enum KeyModifier : std::uint8_t { MOD_NONE = 0, MOD_SHIFT = 1, MOD_CONTROL = 2, MOD_ALT = 4 };
@@ -31,7 +32,12 @@ struct Accelerator {
 // The table in table order.
 std::span<const Accelerator> AcceleratorTable();
 
-// The command of the key with exactly these modifiers, or 0 when the table has none.
+// The keys of the commands added after the specified menu items (searching, going to a line, the
+// preview). None of them is in the table or is an Alt+letter a menu mnemonic could want.
+std::span<const Accelerator> AddedAccelerators();
+
+// The command of the key with exactly these modifiers, from the table or the added keys; 0 when
+// neither has it.
 std::uint16_t FindAccelerator(std::uint16_t key, std::uint8_t modifiers);
 
 }  // namespace orvane

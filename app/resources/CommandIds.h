@@ -101,6 +101,11 @@ inline constexpr CommandId ID_TABLE_ELEMENT = 32905;
 inline constexpr CommandId ID_AUTO_INSERT_TAGS = 32907;
 inline constexpr CommandId ID_DIGEST = 32909;
 
+// Commands added after the specified items of their menus: searching, going to a line, the preview.
+inline constexpr CommandId ID_EDIT_FIND_PREVIOUS = 32960;
+inline constexpr CommandId ID_EDIT_GOTO_LINE = 32961;
+inline constexpr CommandId ID_VIEW_PREVIEW = 32962;
+
 inline constexpr CommandId ID_FIRST_TAG_COMMAND = 32774;
 inline constexpr CommandId ID_LAST_TAG_COMMAND = 32909;
 
@@ -117,7 +122,10 @@ inline constexpr CommandId ID_FILE_MRU_FILE1 = 57616;  // the recent-file entrie
 inline constexpr CommandId ID_FILE_MRU_LAST = 57631;
 inline constexpr CommandId ID_EDIT_COPY = 57634;
 inline constexpr CommandId ID_EDIT_CUT = 57635;
+inline constexpr CommandId ID_EDIT_FIND = 57636;
 inline constexpr CommandId ID_EDIT_PASTE = 57637;
+inline constexpr CommandId ID_EDIT_REPEAT = 57640;  // Find Next
+inline constexpr CommandId ID_EDIT_REPLACE = 57641;
 inline constexpr CommandId ID_EDIT_UNDO = 57643;
 inline constexpr CommandId ID_WINDOW_ARRANGE = 57649;
 inline constexpr CommandId ID_WINDOW_CASCADE = 57650;

@@ -45,6 +45,8 @@ std::optional<Key> ParseKeyName(std::string_view name) {
         k.key = VK_INSERT;
     } else if (name == "Enter") {
         k.key = VK_RETURN;
+    } else if (name == "F12") {
+        k.key = VK_F12;
     } else if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '7') {
         k.key = static_cast<std::uint16_t>(VK_F1 + (name[1] - '1'));
     } else if (name.size() == 1 &&
@@ -129,6 +131,25 @@ TEST(Accelerators, FindMatchesKeyAndExactModifiers) {
 TEST(Accelerators, EachKeyIsNamedByItsCommandsItemInTheDocumentMenu) {
     const auto walk = WalkMenu(IDR_HTMLTYPE);
     for (const Accelerator& a : AcceleratorTable()) {
+        const auto* item = FindItem(walk, a.command);
+        ASSERT_NE(item, nullptr) << "no menu item shows command " << a.command;
+        const auto name = CaptionKeyName(item->entry->caption);
+        ASSERT_TRUE(name.has_value()) << item->entry->caption;
+        EXPECT_EQ(ParseKeyName(*name), (Key{a.key, a.modifiers})) << item->entry->caption;
+    }
+}
+
+// The added keys are shown by their items, take no key of the table and no Alt+letter, which the
+// menus' mnemonics need.
+TEST(Accelerators, AddedKeysAreNamedByTheirItemsAndCollideWithNothing) {
+    const auto walk = WalkMenu(IDR_HTMLTYPE);
+    std::set<std::pair<std::uint16_t, std::uint8_t>> tableKeys;
+    for (const Accelerator& a : AcceleratorTable()) tableKeys.insert({a.key, a.modifiers});
+    ASSERT_FALSE(AddedAccelerators().empty());
+    for (const Accelerator& a : AddedAccelerators()) {
+        EXPECT_FALSE(tableKeys.contains({a.key, a.modifiers})) << a.command;
+        EXPECT_FALSE(a.modifiers == MOD_ALT || a.modifiers == (MOD_ALT | MOD_SHIFT)) << a.command;
+        EXPECT_EQ(FindAccelerator(a.key, a.modifiers), a.command);
         const auto* item = FindItem(walk, a.command);
         ASSERT_NE(item, nullptr) << "no menu item shows command " << a.command;
         const auto name = CaptionKeyName(item->entry->caption);
