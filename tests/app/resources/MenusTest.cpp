@@ -2,8 +2,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "app/resources/CommandIds.h"
 #include "app/resources/Menus.h"
@@ -129,6 +134,60 @@ TEST(Menus, QuirkyCaptionsAreKept) {
         EXPECT_EQ(item->path, c.path) << c.caption;
         EXPECT_STREQ(item->entry->caption, c.caption);
     }
+}
+
+// The items added beyond the program's own menus come after every item of their menu, behind a
+// separator, and take no mnemonic another item of that menu has.
+TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
+    const std::set<std::uint16_t> added = {ID_EDIT_FIND,    ID_EDIT_REPEAT,    ID_EDIT_FIND_PREVIOUS,
+                                           ID_EDIT_REPLACE, ID_EDIT_GOTO_LINE, ID_VIEW_PREVIEW};
+    auto mnemonic = [](std::string_view caption) -> char {
+        const auto amp = caption.find('&');
+        return amp == std::string_view::npos || amp + 1 >= caption.size()
+                   ? '\0'
+                   : static_cast<char>(std::toupper(static_cast<unsigned char>(caption[amp + 1])));
+    };
+    // One level of popups at a time: the entries directly in it, in order.
+    struct Level {
+        std::vector<const MenuEntry*> entries;
+    };
+    std::vector<Level> open;
+    int addedSeen = 0;
+    for (const MenuEntry& e : FindMenu(GetParam())) {
+        if (e.kind == MenuKind::Popup) {
+            if (!open.empty()) open.back().entries.push_back(&e);
+            open.push_back({});
+            continue;
+        }
+        if (e.kind != MenuKind::End) {
+            open.back().entries.push_back(&e);
+            continue;
+        }
+        const std::vector<const MenuEntry*> entries = open.back().entries;
+        open.pop_back();
+        const auto first = std::ranges::find_if(
+            entries, [&](const MenuEntry* x) { return x->kind == MenuKind::Item && added.contains(x->command); });
+        if (first == entries.end()) continue;
+        ASSERT_NE(first, entries.begin());
+        EXPECT_EQ((*std::prev(first))->kind, MenuKind::Separator) << (*first)->caption;
+        std::set<char> own;
+        for (auto it = entries.begin(); it != first; ++it) {
+            const MenuEntry* x = *it;
+            if (x->kind != MenuKind::Separator)
+                EXPECT_FALSE(added.contains(x->command)) << x->caption;
+            if (const char m = mnemonic(x->caption)) own.insert(m);
+        }
+        for (auto it = first; it != entries.end(); ++it) {
+            const MenuEntry* x = *it;
+            if (x->kind == MenuKind::Separator) continue;
+            EXPECT_TRUE(added.contains(x->command)) << "a menu's own item after the added ones: " << x->caption;
+            ++addedSeen;
+            const char m = mnemonic(x->caption);
+            EXPECT_NE(m, '\0') << x->caption;
+            EXPECT_TRUE(own.insert(m).second) << "mnemonic taken: " << x->caption;
+        }
+    }
+    EXPECT_EQ(addedSeen, GetParam() == IDR_HTMLTYPE ? 6 : 0);
 }
 
 // The Font menu's two groups are parted by an item with command 1 and no caption, not by a separator.
