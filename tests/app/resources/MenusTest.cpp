@@ -165,22 +165,23 @@ TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
         }
         const std::vector<const MenuEntry*> entries = open.back().entries;
         open.pop_back();
-        const auto first = std::ranges::find_if(
-            entries, [&](const MenuEntry* x) { return x->kind == MenuKind::Item && added.contains(x->command); });
+        const auto first = std::ranges::find_if(entries, [&](const MenuEntry* x) {
+            return x->kind == MenuKind::Item && added.contains(x->command);
+        });
         if (first == entries.end()) continue;
         ASSERT_NE(first, entries.begin());
         EXPECT_EQ((*std::prev(first))->kind, MenuKind::Separator) << (*first)->caption;
         std::set<char> own;
         for (auto it = entries.begin(); it != first; ++it) {
             const MenuEntry* x = *it;
-            if (x->kind != MenuKind::Separator)
-                EXPECT_FALSE(added.contains(x->command)) << x->caption;
+            if (x->kind != MenuKind::Separator) EXPECT_FALSE(added.contains(x->command)) << x->caption;
             if (const char m = mnemonic(x->caption)) own.insert(m);
         }
         for (auto it = first; it != entries.end(); ++it) {
             const MenuEntry* x = *it;
             if (x->kind == MenuKind::Separator) continue;
-            EXPECT_TRUE(added.contains(x->command)) << "a menu's own item after the added ones: " << x->caption;
+            EXPECT_TRUE(added.contains(x->command))
+                << "a menu's own item after the added ones: " << x->caption;
             ++addedSeen;
             const char m = mnemonic(x->caption);
             EXPECT_NE(m, '\0') << x->caption;
