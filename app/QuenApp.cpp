@@ -41,7 +41,7 @@ CQuenApp::~CQuenApp() {
 void CQuenApp::SetIdentity() {
     QApplication::setApplicationName("Orvane");
     QApplication::setOrganizationName("Orvane");
-    QApplication::setDesktopFileName("orvane");
+    QApplication::setDesktopFileName("example.orvane.Orvane");
 }
 
 std::string CQuenApp::CommandLineOf(int argc, const char* const* argv) {
