@@ -62,7 +62,7 @@ set -e
 elapsed=$(( $(date +%s) - start ))
 
 # libFuzzer's status lines: "#EXECS <event> cov: C ft: F corp: N/SIZE ..." (fork mode: "#EXECS: cov: ...").
-last="$(grep -E '^#[0-9]+:? ' "$log" | tail -n 1 || true)"
+last="$(grep -E '^#[0-9]+:?[[:space:]]' "$log" | tail -n 1 || true)"
 execs="$(sed -nE 's/^#([0-9]+).*/\1/p' <<<"$last")"
 cov="$(sed -nE 's/.* cov: ([0-9]+).*/\1/p' <<<"$last")"
 ft="$(sed -nE 's/.* ft: ([0-9]+).*/\1/p' <<<"$last")"
