@@ -19,7 +19,7 @@ usage() {
   echo "usage: scripts/fuzz.sh TARGET SECONDS [JOBS]   (TARGET: ${targets[*]})" >&2
   exit 2
 }
-[ $# -ge 2 ] && [ $# -le 3 ] || usage
+if [ $# -lt 2 ] || [ $# -gt 3 ]; then usage; fi
 target="$1" seconds="$2" jobs="${3:-1}"
 [[ " ${targets[*]} " == *" $target "* ]] || usage
 [[ "$seconds" =~ ^[0-9]+$ && "$jobs" =~ ^[1-9][0-9]*$ ]] || usage
