@@ -1,6 +1,8 @@
 // Reading the text of a number edit.
 #include "framework/NumberText.h"
 
+#include <climits>
+
 namespace orvane {
 
 namespace {
@@ -17,17 +19,26 @@ NumberTextResult ReadNumberText(std::string_view text, long min, long max) {
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
     const std::size_t digitsStart = i;
-    // Saturate well above any 16-bit range so that a long run of digits stays out of range.
-    constexpr long kCeiling = 1L << 40;
-    long magnitude = 0;
+    // The magnitude is exact up to what a long can hold on this side of zero; a number beyond that
+    // lies outside every range a long can give, however many digits it has.
+    const unsigned long limit =
+        negative ? 0UL - static_cast<unsigned long>(LONG_MIN) : static_cast<unsigned long>(LONG_MAX);
+    unsigned long magnitude = 0;
+    bool beyondLong = false;
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        if (magnitude < kCeiling) magnitude = magnitude * 10 + (text[i] - '0');
+        const auto digit = static_cast<unsigned long>(text[i] - '0');
+        if (magnitude > (limit - digit) / 10)
+            beyondLong = true;
+        else if (!beyondLong)
+            magnitude = magnitude * 10 + digit;
         ++i;
     }
     if (i == digitsStart) return {NumberTextError::NotANumber, 0};
     while (i < text.size() && IsBlank(text[i])) ++i;
     if (i != text.size()) return {NumberTextError::NotANumber, 0};
-    const long value = negative ? -magnitude : magnitude;
+    if (beyondLong) return {NumberTextError::OutOfRange, negative ? LONG_MIN : LONG_MAX};
+    // Modular conversion: 0 - 2^63 is LONG_MIN itself.
+    const long value = negative ? static_cast<long>(0UL - magnitude) : static_cast<long>(magnitude);
     if (value < min || value > max) return {NumberTextError::OutOfRange, value};
     return {NumberTextError::None, value};
 }

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Orvane needs to build, run and test, when any is missing.
+# With --fuzz, also clang and its runtime libraries (libFuzzer, the sanitizers) for scripts/fuzz.sh:
+# a few hundred megabytes that neither the build nor the tests need.
 set -euo pipefail
 
 PACKAGES=(
@@ -11,6 +13,9 @@ PACKAGES=(
   fonts-dejavu-core
   desktop-file-utils appstream file binutils
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  PACKAGES+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -1,6 +1,7 @@
 // The dialog framework: number texts, exchange with its checks, radio groups, the OK sequence.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <stdexcept>
 
 #include "dialogs/AttributeDlg.h"
@@ -39,6 +40,34 @@ TEST(NumberText, WhatANumberTextMayBe) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         const NumberTextResult result = ReadNumberText(c.text, 0, 1024);
+        EXPECT_EQ(result.error, c.error);
+        if (c.error == NumberTextError::None) {
+            EXPECT_EQ(result.value, c.value);
+        }
+    }
+}
+
+TEST(NumberText, WideBoundsReadEveryNumberALongHoldsExactly) {
+    // Digits were once only taken up to 2^40, so 20000000000000 read as 2000000000000 and was taken.
+    struct Case {
+        const char* text;
+        NumberTextError error;
+        long value;
+    };
+    const Case cases[] = {
+        {"20000000000000", NumberTextError::None, 20000000000000L},
+        {"-1234567890123456789", NumberTextError::None, -1234567890123456789L},
+        {"9223372036854775807", NumberTextError::None, LONG_MAX},
+        {"-9223372036854775808", NumberTextError::None, LONG_MIN},
+        {"0000000000000000000000000012", NumberTextError::None, 12},
+        {"9223372036854775808", NumberTextError::OutOfRange, 0},
+        {"-9223372036854775809", NumberTextError::OutOfRange, 0},
+        {"99999999999999999999999", NumberTextError::OutOfRange, 0},
+        {"99999999999999999999999x", NumberTextError::NotANumber, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const NumberTextResult result = ReadNumberText(c.text, LONG_MIN, LONG_MAX);
         EXPECT_EQ(result.error, c.error);
         if (c.error == NumberTextError::None) {
             EXPECT_EQ(result.value, c.value);

@@ -146,10 +146,10 @@ class Orvane:
             self.key("ctrl+s")
             self.trace.expect("command %d (ran|greyed)" % SAVE)
         except TestFailure as e:
-            self.close()
+            self._end()
             raise StartupFailure("could not drive orvane (is Ctrl+S, the Save accelerator, answered?): %s" % e)
         except Exception:
-            self.close()
+            self._end()
             raise
 
     def _wait_for_window(self):
@@ -261,8 +261,10 @@ class Orvane:
         except FileNotFoundError:
             return ""
 
-    def close(self):
-        if self.process.poll() is None:
+    def _end(self):
+        """Ends the program if it still runs; returns its exit status when it had ended by itself."""
+        status = self.process.poll()
+        if status is None:
             self.process.terminate()
             try:
                 self.process.wait(timeout=5)
@@ -270,12 +272,26 @@ class Orvane:
                 self.process.kill()
                 self.process.wait(timeout=5)
         self.stderr.close()
+        return status
+
+    def close(self):
+        """Ends the run. A program that ended by itself must have ended well: a crash, or a report of
+        a sanitizer build (which ends the program with a non-zero status), fails the test."""
+        status = self._end()
+        if status:
+            raise TestFailure("orvane ended with %s:\n%s" % (status, self.trace_text()[-4000:]))
 
     def __enter__(self):
         return self
 
-    def __exit__(self, *exc):
-        self.close()
+    def __exit__(self, exc_type, *exc):
+        if exc_type is None:
+            self.close()
+        else:
+            # The test has failed already: its own failure comes first, the exit is only noted.
+            status = self._end()
+            if status:
+                print("note: orvane had ended with %s:\n%s" % (status, self.trace_text()[-4000:]))
         return False
 
 

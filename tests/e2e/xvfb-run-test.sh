@@ -61,6 +61,16 @@ chmod 700 "$work/runtime"
 export E2E_TMP="$work/tmp" E2E_WM="$wm" XDG_RUNTIME_DIR="$work/runtime" PYTHONDONTWRITEBYTECODE=1
 export ORVANE_INI="${ORVANE_INI:-$work/orvane.ini}"
 
+# In a sanitizer build the address and leak reports of every program the script starts go to files
+# here, and any report fails the test, whatever the script made of that program's exit (a report
+# while the program is being ended, or a leak found as it exits, would otherwise pass unseen).
+# Undefined-behaviour reports stay on the program's standard error and end it with a non-zero
+# status, which the scripts' helpers (orvane_e2e.py) fail on. Other builds ignore these settings.
+mkdir -p "$work/sanitizer"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$work/sanitizer/asan"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}halt_on_error=1:print_stacktrace=1:log_path=$work/sanitizer/ubsan"
+export LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0"
+
 case "$script" in
   *.py) runner=("${E2E_PYTHON:-python3}" "$script") ;;
   *) runner=(bash "$script") ;;
@@ -68,4 +78,11 @@ esac
 timeout --kill-after=5 "$timeout_s" "${runner[@]}" "$@"
 rc=$?
 [ "$rc" = 124 ] && echo "xvfb-run-test: $script ran out of time after ${timeout_s}s" >&2
+# Only reports count, not the notes a sanitizer may leave beside them.
+mapfile -t reports < <(grep -l -E 'ERROR: |runtime error:|SUMMARY: ' "$work/sanitizer"/* 2>/dev/null)
+if [ ${#reports[@]} -gt 0 ]; then
+  echo "xvfb-run-test: sanitizer report(s) from the programs $script started:" >&2
+  cat "${reports[@]}" >&2
+  [ "$rc" = 0 ] && rc=1
+fi
 exit "$rc"
