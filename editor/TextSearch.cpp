@@ -284,7 +284,6 @@ ReplaceAllResult TextSearch::ReplaceAll(const SearchQuery& query, std::string_vi
     Send(SB::SCI_BEGINUNDOACTION);
     // Where the text so far has moved the matches still to come.
     long shift = 0;
-    std::size_t end = 0;
     for (std::size_t i = 0; i < matches.size(); ++i) {
         const std::string_view text = query.regularExpression ? std::string_view(texts[i]) : replacement;
         const auto start = static_cast<std::size_t>(static_cast<long>(matches[i].start) + shift);
@@ -292,13 +291,11 @@ ReplaceAllResult TextSearch::ReplaceAll(const SearchQuery& query, std::string_vi
         Send(SB::SCI_SETTARGETRANGE, start, static_cast<long>(start + size));
         Send(SB::SCI_REPLACETARGET, text.size(), text.data());
         shift += static_cast<long>(text.size()) - static_cast<long>(size);
-        end = start + text.size();
     }
     Send(SB::SCI_ENDUNDOACTION);
     Send(SB::SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(annotations));
-    // The caret after the last replacement, in view.
-    Send(SB::SCI_SETEMPTYSELECTION, end);
-    Send(SB::SCI_SCROLLCARET);
+    // The selection has moved with the text around it and the view stays where it is: a jump to
+    // the last replacement would have the whole text restyled before the next paint.
     result.count = matches.size();
     return result;
 }

@@ -70,7 +70,8 @@ public:
     // Replaces every match in the document as one undo step, and says how many. The matches are
     // those of the text as it stands before the first replacement; the bytes between them are left
     // alone. With a regular expression, \0..\9 in the replacement stand for the match and its
-    // groups, and \a \b \f \n \r \t \v \\ for those characters.
+    // groups, and \a \b \f \n \r \t \v \\ for those characters. The selection moves with the text
+    // around it; the view is not scrolled.
     ReplaceAllResult ReplaceAll(const SearchQuery& query, std::string_view replacement);
 
 private:
