@@ -126,11 +126,12 @@ bool TextSearch::SearchBackwards(const SearchQuery& query, std::size_t bound, Te
     }
     // Scintilla finds the line that holds the nearest match, but within a line it stops looking
     // for later matches after a thousand: the last match in that line is found here, by forward
-    // searches in ever larger windows before the bound. Once a window reaches the candidate,
-    // the candidate is found again, so the loop ends.
+    // searches in ever larger windows before the bound, until a window reaches the candidate.
+    // (A forward search cannot start inside a character, where a byte pattern may have found it.)
     for (std::size_t window = kFirstWindow;; window *= kWindowGrowth) {
         std::size_t from = bound > window ? After(Before(bound - window)) : 0;
-        if (from <= candidate.start) from = candidate.start;
+        const bool last = from <= candidate.start;
+        if (last) from = candidate.start;
         bool found = false;
         for (std::size_t pos = from; pos <= bound;) {
             TextRange next;
@@ -142,6 +143,10 @@ bool TextSearch::SearchBackwards(const SearchQuery& query, std::size_t bound, Te
             pos = after;
         }
         if (found) return true;
+        if (last) {
+            match = candidate;
+            return true;
+        }
     }
 }
 

@@ -112,10 +112,21 @@ private slots:
         }
     }
 
-    // The four commands work only while a document window is active.
+    // The four commands work only while a document window is active, and so do the buttons of an
+    // open dialog.
     void enabledWithADocument() {
         const std::uint16_t ids[] = {ID_EDIT_FIND, ID_EDIT_REPEAT, ID_EDIT_FIND_PREVIOUS, ID_EDIT_REPLACE};
         for (std::uint16_t id : ids) QVERIFY(m_frame->Route().Query(id).enabled);
+        Load("x");
+        Dlg* dialog = OpenReplace();
+        Field(dialog, Dlg::kFindWhat)->setText("x");
+        QVERIFY(dialog->Control(Dlg::kReplaceAll)->isEnabled());
+        m_app->Documents().CloseAllDocuments();
+        Settle();
+        for (int id : {kIdOk, Dlg::kReplace, Dlg::kReplaceAll}) QVERIFY(!dialog->Control(id)->isEnabled());
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        QVERIFY(dialog->Control(Dlg::kReplaceAll)->isEnabled());
         m_app->Documents().CloseAllDocuments();
         Settle();
         for (std::uint16_t id : ids) {
@@ -123,7 +134,6 @@ private slots:
             QVERIFY(!m_frame->Route().Query(id).enabled);
             QVERIFY(!m_frame->RunCommand(id));
         }
-        QVERIFY(!Dialog("FindDialog"));
     }
 
     // Ctrl+F opens Find, modeless and centred over the frame, with the selection of one line as its
