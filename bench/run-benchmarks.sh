@@ -164,6 +164,9 @@ for what in word_any_case word_match_case regex_groups; do
   k="search.20mb.$what"
   row "7 Replace All in 20 MB, $what (ms)" "median $(f "${k}_ms"), $(f "${k}_count") replaced" "< 2000" "$(verdict "$(f "${k}_ms")" 2000)"
 done
+for what in text_forwards text_backwards regex_forwards regex_backwards; do
+  row "7   a search of 20 MB that misses, $what (ms)" "$(f "search.20mb.miss_${what}_ms")" "" "info"
+done
 
 echo
 echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"

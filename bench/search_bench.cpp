@@ -7,7 +7,8 @@
 // regular expression with a group in the replacement. Each run is undone (one step) before the
 // next, so every run starts from the file's text. Prints "FIGURE search.LABEL.<case>_ms <value>"
 // lines (medians, from the call to the next paint), the number of replacements, and RESULT lines
-// with the spread of each series.
+// with the spread of each series. Last, the time a search that finds nothing takes through the
+// whole text, plain and regular, forwards from the start and backwards from the end.
 #include <Qsci/qsciscintilla.h>
 
 #include <cstdio>
@@ -16,8 +17,10 @@
 #include <vector>
 
 #include "bench/BenchApplication.h"
+#include "bench/BenchClock.h"
 #include "bench/OrvaneSession.h"
 #include "bench/Stats.h"
+#include "editor/TextModel.h"
 #include "editor/TextSearch.h"
 
 using namespace orvane::bench;
@@ -81,6 +84,27 @@ int main(int argc, char** argv) {
         std::printf("FIGURE %s_call_ms %.3f\n", key.c_str(), Summarize(call).median);
         std::printf("FIGURE %s_count %zu\n", key.c_str(), count);
         std::printf("%s\n", ResultLine(key + "_ms", Summarize(painted)).c_str());
+    }
+    // A search through the whole text that finds nothing, each way: what a miss costs.
+    for (const bool backwards : {false, true}) {
+        for (const bool regularExpression : {false, true}) {
+            orvane::SearchQuery query;
+            query.pattern = regularExpression ? "zq[0-9]x" : "zqjx";
+            query.regularExpression = regularExpression;
+            query.backwards = backwards;
+            std::vector<double> times;
+            for (int run = 0; run < runs; ++run) {
+                const std::size_t end =
+                    static_cast<std::size_t>(edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+                session.Text().SetSelection(backwards ? end : 0, backwards ? end : 0, true);
+                const std::int64_t start = NowNs();
+                search.FindNext(query);
+                times.push_back(Ms(NowNs() - start));
+            }
+            const std::string key = "search." + label + ".miss_" + (regularExpression ? "regex" : "text") +
+                                    "_" + (backwards ? "backwards" : "forwards");
+            std::printf("FIGURE %s_ms %.3f\n", key.c_str(), Summarize(times).median);
+        }
     }
     return 0;
 }
