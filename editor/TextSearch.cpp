@@ -128,14 +128,17 @@ bool TextSearch::SearchBackwards(const SearchQuery& query, std::size_t bound, Te
     // for later matches after a thousand: the last match in that line is found here, by forward
     // searches in ever larger windows before the bound, until a window reaches the candidate.
     // (A forward search cannot start inside a character, where a byte pattern may have found it.)
+    const long line = Send(SB::SCI_LINEFROMPOSITION, candidate.start);
+    const std::size_t end = std::min(
+        bound, static_cast<std::size_t>(Send(SB::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
     for (std::size_t window = kFirstWindow;; window *= kWindowGrowth) {
-        std::size_t from = bound > window ? After(Before(bound - window)) : 0;
+        std::size_t from = end > window ? After(Before(end - window)) : 0;
         const bool last = from <= candidate.start;
         if (last) from = candidate.start;
         bool found = false;
-        for (std::size_t pos = from; pos <= bound;) {
+        for (std::size_t pos = from; pos <= end;) {
             TextRange next;
-            if (!Search(query, pos, bound, next)) break;
+            if (!Search(query, pos, end, next)) break;
             match = next;
             found = true;
             const std::size_t after = After(next.start);

@@ -136,6 +136,9 @@ private slots:
         row("backwards, the last match of the line", "a1 a22 a333", 11, 11, "a\\d+", "rb", "found", 7, 11);
         row("backwards, within the bound", "a1 a22 a333", 9, 9, "a\\d+", "rb", "found", 7, 9);
         row("backwards, an earlier line", "ab\r\ncd", 5, 5, "b", "rb", "found", 1, 2);
+        row("backwards, $ of an earlier line", "ab\r\ncd", 5, 5, "$", "rb", "found", 2, 2);
+        row("backwards, the last match of an earlier line", "a1 a2 a3\r\nxyz", 12, 12, "a\\d", "rb", "found",
+            6, 8);
         row("backwards, a byte inside a character", "\xc3\xa9", 2, 2, "\\xa9", "rb", "found", 1, 2);
         row("backwards wraps with a regular expression", "ab ab", 0, 0, "a.", "rbW", "wrapped", 3, 5);
         // Empty matches advance.
