@@ -130,15 +130,18 @@ CFindReplaceDlg& SearchCommands::MakeDialog(Kind kind) {
 }
 
 QString SearchCommands::SelectedText(const DocumentWindow& window) const {
-    const TextModel& text = window.View().GetTextModel();
-    const Selection sel = text.GetSelection();
+    const Selection sel = window.View().GetTextModel().GetSelection();
     if (sel.end <= sel.start) return {};
-    const std::string_view bytes = text.TextView().substr(sel.start, sel.end - sel.start);
-    if (bytes.find_first_of("\r\n") != std::string_view::npos) return {};
+    // Only the selected bytes: the whole text would move the edit control's gap in a large file.
+    const QsciScintilla& edit = window.EditControl();
+    const auto* bytes = reinterpret_cast<const char*>(edit.SendScintilla(
+        QsciScintillaBase::SCI_GETRANGEPOINTER, sel.start, static_cast<long>(sel.end - sel.start)));
+    const std::string_view selected(bytes, sel.end - sel.start);
+    if (selected.find_first_of("\r\n") != std::string_view::npos) return {};
     // Bytes that are no text in the document's encoding (invalid UTF-8) would come back as other
     // bytes, and the search would look for something else.
-    const QString shown = DecodeText(bytes, EncodingOf(window));
-    return EncodeText(shown, EncodingOf(window)) == bytes ? shown : QString();
+    const QString shown = DecodeText(selected, EncodingOf(window));
+    return EncodeText(shown, EncodingOf(window)) == selected ? shown : QString();
 }
 
 void SearchCommands::OpenDialog(Kind kind) {
