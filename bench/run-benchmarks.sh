@@ -19,7 +19,7 @@ starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench save_bench dialog_bench core_bench; do
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench save_bench search_bench dialog_bench core_bench; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -74,6 +74,9 @@ step "typing in 20 MB, settled, then right after opening"
 step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
+
+step "Replace All in 20 MB, $opens runs per search"
+"$bin/search_bench" "$work/doc20.htm" 20mb "$opens" >>"$out"
 
 step "saving 100 MB: plain writes, the file store and File Save, $saves runs each"
 "$bin/save_bench" "$work" 100 "$saves" >>"$out"
@@ -155,6 +158,14 @@ row "6   of which reaching the text (ms)" "median $(f save.app_textview_ms)" "" 
 for kind in store app; do
   ratio=$(f "save.${kind}_bandwidth_ratio")
   row "6 $kind bandwidth / plain write + fsync's" "$ratio x" ">= 0.5 x" "$(verdict_at_least "$ratio" 0.5)"
+done
+
+for what in word_any_case word_match_case regex_groups; do
+  k="search.20mb.$what"
+  row "7 Replace All in 20 MB, $what (ms)" "median $(f "${k}_ms"), $(f "${k}_count") replaced" "< 2000" "$(verdict "$(f "${k}_ms")" 2000)"
+done
+for what in text_forwards text_backwards regex_forwards regex_backwards; do
+  row "7   a search of 20 MB that misses, $what (ms)" "$(f "search.20mb.miss_${what}_ms")" "" "info"
 done
 
 echo
