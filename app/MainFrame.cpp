@@ -310,6 +310,11 @@ void CMainFrame::SetMessageText(const QString& text) {
 
 void CMainFrame::ShowIdleText() { SetMessageText(Str(IDS_IDLEMESSAGE)); }
 
+void CMainFrame::ShowMessage(const QString& text) {
+    m_idleTimer->stop();
+    SetMessageText(text);
+}
+
 bool CMainFrame::event(QEvent* event) {
     if (event->type() == QEvent::StatusTip) {
         // An empty prompt inside an open menu shows an empty pane; elsewhere the idle text.

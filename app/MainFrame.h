@@ -52,6 +52,9 @@ public:
     void UpdateCommandUI();
     // Asks for an update of the toolbar once control returns to the event loop.
     void ScheduleCommandUpdate();
+    // Shows a command's outcome in the message pane until the next prompt: a menu that has just
+    // closed does not bring the idle text back over it.
+    void ShowMessage(const QString& text);
     // Reads the keyboard lock state into the indicator panes.
     void UpdateIndicators();
 

@@ -188,8 +188,7 @@ void SearchCommands::Report(CFindReplaceDlg* dialog, const QString& text) {
         dialog->SetStatus(text);
         return;
     }
-    QLabel& pane = m_frame.MessagePane();
-    pane.setText(text.isEmpty() ? Str(IDS_IDLEMESSAGE) : text);
+    m_frame.ShowMessage(text.isEmpty() ? Str(IDS_IDLEMESSAGE) : text);
 }
 
 void SearchCommands::FindAgain(bool up) {

@@ -83,7 +83,7 @@ private slots:
             {find, Dlg::kWholeWord, ControlKind::CheckBox, "Match &whole word only"},
             {find, Dlg::kMatchCase, ControlKind::CheckBox, "Match &case"},
             {find, Dlg::kRegularExpression, ControlKind::CheckBox, "Regular e&xpression"},
-            {find, Dlg::kWrapAround, ControlKind::CheckBox, "W&rap around"},
+            {find, Dlg::kWrapAround, ControlKind::CheckBox, "Wrap ar&ound"},
             {find, Dlg::kUp, ControlKind::RadioButton, "&Up"},
             {find, Dlg::kUp + 1, ControlKind::RadioButton, "&Down"},
             {find, kIdOk, ControlKind::DefPushButton, "&Find Next"},
@@ -93,7 +93,7 @@ private slots:
             {replace, Dlg::kWholeWord, ControlKind::CheckBox, "Match &whole word only"},
             {replace, Dlg::kMatchCase, ControlKind::CheckBox, "Match &case"},
             {replace, Dlg::kRegularExpression, ControlKind::CheckBox, "Regular e&xpression"},
-            {replace, Dlg::kWrapAround, ControlKind::CheckBox, "W&rap around"},
+            {replace, Dlg::kWrapAround, ControlKind::CheckBox, "Wrap ar&ound"},
             {replace, kIdOk, ControlKind::DefPushButton, "&Find Next"},
             {replace, Dlg::kReplace, ControlKind::PushButton, "&Replace"},
             {replace, Dlg::kReplaceAll, ControlKind::PushButton, "Replace &All"},
@@ -299,6 +299,17 @@ private slots:
         Settle();
         QCOMPARE(Pane(), QString("Cannot find \"ab\""));
         QVERIFY(!dialog->isVisible());
+
+        // Chosen from the menu: the menu closes first, and its idle text must not cover the outcome.
+        Load("nothing here either");
+        QMenu* edit = FindBarMenu(*m_frame, "&Edit");
+        QVERIFY(edit);
+        m_frame->menuBar()->setActiveAction(edit->menuAction());
+        QTRY_VERIFY(edit->isVisible());
+        edit->hide();
+        FindItem(*m_frame, ID_EDIT_REPEAT)->trigger();
+        QTest::qWait(200);
+        QCOMPARE(Pane(), QString("Cannot find \"ab\""));
     }
 
     // Keys typed into the dialog's fields act on those fields, never on the document or the frame.
