@@ -9,25 +9,39 @@
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
+#include "editor/Utf8.h"
 
 using namespace orvane;
 
 namespace {
 
-// Streams a file's bytes into a text model.
+// Streams a file's bytes into a text model, and shows them as UTF-8 when they all are, else as
+// 8-bit text. The encoding is chosen before the load ends: the control then lays the text out once,
+// in the encoding it keeps.
 class TextModelSink : public ByteSink {
 public:
     explicit TextModelSink(TextModel& text) : m_text(text) {}
-    void Begin(std::size_t size) override { m_text.BeginLoad(size); }
-    void Append(std::string_view piece) override { m_text.AppendLoad(piece); }
-    void End() override { m_text.EndLoad(); }
+    void Begin(std::size_t size) override {
+        m_utf8 = {};
+        m_text.BeginLoad(size);
+    }
+    void Append(std::string_view piece) override {
+        m_utf8.Feed(piece);
+        m_text.AppendLoad(piece);
+    }
+    void End() override {
+        m_text.SetEncoding(m_utf8.IsValid() ? TextEncoding::Utf8 : TextEncoding::Latin1);
+        m_text.EndLoad();
+    }
     void Abort() override {
         m_text.EndLoad();
+        m_text.SetEncoding(TextEncoding::Utf8);
         m_text.LoadText({});
     }
 
 private:
     TextModel& m_text;
+    Utf8Validator m_utf8;
 };
 
 std::string FileNameOf(const std::string& path) {
@@ -54,6 +68,7 @@ bool CQuenDoc::IsModified() const { return m_view && m_view->GetTextModel().IsMo
 
 bool CQuenDoc::OnNewDocument() {
     if (!m_view) return false;
+    m_view->GetTextModel().SetEncoding(TextEncoding::Utf8);
     m_view->GetTextModel().LoadText({});
     m_strPathName.clear();
     // The skeleton goes in as if the user had chosen the command; what they answer in its dialogs

@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils imagemagick openbox time
   fonts-dejavu-core
+  xdg-utils
 )
 
 missing=()
