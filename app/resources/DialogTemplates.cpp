@@ -15,7 +15,11 @@ std::vector<const DialogTemplate*> AllDialogTemplates() {
 }  // namespace orvane
 
 const orvane::DialogTemplate* FindDialogTemplate(int templateId) {
-    static const std::vector<const orvane::DialogTemplate*> all = orvane::AllDialogTemplates();
+    static const std::vector<const orvane::DialogTemplate*> all = [] {
+        std::vector<const orvane::DialogTemplate*> templates = orvane::AllDialogTemplates();
+        for (const orvane::DialogTemplate& tmpl : orvane::GoToDialogTemplates()) templates.push_back(&tmpl);
+        return templates;
+    }();
     for (const orvane::DialogTemplate* tmpl : all)
         if (tmpl->id == templateId) return tmpl;
     return nullptr;
