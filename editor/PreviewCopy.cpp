@@ -46,11 +46,11 @@ bool HasBaseElement(std::string_view text) {
 
 }  // namespace
 
-std::string DirectoryFileUrl(std::string_view directory) {
+std::string FileUrl(std::string_view path) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string url = "file://";
-    if (directory.empty() || directory.front() != '/') url += '/';
-    for (char c : directory) {
+    if (path.empty() || path.front() != '/') url += '/';
+    for (char c : path) {
         const auto b = static_cast<unsigned char>(c);
         if (std::isalnum(b) || c == '-' || c == '.' || c == '_' || c == '~' || c == '/') {
             url += c;
@@ -60,6 +60,11 @@ std::string DirectoryFileUrl(std::string_view directory) {
             url += kHex[b & 0xF];
         }
     }
+    return url;
+}
+
+std::string DirectoryFileUrl(std::string_view directory) {
+    std::string url = FileUrl(directory);
     if (url.back() != '/') url += '/';
     return url;
 }

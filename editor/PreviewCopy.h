@@ -8,9 +8,11 @@
 
 namespace orvane {
 
-// The file URL of a directory, ending in "/": "file:///home/ann/my%20site/". Every byte of the path
-// but letters, digits, "-", ".", "_", "~" and "/" is percent-encoded, so the URL is plain ASCII
-// and safe inside a quoted attribute.
+// The file URL of an absolute path: "file:///home/ann/my%20page.htm". Every byte of the path but
+// letters, digits, "-", ".", "_", "~" and "/" is percent-encoded, so the URL is plain ASCII, safe
+// inside a quoted attribute, and names the very bytes of the path, whatever their encoding.
+std::string FileUrl(std::string_view path);
+// The same for a directory, ending in "/": "file:///home/ann/my%20site/".
 std::string DirectoryFileUrl(std::string_view directory);
 
 // Where a base element goes into the text: right after a leading "<!DOCTYPE ...>" declaration

@@ -82,6 +82,8 @@ TEST(PreviewCopy, DirectoryUrl) {
     for (const auto& c : cases) {
         EXPECT_EQ(DirectoryFileUrl(c.directory), c.url) << c.directory;
     }
+    EXPECT_EQ(FileUrl("/my site/caf\xe9.htm"), "file:///my%20site/caf%E9.htm");
+    EXPECT_EQ(FileUrl("/a/"), "file:///a/");
 }
 
 TEST(PreviewCopy, FileName) {
