@@ -15,22 +15,28 @@ using namespace orvane;
 
 namespace {
 
-// Streams a file's bytes into a text model, and shows them as UTF-8 when they all are, else as
-// 8-bit text. The encoding is chosen before the load ends: the control then lays the text out once,
-// in the encoding it keeps.
+// Streams a file's bytes into a text model, shown as UTF-8 when they all are, else as 8-bit text.
+// The control redoes its index of line starts over all the text it holds when its encoding
+// changes, so the encoding changes as soon as a byte rules UTF-8 out, while little of the text is
+// in, and in any case before the load ends and the control lays the text out.
 class TextModelSink : public ByteSink {
 public:
     explicit TextModelSink(TextModel& text) : m_text(text) {}
     void Begin(std::size_t size) override {
         m_utf8 = {};
         m_text.BeginLoad(size);
+        m_text.SetEncoding(TextEncoding::Utf8);
     }
     void Append(std::string_view piece) override {
-        m_utf8.Feed(piece);
+        if (m_utf8.ValidSoFar()) {
+            m_utf8.Feed(piece);
+            if (!m_utf8.ValidSoFar()) m_text.SetEncoding(TextEncoding::Latin1);
+        }
         m_text.AppendLoad(piece);
     }
     void End() override {
-        m_text.SetEncoding(m_utf8.IsValid() ? TextEncoding::Utf8 : TextEncoding::Latin1);
+        // A character cut short by the end of the file.
+        if (m_utf8.ValidSoFar() && !m_utf8.IsValid()) m_text.SetEncoding(TextEncoding::Latin1);
         m_text.EndLoad();
     }
     void Abort() override {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
+#include "editor/Utf8.h"
 #include "framework/FileStore.h"
 
 namespace orvane {
@@ -65,15 +67,41 @@ public:
 };
 
 // Notes the encoding at the end of each load: the control lays the text out then, so the encoding
-// must already be the one it keeps.
+// must already be the one it keeps. And how much of the text was in when the encoding changed: the
+// control goes over all of that again.
 class RecordingModel : public MemoryTextModel {
 public:
     std::vector<TextEncoding> atEndLoad;
+    std::size_t loaded = 0;
+    std::optional<std::size_t> loadedAt8Bit;
+    void BeginLoad(std::size_t expectedSize) override {
+        loaded = 0;
+        MemoryTextModel::BeginLoad(expectedSize);
+    }
+    void AppendLoad(std::string_view piece) override {
+        loaded += piece.size();
+        MemoryTextModel::AppendLoad(piece);
+    }
+    void SetEncoding(TextEncoding encoding) override {
+        if (encoding == TextEncoding::Latin1 && Encoding() != encoding) loadedAt8Bit = loaded;
+        MemoryTextModel::SetEncoding(encoding);
+    }
     void EndLoad() override {
         atEndLoad.push_back(Encoding());
         MemoryTextModel::EndLoad();
     }
 };
+
+// Where the first byte that rules UTF-8 out lies: the length of the longest prefix that could
+// still begin a UTF-8 text. The size when every byte fits (the text may still end cut short).
+std::size_t FirstBadByte(const std::string& bytes) {
+    for (std::size_t n = 1; n <= bytes.size(); ++n) {
+        Utf8Validator prefix;
+        prefix.Feed(std::string_view(bytes).substr(0, n));
+        if (!prefix.ValidSoFar()) return n - 1;
+    }
+    return bytes.size();
+}
 
 struct EncodingCase {
     const char* name;
@@ -92,6 +120,8 @@ const EncodingCase kCases[] = {
     {"a character cut short at the end", "<P>\xe2\x82", TextEncoding::Latin1},
     {"a surrogate", "\xed\xa0\x80", TextEncoding::Latin1},
     {"mostly UTF-8, one Latin-1 byte at the end", "\xc3\xa9\xc3\xa9\xc3\xa9 \xe9", TextEncoding::Latin1},
+    {"a Latin-1 byte early in a longer text", "<P>\xe9t\xe9</P>\r\n<P>plain ASCII after it</P>\r\n",
+     TextEncoding::Latin1},
 };
 
 TEST(DocEncoding, ChosenFromTheBytesWhateverThePieces) {
@@ -112,6 +142,11 @@ TEST(DocEncoding, ChosenFromTheBytesWhateverThePieces) {
             EXPECT_EQ(text.Encoding(), c.shown);
             ASSERT_EQ(text.atEndLoad.size(), 1u);
             EXPECT_EQ(text.atEndLoad[0], c.shown) << "the encoding changed after the load had ended";
+            if (c.shown == TextEncoding::Latin1) {
+                ASSERT_TRUE(text.loadedAt8Bit);
+                EXPECT_LE(*text.loadedAt8Bit, FirstBadByte(c.bytes))
+                    << "bytes after the first bad one were in";
+            }
             EXPECT_EQ(text.GetText(), c.bytes);
             EXPECT_FALSE(doc.IsModified());
             // Saving writes the bytes as they were read, in either encoding.
