@@ -251,6 +251,7 @@ void CMainFrame::FillWindowList(QMenu* menu) {
     m_windowListActions.clear();
     const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
     if (windows.isEmpty()) return;
+    menu->setToolTipsVisible(true);
     m_windowListActions.push_back(menu->addSeparator());
     int number = 1;
     for (QMdiSubWindow* window : windows) {
@@ -259,6 +260,8 @@ void CMainFrame::FillWindowList(QMenu* menu) {
         if (number <= 9) caption = QString("&%1 %2").arg(number).arg(caption);
         QAction* action = menu->addAction(caption);
         action->setStatusTip(Str(IDS_MDICHILD));
+        // The file and its encoding, where a maximized window has no title bar to show them.
+        if (auto* document = qobject_cast<DocumentWindow*>(window)) action->setToolTip(document->ToolTipText());
         action->setCheckable(true);
         action->setChecked(window == m_mdi->currentSubWindow());
         connect(action, &QAction::triggered, this, [this, window] { m_mdi->setActiveSubWindow(window); });

@@ -5,8 +5,14 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFile>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTextDocument>
+#include <QToolTip>
 
 #include "app/resources/DialogTemplates.h"
 #include "app/resources/Strings.h"
@@ -73,6 +79,38 @@ DocumentWindow::~DocumentWindow() {
 }
 
 void DocumentWindow::UpdateTitle() { setWindowTitle(QString::fromStdString(m_doc->GetTitle())); }
+
+QString DocumentWindow::ToolTipText() const {
+    const std::string& path = m_doc->GetPathName();
+    const QString name = path.empty() ? QString::fromStdString(m_doc->GetTitle())
+                                      : QFile::decodeName(QByteArray::fromStdString(path));
+    const unsigned encoding =
+        m_text->Encoding() == TextEncoding::Utf8 ? orvane::IDS_ENCODING_UTF8 : orvane::IDS_ENCODING_8BIT;
+    const QString tip = name + '\n' + QString::fromUtf8(orvane::FindString(encoding));
+    // A file name that looks like markup ("<b>.htm") is still shown as it is written.
+    return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap) : tip;
+}
+
+bool DocumentWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QMdiSubWindow::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    // The title bar is what lies above the edit control, or all of a minimized window. Its
+    // buttons and its menu icon keep their own tips.
+    const QWidget* content = widget();
+    const QRect titleBar(0, 0, width(), content && content->isVisible() ? content->y() : height());
+    if (!titleBar.contains(help->pos())) return QMdiSubWindow::event(event);
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    option.rect = titleBar;
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = windowFlags();
+    option.titleBarState = windowState();
+    option.text = windowTitle();
+    if (style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, help->pos(), this) != QStyle::SC_TitleBarLabel)
+        return QMdiSubWindow::event(event);
+    QToolTip::showText(help->globalPos(), ToolTipText(), this, titleBar);
+    return true;
+}
 
 void DocumentWindow::CloseNow() {
     m_closing = true;

@@ -30,6 +30,9 @@ public:
 
     // Shows the document's title as the window title.
     void UpdateTitle();
+    // What the window's tooltip says: the document's file (its title while it has none) and, on a
+    // second line, the encoding its text is shown in.
+    QString ToolTipText() const;
     // Closes the window without asking anything (the caller has asked already).
     void CloseNow();
     // Asked on every close request (close box, system menu, File > Close): true lets it close.
@@ -40,6 +43,8 @@ signals:
     void commandStateChanged();
 
 protected:
+    // The tooltip shows over the title bar only: over the text it would get in the way of typing.
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:

@@ -19,6 +19,8 @@ public:
     std::string_view TextView() const override { return m_text; }
     void LoadText(std::string_view bytes) override;
     void SetSavePoint() override { m_modified = false; }
+    void SetEncoding(TextEncoding encoding) override { m_encoding = encoding; }
+    TextEncoding Encoding() const override { return m_encoding; }
 
     bool CanUndo() const override { return !m_undo.empty(); }
     void Undo() override;
@@ -41,6 +43,7 @@ private:
     std::string m_text;
     Selection m_sel;
     bool m_modified = false;
+    TextEncoding m_encoding = TextEncoding::Utf8;
     bool m_lastNoScroll = false;
     int m_scrolls = 0;
     std::vector<Snapshot> m_undo;

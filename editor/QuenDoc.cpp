@@ -9,25 +9,45 @@
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
+#include "editor/Utf8.h"
 
 using namespace orvane;
 
 namespace {
 
-// Streams a file's bytes into a text model.
+// Streams a file's bytes into a text model, shown as UTF-8 when they all are, else as 8-bit text.
+// The control redoes its index of line starts over all the text it holds when its encoding
+// changes, so the encoding changes as soon as a byte rules UTF-8 out, while little of the text is
+// in, and in any case before the load ends and the control lays the text out.
 class TextModelSink : public ByteSink {
 public:
     explicit TextModelSink(TextModel& text) : m_text(text) {}
-    void Begin(std::size_t size) override { m_text.BeginLoad(size); }
-    void Append(std::string_view piece) override { m_text.AppendLoad(piece); }
-    void End() override { m_text.EndLoad(); }
+    void Begin(std::size_t size) override {
+        m_utf8 = {};
+        m_text.BeginLoad(size);
+        m_text.SetEncoding(TextEncoding::Utf8);
+    }
+    void Append(std::string_view piece) override {
+        if (m_utf8.ValidSoFar()) {
+            m_utf8.Feed(piece);
+            if (!m_utf8.ValidSoFar()) m_text.SetEncoding(TextEncoding::Latin1);
+        }
+        m_text.AppendLoad(piece);
+    }
+    void End() override {
+        // A character cut short by the end of the file.
+        if (m_utf8.ValidSoFar() && !m_utf8.IsValid()) m_text.SetEncoding(TextEncoding::Latin1);
+        m_text.EndLoad();
+    }
     void Abort() override {
         m_text.EndLoad();
+        m_text.SetEncoding(TextEncoding::Utf8);
         m_text.LoadText({});
     }
 
 private:
     TextModel& m_text;
+    Utf8Validator m_utf8;
 };
 
 std::string FileNameOf(const std::string& path) {
@@ -54,6 +74,7 @@ bool CQuenDoc::IsModified() const { return m_view && m_view->GetTextModel().IsMo
 
 bool CQuenDoc::OnNewDocument() {
     if (!m_view) return false;
+    m_view->GetTextModel().SetEncoding(TextEncoding::Utf8);
     m_view->GetTextModel().LoadText({});
     m_strPathName.clear();
     // The skeleton goes in as if the user had chosen the command; what they answer in its dialogs

@@ -94,6 +94,14 @@ void ScintillaTextModel::EndLoad() {
     Send(SB::SCI_SETWRAPMODE, static_cast<unsigned long>(m_wrapMode));
 }
 
+void ScintillaTextModel::SetEncoding(TextEncoding encoding) {
+    Send(SB::SCI_SETCODEPAGE, encoding == TextEncoding::Utf8 ? SB::SC_CP_UTF8 : 0);
+}
+
+TextEncoding ScintillaTextModel::Encoding() const {
+    return Send(SB::SCI_GETCODEPAGE) == SB::SC_CP_UTF8 ? TextEncoding::Utf8 : TextEncoding::Latin1;
+}
+
 void ScintillaTextModel::SetSavePoint() { Send(SB::SCI_SETSAVEPOINT); }
 
 bool ScintillaTextModel::CanUndo() const { return Send(SB::SCI_CANUNDO) != 0; }

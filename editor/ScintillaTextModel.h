@@ -22,6 +22,9 @@ public:
     void BeginLoad(std::size_t expectedSize) override;
     void AppendLoad(std::string_view piece) override;
     void EndLoad() override;
+    // The control's code page: UTF-8, or code page 0, which QScintilla shows and converts as Latin-1.
+    void SetEncoding(TextEncoding encoding) override;
+    TextEncoding Encoding() const override;
 
     bool CanUndo() const override;
     void Undo() override;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "dialogs/TextEncoding.h"
+
 struct Selection {
     std::size_t start = 0, end = 0;
 };
@@ -32,6 +34,12 @@ public:
     virtual void BeginLoad(std::size_t expectedSize);
     virtual void AppendLoad(std::string_view piece);
     virtual void EndLoad();
+
+    // How the control shows the bytes and turns typed, pasted and copied text into bytes: UTF-8, or
+    // one byte per character shown as Latin-1. Changing it changes none of the bytes. A model
+    // that shows no text keeps to UTF-8.
+    virtual void SetEncoding(TextEncoding encoding) { (void)encoding; }
+    virtual TextEncoding Encoding() const { return TextEncoding::Utf8; }
 
     // The standard editing commands of the control, each with its enabling test.
     virtual bool CanUndo() const { return false; }

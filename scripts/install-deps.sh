@@ -12,6 +12,7 @@ PACKAGES=(
   xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils imagemagick openbox time
   fonts-dejavu-core
   desktop-file-utils appstream file binutils
+  xdg-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)

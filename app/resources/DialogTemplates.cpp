@@ -22,6 +22,7 @@ const orvane::DialogTemplate* FindDialogTemplate(int templateId) {
     static const std::vector<const orvane::DialogTemplate*> all = [] {
         std::vector<const orvane::DialogTemplate*> templates = orvane::AllDialogTemplates();
         for (const orvane::DialogTemplate& tmpl : orvane::SearchDialogTemplates()) templates.push_back(&tmpl);
+        for (const orvane::DialogTemplate& tmpl : orvane::GoToDialogTemplates()) templates.push_back(&tmpl);
         return templates;
     }();
     for (const orvane::DialogTemplate* tmpl : all)

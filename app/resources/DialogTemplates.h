@@ -20,6 +20,9 @@ std::span<const DialogTemplate> FormsDialogTemplates();
 std::span<const DialogTemplate> InTagDialogTemplates();
 // The About box and the start-up credits box.
 std::span<const DialogTemplate> InfoDialogTemplates();
+// The dialog of Edit > Go to Line, a command added after the specified menu items. FindDialogTemplate
+// finds it; AllDialogTemplates holds the specified dialogs only.
+std::span<const DialogTemplate> GoToDialogTemplates();
 
 inline constexpr int IDI_MAINFRAME = 2;  // icon 2, the program's icon
 inline constexpr int IDI_HTMLTYPE = 3;   // icon 3, the document windows' icon: the program's picture
@@ -31,7 +34,7 @@ constexpr const char* IconResource(int number) {
     return number == IDI_MAINFRAME || number == IDI_HTMLTYPE ? ":/icons/orvane.png" : nullptr;
 }
 
-// Every template of the program.
+// Every template of the specified program: the attribute dialogs and the two information boxes.
 std::vector<const DialogTemplate*> AllDialogTemplates();
 
 }  // namespace orvane

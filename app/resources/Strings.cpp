@@ -128,6 +128,11 @@ constexpr StringEntry kStrings[] = {
     {IDS_OPENFILE, "File Open"},
     {IDS_SAVEFILE, "File Save As"},
     {IDS_ALLFILTER, "All Files (*.*)"},
+    {IDS_ENCODING_UTF8, "UTF-8"},
+    {IDS_ENCODING_8BIT, "8-bit text (shown as Latin-1)"},
+    {IDS_PREVIEW_NO_BROWSER,
+     "No web browser could be started to show %1.\n"
+     "Set a default web browser in your desktop's settings, then try again."},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

@@ -49,6 +49,12 @@ inline constexpr unsigned IDS_OPENFILE = 61740;   // "File Open"
 inline constexpr unsigned IDS_SAVEFILE = 61741;   // "File Save As"
 inline constexpr unsigned IDS_ALLFILTER = 61742;  // "All Files (*.*)"
 
+// Texts of the additions beyond the specified program: the encoding a document window's tooltip
+// names, and the message of a preview no browser could show ("%1" the document's title).
+inline constexpr unsigned IDS_ENCODING_UTF8 = 62200;
+inline constexpr unsigned IDS_ENCODING_8BIT = 62201;
+inline constexpr unsigned IDS_PREVIEW_NO_BROWSER = 62202;
+
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";
 

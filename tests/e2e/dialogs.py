@@ -6,6 +6,8 @@ import sys
 from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, window_geometry, xdotool
 
 F = b"abc\r\ndef\xff\x00ghi"
+# The same in well-formed UTF-8 (F, with its 0xFF, is shown as 8-bit text).
+U = b"abc\r\ndef\xc3\xbf\x00ghi"
 
 
 def centre(window):
@@ -65,8 +67,11 @@ CASES = [
     {"name": "Escape closes Font Size and inserts nothing", "keys": ["alt+f"],
      "in_dialog": font_size_cancel, "after": ["x"], "bytes": b"x" + F},
     {"name": "F2: an empty link shows the failure box, then typed UTF-8 text is inserted",
+     "doc": U, "keys": ["F2"], "in_dialog": link_after_failure, "after": ["x"],
+     "bytes": b'<A HREF="a b\xc3\xa9.htm">x</A>' + U},
+    {"name": "F2 in 8-bit text: the typed text is inserted in Latin-1",
      "keys": ["F2"], "in_dialog": link_after_failure, "after": ["x"],
-     "bytes": b'<A HREF="a b\xc3\xa9.htm">x</A>' + F},
+     "bytes": b'<A HREF="a b\xe9.htm">x</A>' + F},
     {"name": "In a dialog, Ctrl+V pastes into its field and Alt+E does nothing; OK replaces the selection",
      "keys": ["shift+End", "ctrl+c", "F2"], "in_dialog": link_from_clipboard, "after": ["x"],
      "bytes": b'<A HREF="abc">x</A>' + F[3:]},
@@ -76,7 +81,7 @@ CASES = [
 
 
 def run_one(case):
-    doc = fixture("doc.htm", F)
+    doc = fixture("doc.htm", case.get("doc", F))
     with Orvane(doc) as app:
         for key in case["keys"]:
             app.key(key)

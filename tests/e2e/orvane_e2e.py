@@ -120,14 +120,15 @@ class Orvane:
 
     Start-up ends with the credits box over the main window; unless keep_credits is given it is
     closed with Enter before anything else is sent. `args` gives the command line's arguments
-    themselves, in place of the one document."""
+    themselves, in place of the one document; `env` sets variables of the program's environment
+    only (the test's own tools keep theirs)."""
 
-    def __init__(self, document=None, name="orvane", keep_credits=False, args=None):
+    def __init__(self, document=None, name="orvane", keep_credits=False, args=None, env=None):
         self.binary = os.environ["ORVANE_BIN"]
         self.dir = scratch_dir()
         self.trace_path = os.path.join(self.dir, name + ".trace")
         self.document = document
-        env = dict(os.environ, ORVANE_TRACE="1")
+        env = dict(os.environ, ORVANE_TRACE="1", **(env or {}))
         args = [self.binary] + (args if args is not None else [document] if document else [])
         self.stderr = open(self.trace_path, "wb")
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,

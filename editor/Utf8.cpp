@@ -1,0 +1,87 @@
+// The UTF-8 check: a table of lead bytes and a fast path over runs of ASCII.
+#include "editor/Utf8.h"
+
+#include <array>
+#include <cstdint>
+#include <cstring>
+
+namespace orvane {
+namespace {
+
+// What a lead byte starts: how many continuation bytes follow, and the range of the first of them
+// (the later ones are always 0x80..0xBF). The narrowed first ranges rule out overlong forms (E0,
+// F0), surrogates (ED) and values above U+10FFFF (F4).
+struct LeadRange {
+    unsigned char first, last;
+    int need;
+    unsigned char low, high;
+};
+
+constexpr LeadRange kLeadRanges[] = {
+    {0xC2, 0xDF, 1, 0x80, 0xBF}, {0xE0, 0xE0, 2, 0xA0, 0xBF}, {0xE1, 0xEC, 2, 0x80, 0xBF},
+    {0xED, 0xED, 2, 0x80, 0x9F}, {0xEE, 0xEF, 2, 0x80, 0xBF}, {0xF0, 0xF0, 3, 0x90, 0xBF},
+    {0xF1, 0xF3, 3, 0x80, 0xBF}, {0xF4, 0xF4, 3, 0x80, 0x8F},
+};
+
+struct Lead {
+    int need = 0;  // 0: the byte cannot start a character (C0, C1, F5..FF, continuation bytes)
+    unsigned char low = 0, high = 0;
+};
+
+constexpr std::array<Lead, 256> MakeLeads() {
+    std::array<Lead, 256> leads{};
+    for (const LeadRange& range : kLeadRanges)
+        for (int b = range.first; b <= range.last; ++b) leads[b] = {range.need, range.low, range.high};
+    return leads;
+}
+
+constexpr std::array<Lead, 256> kLeads = MakeLeads();
+
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+}  // namespace
+
+void Utf8Validator::Feed(std::string_view piece) {
+    if (m_invalid) return;
+    const auto* p = reinterpret_cast<const unsigned char*>(piece.data());
+    const auto* const end = p + piece.size();
+    while (p < end) {
+        if (m_need > 0) {
+            const unsigned char b = *p++;
+            if (b < m_low || b > m_high) {
+                m_invalid = true;
+                return;
+            }
+            --m_need;
+            m_low = 0x80;
+            m_high = 0xBF;
+            continue;
+        }
+        // Between characters: skip ASCII eight bytes at a time, as most markup is.
+        while (end - p >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, p, sizeof word);
+            if (word & kHighBits) break;
+            p += 8;
+        }
+        if (p == end) break;
+        const unsigned char b = *p++;
+        if (b < 0x80) continue;
+        const Lead& lead = kLeads[b];
+        if (lead.need == 0) {
+            m_invalid = true;
+            return;
+        }
+        m_need = lead.need;
+        m_low = lead.low;
+        m_high = lead.high;
+    }
+}
+
+bool IsValidUtf8(std::string_view bytes) {
+    Utf8Validator validator;
+    validator.Feed(bytes);
+    return validator.IsValid();
+}
+
+}  // namespace orvane

@@ -1,0 +1,30 @@
+// Whether bytes are well-formed UTF-8, checked in one go or piece by piece as a file streams in.
+#pragma once
+
+#include <string_view>
+
+namespace orvane {
+
+// Follows the bytes of one text through any number of pieces; a character may be split across
+// pieces. Well-formed means the shortest form of a scalar value: no overlong forms, no surrogates
+// (U+D800..U+DFFF), nothing above U+10FFFF, no stray continuation bytes, no sequence cut short.
+// NUL and the other control characters are well-formed.
+class Utf8Validator {
+public:
+    void Feed(std::string_view piece);
+    // Every byte so far fits, though the last character may still be waiting for its other bytes.
+    bool ValidSoFar() const { return !m_invalid; }
+    // Every byte fed makes well-formed UTF-8 and no character is left open at the end.
+    bool IsValid() const { return !m_invalid && m_need == 0; }
+
+private:
+    int m_need = 0;              // continuation bytes the open character still needs
+    unsigned char m_low = 0x80;  // the range the next continuation byte must lie in
+    unsigned char m_high = 0xBF;
+    bool m_invalid = false;
+};
+
+// The whole text is well-formed UTF-8 (plain ASCII and the empty text are).
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace orvane
