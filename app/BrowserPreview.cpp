@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
 #include <cstdlib>
@@ -36,10 +38,6 @@ BrowserPreview::UrlOpener& Opener() {
     return opener;
 }
 
-bool OpenUrl(const QUrl& url) {
-    return Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
-}
-
 QUrl UrlOfPath(const std::string& path) {
     return QUrl::fromEncoded(QByteArray::fromStdString(FileUrl(path)), QUrl::StrictMode);
 }
@@ -53,6 +51,14 @@ std::string DirectoryOf(const std::string& path) {
 }  // namespace
 
 BrowserPreview::~BrowserPreview() {
+    // Only the shell that waits for an opener ends here: the opener, and a browser it runs, go on.
+    for (const QPointer<QProcess>& process : m_openers) {
+        if (!process) continue;
+        process->disconnect();
+        process->kill();
+        process->waitForFinished(1000);
+        delete process.data();
+    }
     if (!m_directory.empty())
         QDir(QFile::decodeName(QByteArray::fromStdString(m_directory))).removeRecursively();
 }
@@ -83,9 +89,48 @@ void BrowserPreview::OnViewPreview() {
         if (!copy) return;
         path = std::move(*copy);
     }
-    if (!OpenUrl(UrlOfPath(path)))
-        ShowMessageBox(&m_frame, FormatMessage1(LoadString(IDS_PREVIEW_NO_BROWSER), doc.GetTitle()),
-                       MessageIcon::Warning);
+    Open(UrlOfPath(path), doc.GetTitle());
+}
+
+void BrowserPreview::ShowNoBrowser(const std::string& title) {
+    ShowMessageBox(&m_frame, FormatMessage1(LoadString(IDS_PREVIEW_NO_BROWSER), title), MessageIcon::Warning);
+}
+
+void BrowserPreview::Open(const QUrl& url, const std::string& title) {
+    if (Opener()) {
+        if (!Opener()(url)) ShowNoBrowser(title);
+        return;
+    }
+    // Qt starts xdg-open and counts that as success, so on a desktop with no browser at all the
+    // user would see nothing. A shell that waits for xdg-open brings its status back instead: not
+    // zero when it found no way to open the file or the way it found failed. The shell is the only
+    // child of this program, so ending the program ends the wait, never xdg-open or its browser.
+    const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
+    if (xdgOpen.isEmpty()) {
+        if (!QDesktopServices::openUrl(url)) ShowNoBrowser(title);
+        return;
+    }
+    auto* process = new QProcess(&m_frame);
+    process->setProgram("/bin/sh");
+    process->setArguments({"-c", "\"$0\" \"$1\" </dev/null >/dev/null 2>&1 & wait $!", xdgOpen,
+                           url.toString(QUrl::FullyEncoded)});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    process->setStandardErrorFile(QProcess::nullDevice());
+    m_openers.removeAll(nullptr);
+    m_openers.push_back(process);
+    QObject::connect(process, &QProcess::finished, process,
+                     [this, process, title](int code, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if (status == QProcess::NormalExit && code != 0) ShowNoBrowser(title);
+                     });
+    QObject::connect(process, &QProcess::errorOccurred, process,
+                     [this, process, title](QProcess::ProcessError error) {
+                         if (error != QProcess::FailedToStart) return;
+                         process->deleteLater();
+                         ShowNoBrowser(title);
+                     });
+    process->start();
 }
 
 FileError BrowserPreview::CopyDirectory(DocumentWindow& window, std::string& directory) {

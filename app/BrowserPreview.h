@@ -1,6 +1,8 @@
 // View > Preview in Browser: the active document in the desktop's web browser.
 #pragma once
 
+#include <QList>
+#include <QPointer>
 #include <functional>
 #include <optional>
 #include <string>
@@ -10,6 +12,7 @@
 
 class CMainFrame;
 class DocumentWindow;
+class QProcess;
 class QUrl;
 
 // Asked by the main frame after its own commands; the frame outlives it. A titled document that is
@@ -33,6 +36,10 @@ public:
 
 private:
     void OnViewPreview();
+    // Opens url in the desktop's browser; a failure, now or once the opener has ended, shows the
+    // message for the document titled title.
+    void Open(const QUrl& url, const std::string& title);
+    void ShowNoBrowser(const std::string& title);
     // Writes the window's copy and returns its path, or nothing once the failure has been shown.
     std::optional<std::string> WriteCopy(DocumentWindow& window);
     // The window's own directory for its copy, made when first needed; on a failure, directory is
@@ -41,6 +48,7 @@ private:
 
     CMainFrame& m_frame;
     orvane::PosixFileStore m_files;
-    std::string m_directory;  // the session's directory, once made
-    int m_windows = 0;        // windows that have had a directory of their own
+    std::string m_directory;              // the session's directory, once made
+    int m_windows = 0;                    // windows that have had a directory of their own
+    QList<QPointer<QProcess>> m_openers;  // openers still running, ended with this
 };

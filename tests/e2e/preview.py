@@ -87,9 +87,32 @@ def no_opener_is_told(case):
         check(app.saved_bytes() == b"x<P>plain", "the document after the message: %r" % app.saved_bytes())
 
 
+def failing_opener_is_told(case):
+    # xdg-open found, but no way to open the file: it says so with its status 3, as it does on a
+    # desktop without a browser.
+    scratch = scratch_dir()
+    bin_dir = os.path.join(scratch, "failing-bin")
+    os.makedirs(bin_dir, exist_ok=True)
+    path = os.path.join(bin_dir, "xdg-open")
+    with open(path, "w") as f:
+        f.write("#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n")
+    os.chmod(path, 0o755)
+    env = {"PATH": bin_dir + os.pathsep + os.environ["PATH"]}
+    with Orvane(fixture("failing.htm", b"<P>failing"), env=env) as app:
+        app.key("F12")
+        box = app.wait_window("Orvane")
+        app.key("Return")
+        app.wait_closed(box, "Orvane")
+        app.wait_main_focus()
+        app.key("x")
+        app.save()
+        check(app.saved_bytes() == b"x<P>failing", "the document after the message: %r" % app.saved_bytes())
+
+
 CASES = [
     {"name": "F12 on a modified document opens a private copy of its text", "run": modified_document_previews_a_copy},
     {"name": "F12 with no way to start a browser shows a message", "run": no_opener_is_told},
+    {"name": "F12 when xdg-open finds no browser shows a message", "run": failing_opener_is_told},
 ]
 
 if __name__ == "__main__":
