@@ -127,10 +127,6 @@ QsciScintilla* CreateEditControl(QWidget* parent) {
     edit->setTabWidth(8);
     edit->setIndentationsUseTabs(true);
     edit->setBraceMatching(QsciScintilla::NoBraceMatch);
-    // No annotations: QScintilla shows them by default, and while they show Scintilla lays out a
-    // wrapped line in full on every change to it, so each key typed into a long line (minified
-    // markup) would cost the whole line.
-    edit->setAnnotationDisplay(QsciScintilla::AnnotationHidden);
     edit->setAutoCompletionSource(QsciScintilla::AcsNone);
 
     // Long lines wrap at the window's edge; there is never a horizontal scroll bar.
