@@ -1,16 +1,20 @@
 // Tests of the profile: reading and writing one setting in a profile text with every other byte kept,
 // integers read as the old programs read them, and the profile file on disk.
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -402,6 +406,68 @@ TEST(Profile, RefusesWhatALineCannotHold) {
         MemoryProfile profile(start);
         EXPECT_FALSE(profile.WriteString(c.section, c.key, c.value)) << what;
         EXPECT_EQ(profile.Text(), start) << what;
+    }
+}
+
+// ---- A runaway file ----
+
+// The address space in use now, from the kernel's own account.
+std::size_t AddressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// A corrupt or runaway profile of millions of lines is read and written in the memory of the text and
+// of the one copy a write makes, with nothing kept for each line: the program reads every setting of
+// such a file at start-up, and memory for every line of a file of a billion line breaks ended it.
+TEST(ProfileText, AFileOfMillionsOfLinesTakesNoMemoryForEachLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than the limit here allows";
+#endif
+    constexpr std::size_t kSize = std::size_t{32} << 20;
+    const std::string line = "AutoInsertTags=1\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::string> found;  // AutoInsertTags in Settings
+        std::string set, removed;          // the text with it set to 0, and without it
+    };
+    const std::string breaks(kSize, '\n');
+    std::string keys = "[Settings]\n";
+    while (keys.size() + line.size() <= kSize) keys += line;
+    const std::string firstValueSet = "[Settings]\nAutoInsertTags=0";
+    const Case cases[] = {
+        {"line breaks", breaks, nullopt, breaks + "[Settings]\nAutoInsertTags=0\n", breaks},
+        {"one key again and again", keys, "1", firstValueSet + keys.substr(firstValueSet.size()),
+         "[Settings]\n"},
+    };
+    for (const Case& c : cases) {
+        // In a child, so that the limit binds nothing else: room for the results, none for a record of
+        // each of the millions of lines.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlim_t room = AddressSpaceInUse() + 3 * kSize + (std::size_t{64} << 20);
+            const rlimit limit{room, room};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+            try {
+                const bool right =
+                    FindProfileValue(c.text, "Settings", "AutoInsertTags") == c.found &&
+                    SetProfileValue(c.text, "Settings", "AutoInsertTags", "0") == c.set &&
+                    SetProfileValue(c.text, "Settings", "AutoInsertTags", nullopt) == c.removed;
+                ::_exit(right ? 0 : 1);
+            } catch (const std::bad_alloc&) {
+                ::_exit(2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << c.name;
+        const char* const outcomes[] = {"right", "a wrong result", "out of memory", "no limit could be set"};
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.name << ": " << outcomes[std::min(WEXITSTATUS(status), 3)];
     }
 }
 
