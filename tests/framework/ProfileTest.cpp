@@ -25,6 +25,7 @@
 #include "framework/ProfileFile.h"
 #include "framework/ProfilePath.h"
 #include "framework/ProfileText.h"
+#include "tests/support/FileFaults.h"
 
 namespace orvane {
 namespace {
@@ -552,14 +553,25 @@ TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNotWrittenOver) {
     EXPECT_EQ(Slurp(path / "inside"), "kept");
 }
 
+// A file its user may write but not read: as an ordinary user, since root reads whatever the bits say.
 TEST_F(ProfileFileTest, AFileWithoutReadPermissionIsNotWrittenOver) {
     const fs::path path = m_dir / "locked.ini";
     Spit(path, kFixture);
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0711), 0);  // the user passes through, and makes nothing in it
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), test::kOrdinaryUser, test::kOrdinaryUser), 0);
+    }
     fs::permissions(path, fs::perms::owner_write);
-    if (std::ifstream(path).is_open()) GTEST_SKIP() << "permission bits do not stop this user from reading";
-    ProfileFile profile(m_store, path.string());
-    EXPECT_EQ(profile.GetInt("Settings", "AutoInsertTags", 0), 0);
-    EXPECT_FALSE(profile.WriteInt("Settings", "AutoInsertTags", 1));
+    const std::optional<int> result = test::AsOrdinaryUser([&] {
+        if (std::ifstream(path).is_open()) return 3;
+        ProfileFile profile(m_store, path.string());
+        if (profile.GetInt("Settings", "AutoInsertTags", 0) != 0) return 1;
+        return profile.WriteInt("Settings", "AutoInsertTags", 1) ? 2 : 0;
+    });
+    ASSERT_TRUE(result.has_value()) << "the profile could not be used as an ordinary user";
+    if (*result == 3) GTEST_SKIP() << "permission bits do not stop this user from reading";
+    EXPECT_NE(*result, 1) << "a file that cannot be read gave its setting";
+    EXPECT_NE(*result, 2) << "a file that cannot be read was written";
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Slurp(path), kFixture);
 }
