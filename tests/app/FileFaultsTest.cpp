@@ -1,8 +1,9 @@
 // Tests of file faults in the real program: a save that the file system refuses (read-only, locked,
 // full, its directory gone or a directory in the file's place) leaves the old file whole, says why and
-// keeps the document modified, and the next save after the fault is cleared writes what the user sees;
-// a file deleted or changed by another program while open is saved as the user sees it; a profile that
-// cannot be written, or is not a profile at all, costs nothing and is met with silence.
+// keeps the document modified (closing it keeps it open), and the next save after the fault is cleared
+// writes what the user sees; a file deleted or changed by another program while open is saved as the
+// user sees it; a profile that cannot be written, or is not a profile at all, costs nothing and is met
+// with silence.
 #include <Qsci/qsciscintilla.h>
 #include <QDir>
 #include <QFile>
@@ -278,16 +279,33 @@ private slots:
         if (c.left == Left::NewFile && !names.contains("page.htm")) names << "page.htm";
         names.sort();
         const QString path = QString::fromStdString(window->Document().GetPathName());
+        const QString message = QString(c.message).replace("%1", path);
+        const bool saved = c.message.isEmpty();
         {
             MessageBoxes boxes;
             QVERIFY(frame.RunCommand(ID_FILE_SAVE));
             Settle();
-            QCOMPARE(boxes.texts, c.message.isEmpty() ? QStringList()
-                                                      : QStringList{QString(c.message).replace("%1", path)});
+            QCOMPARE(boxes.texts, saved ? QStringList() : QStringList{message});
         }
-        const bool saved = c.message.isEmpty();
         QCOMPARE(ActiveText(frame).IsModified(), !saved);
         QCOMPARE(frame.Route().Query(ID_FILE_SAVE).enabled, !saved);
+        if (!saved) {
+            // Closing it, with Yes to the question, meets the same failure: the window stays open with
+            // the text in it.
+            QStringList texts;
+            ModalDriver driver([&](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                if (!box) return modal->close(), void();
+                texts << box->text();
+                box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+            });
+            QVERIFY(frame.RunCommand(ID_FILE_CLOSE));
+            Settle();
+            QCOMPARE(texts, (QStringList{"Save Changes to page.htm?", message}));
+            QCOMPARE(m_app->Documents().Windows().size(), std::size_t(1));
+            QCOMPARE(QByteArray::fromStdString(ActiveText(frame).GetText()), seen);
+            QVERIFY(ActiveText(frame).IsModified());
+        }
         switch (c.left) {
             case Left::OldFile:
                 QVERIFY2(ReadOrMark(scene.file) == kDocument, "the old file is not whole");
