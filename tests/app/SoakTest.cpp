@@ -44,8 +44,8 @@ const std::map<std::uint16_t, const char*> kSkipped = {
     {ID_VIEW_PREVIEW, "opens the desktop's web browser"},
     {ID_EDIT_REPEAT, "repeats a search: left to the search commands' own tests"},
     {ID_EDIT_FIND_PREVIOUS, "repeats a search: left to the search commands' own tests"},
-    {ID_FILE_SAVE, "would write the file the closing question decides about"},
-    {ID_FILE_CLOSE, "the cycle closes every document at its end, answering the question"},
+    {ID_FILE_SAVE, "writes the file the closing question decides about"},
+    {ID_FILE_CLOSE, "closes the document: the cycle closes every one at its end, answering the question"},
 };
 
 // The document files: every kind of bytes a document may hold, and each file its own text.
