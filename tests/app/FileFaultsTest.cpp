@@ -239,11 +239,11 @@ private slots:
         CQuenView::m_bAutoInsertTags = 0;
     }
 
-    void saveFaultKeepsTheOldFileSaysWhyAndStaysModified_data() {
+    void saveLosesNothingWhateverHappenedToTheFile_data() {
         QTest::addColumn<int>("fault");
         for (std::size_t i = 0; i < std::size(kSaveFaults); ++i) QTest::newRow(kSaveFaults[i].name) << int(i);
     }
-    void saveFaultKeepsTheOldFileSaysWhyAndStaysModified() {
+    void saveLosesNothingWhateverHappenedToTheFile() {
         QFETCH(int, fault);
         const SaveFault& c = kSaveFaults[fault];
         Scene scene{m_dir.filePath("docs"), m_dir.filePath("docs/page.htm"), {}, {}};

@@ -169,12 +169,15 @@ def saves_killed_at_every_moment_leave_a_whole_file(case):
     expected = digest(doc, prefix=b"t")
     with Orvane(doc, name="later-save") as app:
         app.key("ctrl+Home", "t")
+        started = time.monotonic()
         app.key("ctrl+s")
         app.trace.expect("command %d ran" % SAVE, timeout=60)
+        took = time.monotonic() - started
         check(digest(doc) == expected, "the later save did not write the document as shown")
         check(temporaries(doc) == left, "the later save changed what was beside the document: %r -> %r"
               % (left, temporaries(doc)))
-    print("  a later save wrote the document whole; %d stale temporary file(s) stayed beside it" % len(left))
+    print("  a later save wrote the document whole in %.2f s; %d stale temporary file(s) stayed beside it"
+          % (took, len(left)))
 
 
 CASES = [
