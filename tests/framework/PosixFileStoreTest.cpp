@@ -2,17 +2,22 @@
 // whole.
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -398,6 +403,55 @@ TEST_F(PosixFileStoreTest, SaveOverADirectoryOrWithAnEmptyNameIsABadName) {
     EXPECT_TRUE(fs::is_directory(Path("sub")));
     EXPECT_EQ(m_store.Write("", "x"), FileError::BadName);
     EXPECT_EQ(m_store.Write(m_dir.string() + "/", "x"), FileError::BadName);
+}
+
+// A device, a pipe or a socket under the document's name is no document: it is refused and stays
+// what it was, and nothing is left beside it. (A rename would have put a file in its place, and
+// reported a save.)
+TEST_F(PosixFileStoreTest, SaveOverADeviceAPipeOrASocketIsABadNameAndLeavesItInPlace) {
+    struct Case {
+        const char* name;
+        mode_t type;
+        std::function<bool(const fs::path&)> make;  // false: not possible here
+    };
+    const Case cases[] = {
+        {"pipe", S_IFIFO, [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+        {"null device", S_IFCHR,
+         [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+        {"socket", S_IFSOCK,
+         [](const fs::path& p) {
+             const std::string name = p.string();
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (name.size() >= sizeof address.sun_path) return false;
+             std::copy(name.begin(), name.end(), address.sun_path);
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             const bool bound =
+                 fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (fd >= 0) ::close(fd);
+             return bound;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path node = Path(c.name);
+        if (!c.make(node)) {
+            std::cout << "  (no " << c.name << " can be made here)\n";
+            continue;
+        }
+        // Reached directly, and through a symbolic link that a save follows.
+        const fs::path link = Path(std::string(c.name) + " link.htm");
+        fs::create_symlink(node.filename(), link);
+        const auto before = Names(m_dir);
+        for (const fs::path& path : {node, link}) {
+            EXPECT_EQ(m_store.Write(path, "text"), FileError::BadName) << path;
+            struct stat st {};
+            ASSERT_EQ(::lstat(node.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, c.type) << "the " << c.name << " was replaced";
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+            EXPECT_EQ(Names(m_dir), before) << "the save left something in the directory";
+        }
+    }
 }
 
 TEST_F(PosixFileStoreTest, SaveKeepsTheModeOfAnExistingFile) {
