@@ -48,6 +48,12 @@ const std::map<std::uint16_t, const char*> kSkipped = {
     {ID_FILE_CLOSE, "closes the document: the cycle closes every one at its end, answering the question"},
 };
 
+// A string literal with its NUL bytes.
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
 // The document files: every kind of bytes a document may hold, and each file its own text.
 QByteArray FileBytes(int i) {
     QByteArray bytes = "<HTML>\r\n<!-- soak document " + QByteArray::number(i) + " -->\r\n";
@@ -56,7 +62,7 @@ QByteArray FileBytes(int i) {
             bytes += "<P>CRLF lines</P>\r\n<P>and more</P>\r\n";
             break;
         case 1:
-            bytes += QByteArray("LF only\nNUL\0here\0\0\n", 21);
+            bytes += Bytes("LF only\nNUL\0here\0\0\n");
             break;
         case 2:
             bytes += "not UTF-8: \xff\xfe \xc3( caf\xe9 \x80\r\n";
