@@ -78,9 +78,13 @@ bool CMainFrame::GetWindowPlacement(WindowPlacement& placement) const {
 }
 
 void CMainFrame::SetWindowPlacement(const WindowPlacement& placement) {
-    // Applied as read: Qt holds the size within the window's minimum, nothing checks the screen.
-    setGeometry(placement.left, placement.top, placement.right - placement.left,
-                placement.bottom - placement.top);
+    // Applied as read: Qt holds the size within the window's minimum, nothing checks that the window
+    // lies on the screen. Only its size is held to all the screens together, as the old desktops
+    // never sized a window beyond the screen: a damaged profile's rectangle of 65535 pixels square
+    // would take 17 GB for the window's picture before the program could start.
+    QSize size(placement.right - placement.left, placement.bottom - placement.top);
+    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->virtualSize());
+    setGeometry(placement.left, placement.top, size.width(), size.height());
     // Where a maximized window goes is the window manager's to say.
     m_placedByWindowManager = ShowStateOf(placement.showCmd) == WindowShowState::Maximized;
     ShowInState(ShowStateOf(placement.showCmd), placement.flags & WPF_RESTORETOMAXIMIZED);

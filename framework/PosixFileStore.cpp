@@ -201,7 +201,10 @@ FileError PosixFileStore::Write(const std::string& path, std::string_view bytes)
     struct stat st {};
     const bool exists = ::stat(target.c_str(), &st) == 0;
     if (exists) {
-        if (S_ISDIR(st.st_mode)) return FileError::BadName;
+        // Only a regular file is replaced. A directory, a device, a pipe or a socket of that name is
+        // no document, and a rename would put a file in its place: saved as /dev/null, the system's
+        // own null device.
+        if (!S_ISREG(st.st_mode)) return FileError::BadName;
         // Replacing by rename would also replace a file the user may not write: refuse as a
         // write in place would.
         if (::access(target.c_str(), W_OK) != 0) return FileErrorFromErrno(errno, true);

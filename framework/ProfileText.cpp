@@ -1,8 +1,6 @@
 // The text of a profile file: finding one key's value and setting or removing it, every other byte kept.
 #include "framework/ProfileText.h"
 
-#include <vector>
-
 namespace orvane {
 namespace {
 
@@ -35,18 +33,20 @@ struct Line {
     std::size_t end = 0;
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        const std::size_t newline = text.find('\n', begin);
-        const std::size_t stop = newline == std::string_view::npos ? text.size() : newline;
-        Line line{begin, stop, newline == std::string_view::npos ? stop : stop + 1};
-        if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
-        lines.push_back(line);
-        begin = line.end;
-    }
-    return lines;
+// The line that starts at begin, which is inside the text.
+Line LineAt(std::string_view text, std::size_t begin) {
+    const std::size_t newline = text.find('\n', begin);
+    const std::size_t stop = newline == std::string_view::npos ? text.size() : newline;
+    Line line{begin, stop, newline == std::string_view::npos ? stop : stop + 1};
+    if (line.contentEnd > begin && text[line.contentEnd - 1] == '\r') --line.contentEnd;
+    return line;
+}
+
+// The text's last line; the text is not empty.
+Line LastLine(std::string_view text) {
+    // The last byte may be the line end of the last line: the line before it ends earlier.
+    const std::size_t previous = text.size() < 2 ? std::string_view::npos : text.rfind('\n', text.size() - 2);
+    return LineAt(text, previous == std::string_view::npos ? 0 : previous + 1);
 }
 
 enum class LineKind { Other, Header, Key };
@@ -109,30 +109,43 @@ bool IsWritableKey(std::string_view key) {
            key.find('=') == std::string_view::npos;
 }
 
-// Where the first section of that name is, and the lines of key in it.
-struct SectionScan {
-    bool found = false;
-    Line header;
-    std::vector<Line> keyLines;   // the lines of the key asked for, in order
-    std::optional<Line> lastKey;  // the section's last key line of any name
-};
-
-SectionScan ScanSection(std::string_view text, const std::vector<Line>& lines, std::string_view section,
-                        std::string_view key) {
-    SectionScan scan;
-    for (const Line& line : lines) {
+// Calls visit(line, parsed) for each key line of the first section of that name, in order, until
+// visit returns false; gives that section's header line, or nothing when there is no such section.
+// The lines are walked one at a time: a file of millions of lines costs no memory for them.
+template <class Visit>
+std::optional<Line> ForEachKeyOfSection(std::string_view text, std::string_view section, Visit visit) {
+    std::optional<Line> header;
+    for (std::size_t begin = 0; begin < text.size();) {
+        const Line line = LineAt(text, begin);
+        begin = line.end;
         const ParsedLine parsed = ParseLine(Content(text, line));
         if (parsed.kind == LineKind::Header) {
-            if (scan.found) break;
-            if (SameName(parsed.name, section)) {
-                scan.found = true;
-                scan.header = line;
-            }
-        } else if (parsed.kind == LineKind::Key && scan.found) {
-            scan.lastKey = line;
-            if (SameName(parsed.name, key)) scan.keyLines.push_back(line);
+            if (header) break;
+            if (SameName(parsed.name, section)) header = line;
+        } else if (parsed.kind == LineKind::Key && header) {
+            if (!visit(line, parsed)) break;
         }
     }
+    return header;
+}
+
+// Where the first section of that name is, and the first line of key in it.
+struct SectionScan {
+    std::optional<Line> header;
+    std::optional<Line> keyLine;  // the first line of the key asked for
+    std::optional<Line> lastKey;  // the section's last key line of any name, when the key is not there
+};
+
+SectionScan ScanSection(std::string_view text, std::string_view section, std::string_view key) {
+    SectionScan scan;
+    scan.header = ForEachKeyOfSection(text, section, [&](const Line& line, const ParsedLine& parsed) {
+        if (SameName(parsed.name, key)) {
+            scan.keyLine = line;
+            return false;
+        }
+        scan.lastKey = line;
+        return true;
+    });
     return scan;
 }
 
@@ -156,9 +169,9 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
     section = TrimBlanks(section);
     key = TrimBlanks(key);
     if (section.empty() || key.empty()) return std::nullopt;
-    const SectionScan scan = ScanSection(text, SplitLines(text), section, key);
-    if (scan.keyLines.empty()) return std::nullopt;
-    const std::string_view content = Content(text, scan.keyLines.front());
+    const SectionScan scan = ScanSection(text, section, key);
+    if (!scan.keyLine) return std::nullopt;
+    const std::string_view content = Content(text, *scan.keyLine);
     return std::string(StoredValue(content, ParseLine(content)));
 }
 
@@ -169,8 +182,6 @@ std::optional<std::string> SetProfileValue(std::string_view text, std::string_vi
     if (!IsWritableSection(section) || !IsWritableKey(key)) return std::nullopt;
     if (value && HoldsAny(*value, kLineBreaksAndNul)) return std::nullopt;
 
-    const std::vector<Line> lines = SplitLines(text);
-    const SectionScan scan = ScanSection(text, lines, section, key);
     const std::string_view newline = NewlineOf(text);
 
     if (!value) {
@@ -178,28 +189,32 @@ std::optional<std::string> SetProfileValue(std::string_view text, std::string_vi
         std::string result;
         result.reserve(text.size());
         std::size_t kept = 0;
-        for (const Line& line : scan.keyLines) {
-            result.append(text.substr(kept, line.begin - kept));
-            kept = line.end;
-        }
+        ForEachKeyOfSection(text, section, [&](const Line& line, const ParsedLine& parsed) {
+            if (SameName(parsed.name, key)) {
+                result.append(text.substr(kept, line.begin - kept));
+                kept = line.end;
+            }
+            return true;
+        });
         result.append(text.substr(kept));
         return result;
     }
 
+    const SectionScan scan = ScanSection(text, section, key);
     const std::string keyLine = std::string(key) + '=' + EncodedValue(*value);
-    if (!scan.found) {
+    if (!scan.header) {
         std::string result(text);
         EndLastLine(result, newline);
-        if (!lines.empty() && !TrimBlanks(Content(text, lines.back())).empty()) result.append(newline);
+        if (!text.empty() && !TrimBlanks(Content(text, LastLine(text))).empty()) result.append(newline);
         result.append("[").append(section).append("]").append(newline);
         result.append(keyLine).append(newline);
         return result;
     }
 
-    if (!scan.keyLines.empty()) {
+    if (scan.keyLine) {
         // The key keeps its spelling and the blanks around '='; only the value and its trailing
         // blanks change, and the line keeps its own line end.
-        const Line& line = scan.keyLines.front();
+        const Line& line = *scan.keyLine;
         const std::string_view content = Content(text, line);
         std::size_t valueStart = ParseLine(content).valueBegin;
         while (valueStart < content.size() && IsBlank(content[valueStart])) ++valueStart;
@@ -211,7 +226,7 @@ std::optional<std::string> SetProfileValue(std::string_view text, std::string_vi
 
     // A new key goes after the section's last key line, so the blank lines that part it from the
     // next section stay after it.
-    const Line& anchor = scan.lastKey ? *scan.lastKey : scan.header;
+    const Line& anchor = scan.lastKey ? *scan.lastKey : *scan.header;
     std::string result(text.substr(0, anchor.end));
     EndLastLine(result, newline);
     result.append(keyLine).append(newline);

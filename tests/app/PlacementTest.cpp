@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -98,6 +99,31 @@ private slots:
         else
             QVERIFY(frame.normalGeometry() != kStored);
         QCOMPARE(StoredPlacement(m_ini), stored.trimmed());  // start-up leaves the stored text alone
+    }
+
+    // A rectangle larger than the desktop (a damaged profile) has its size held to all the screens
+    // together: the window's picture alone would otherwise take gigabytes.
+    void aRectangleLargerThanTheDesktopIsHeldToItsSize_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QRect>("asRead");
+        QTest::newRow("every coordinate at its end")
+            << QByteArray("0,1,-1,-1,-1,-1,-32768,-32768,32767,32767") << QRect(-32768, -32768, 65535, 65535);
+        QTest::newRow("wider, minimized")
+            << QByteArray("0,2,-1,-1,-1,-1,0,0,32767,300") << QRect(0, 0, 32767, 300);
+        QTest::newRow("taller, maximized")
+            << QByteArray("2,3,-1,-1,-1,-1,10,20,500,30000") << QRect(10, 20, 490, 29980);
+    }
+    void aRectangleLargerThanTheDesktopIsHeldToItsSize() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QRect, asRead);
+        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
+        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        QVERIFY(m_app->InitInstance());
+        CMainFrame& frame = *m_app->MainFrame();
+        Settle();
+        QVERIFY(frame.isVisible());
+        QVERIFY(frame.screen());
+        QCOMPARE(frame.normalGeometry().size(), asRead.size().boundedTo(frame.screen()->virtualSize()));
     }
 
     // Restoring a window that started maximized or minimized gives the stored normal rectangle.

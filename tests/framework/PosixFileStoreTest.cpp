@@ -1,23 +1,23 @@
 // Tests of document files on disk: bytes kept exactly, failures named, and a failed save leaving the old file
 // whole.
 #include <fcntl.h>
-#include <grp.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <iterator>
 #include <optional>
 #include <set>
@@ -26,11 +26,15 @@
 #include <vector>
 
 #include "framework/PosixFileStore.h"
+#include "tests/support/FileFaults.h"
 
 namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::FillUp;
+using test::Mount;
+using test::Unwritable;
 
 // A string literal with its NUL bytes.
 template <std::size_t N>
@@ -183,15 +187,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ReadCase{"EmptyPath", "", FileError::BadName}),
     [](const ::testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
-TEST_F(PosixFileStoreTest, UnreadableFileReadsAsReadDenied) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root reads files whatever their permission bits";
-    const fs::path file = Path("secret.htm");
-    Spit(file, "text");
-    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
-    RecordingSink sink;
-    EXPECT_EQ(m_store.Read(file, sink), FileError::ReadDenied);
-}
-
 // Stops a read once it has been told the size: no test reads a gigabyte to see it accepted.
 class StopAtBegin : public RecordingSink {
 public:
@@ -247,70 +242,6 @@ INSTANTIATE_TEST_SUITE_P(Store, ReadSizeLimit,
                              return std::string(info.param.name);
                          });
 
-// Makes a directory (nothing can be created or renamed in it) or a file unwritable, for root too:
-// the immutable flag where the file system has it, else (not root) permission bits. Undone when it
-// goes.
-class Unwritable {
-public:
-    explicit Unwritable(const fs::path& path) : m_path(path) {
-        if (SetImmutable(true)) {
-            m_immutable = true;
-            return;
-        }
-        struct stat st {};
-        if (::geteuid() != 0 && ::stat(path.c_str(), &st) == 0 &&
-            ::chmod(path.c_str(), st.st_mode & 07555) == 0) {
-            m_mode = st.st_mode & 07777;
-            m_chmodded = true;
-        }
-    }
-    ~Unwritable() {
-        if (m_immutable) (void)SetImmutable(false);
-        if (m_chmodded) (void)::chmod(m_path.c_str(), m_mode);
-    }
-    Unwritable(const Unwritable&) = delete;
-    Unwritable& operator=(const Unwritable&) = delete;
-    bool Works() const { return m_immutable || m_chmodded; }
-
-private:
-    bool SetImmutable(bool on) const {
-        const int fd = ::open(m_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return false;
-        int flags = 0;
-        bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        if (done) {
-            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-            done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        }
-        ::close(fd);
-        return done;
-    }
-
-    fs::path m_path;
-    bool m_immutable = false, m_chmodded = false;
-    mode_t m_mode = 0;
-};
-
-// The directory bound read-only onto itself: a read-only file system. Needs the right to mount.
-class ReadOnlyMount {
-public:
-    explicit ReadOnlyMount(const fs::path& dir) : m_dir(dir) {
-        if (::mount(dir.c_str(), dir.c_str(), nullptr, MS_BIND, nullptr) != 0) return;
-        m_mounted = true;
-        m_readOnly = ::mount(nullptr, dir.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) == 0;
-    }
-    ~ReadOnlyMount() {
-        if (m_mounted) (void)::umount2(m_dir.c_str(), MNT_DETACH);
-    }
-    ReadOnlyMount(const ReadOnlyMount&) = delete;
-    ReadOnlyMount& operator=(const ReadOnlyMount&) = delete;
-    bool Works() const { return m_readOnly; }
-
-private:
-    fs::path m_dir;
-    bool m_mounted = false, m_readOnly = false;
-};
-
 // The old file is whole, nothing was added beside it, and the failure has its kind.
 void ExpectFailedSaveKeptOldFile(FileError got, FileError want, const fs::path& file, const std::string& old,
                                  const fs::path& dir, const std::set<std::string>& namesBefore) {
@@ -343,7 +274,7 @@ TEST_F(PosixFileStoreTest, SaveOnAReadOnlyFileSystemFailsAsWriteDeniedAndKeepsTh
     const fs::path file = dir / "page.htm";
     Spit(file, kFixture);
     const auto before = Names(dir);
-    ReadOnlyMount readOnly(dir);
+    const Mount readOnly = Mount::ReadOnly(dir);
     if (!readOnly.Works()) GTEST_SKIP() << "no right here to mount a read-only file system";
     ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, kFixture, dir,
                                 before);
@@ -401,6 +332,59 @@ TEST_F(PosixFileStoreTest, SaveInPlaceThatCannotHaveItsSpaceKeepsTheOldFile) {
                                 kFixture, dir, before);
 }
 
+struct FullCase {
+    const char* name;
+    bool inPlace;          // the directory admits no new file, so the file is rewritten where it is
+    std::ptrdiff_t grows;  // the new text's length against the old one's
+    FileError error;
+};
+
+void PrintTo(const FullCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class SaveOnAFullFileSystem : public PosixFileStoreTest, public ::testing::WithParamInterface<FullCase> {};
+
+// A file system with no room left, its own small one: a replacing save needs room for the whole new
+// file beside the old one, and fails before the old file changes; a save in place needs room only for
+// what the file grows by.
+TEST_P(SaveOnAFullFileSystem, FailsAsDiskFullAndKeepsTheOldFileOrSavesWhatFits) {
+    const FullCase& c = GetParam();
+    const fs::path dir = Path("small");
+    fs::create_directory(dir);
+    constexpr std::size_t kRoom = 256 * 1024;
+    const Mount small = Mount::Small(dir, kRoom);
+    if (!small.Works()) GTEST_SKIP() << "no right here to mount a file system of its own";
+    std::string old;
+    while (old.size() < 16 * 1024) old += kFixture;
+    const fs::path file = dir / "page.htm";
+    Spit(file, old);
+    ASSERT_TRUE(FillUp(dir / "filler", kRoom)) << "the file system did not fill up";
+    const auto before = Names(dir);
+    std::optional<Unwritable> lock;
+    if (c.inPlace) {
+        lock.emplace(dir);
+        if (!lock->Works()) GTEST_SKIP() << "no way here to make a directory unwritable for root";
+    }
+    const std::string fresh = c.grows >= 0 ? old + std::string(static_cast<std::size_t>(c.grows), 'n')
+                                           : old.substr(0, old.size() + c.grows);
+
+    const FileError error = m_store.Write(file, fresh);
+    lock.reset();
+    EXPECT_EQ(error, c.error);
+    EXPECT_TRUE(Slurp(file) == (error == FileError::None ? fresh : old)) << "the file holds a mix or a part";
+    EXPECT_EQ(Names(dir), before) << "the save left something in the directory";
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, SaveOnAFullFileSystem,
+                         ::testing::Values(FullCase{"LongerReplaced", false, 64 * 1024, FileError::DiskFull},
+                                           FullCase{"ShorterReplaced", false, -4096, FileError::DiskFull},
+                                           FullCase{"LongerInPlace", true, 64 * 1024, FileError::DiskFull},
+                                           FullCase{"ShorterInPlace", true, -4096, FileError::None}),
+                         [](const ::testing::TestParamInfo<FullCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
 // The old file is replaced, not rewritten in place: a reader that has it open still sees the old bytes.
 TEST_F(PosixFileStoreTest, SaveReplacesTheFileInsteadOfRewritingIt) {
     const fs::path file = Path("page.htm");
@@ -419,6 +403,55 @@ TEST_F(PosixFileStoreTest, SaveOverADirectoryOrWithAnEmptyNameIsABadName) {
     EXPECT_TRUE(fs::is_directory(Path("sub")));
     EXPECT_EQ(m_store.Write("", "x"), FileError::BadName);
     EXPECT_EQ(m_store.Write(m_dir.string() + "/", "x"), FileError::BadName);
+}
+
+// A device, a pipe or a socket under the document's name is no document: it is refused and stays
+// what it was, and nothing is left beside it. (A rename would have put a file in its place, and
+// reported a save.)
+TEST_F(PosixFileStoreTest, SaveOverADeviceAPipeOrASocketIsABadNameAndLeavesItInPlace) {
+    struct Case {
+        const char* name;
+        mode_t type;
+        std::function<bool(const fs::path&)> make;  // false: not possible here
+    };
+    const Case cases[] = {
+        {"pipe", S_IFIFO, [](const fs::path& p) { return ::mkfifo(p.c_str(), 0644) == 0; }},
+        {"null device", S_IFCHR,
+         [](const fs::path& p) { return ::mknod(p.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0; }},
+        {"socket", S_IFSOCK,
+         [](const fs::path& p) {
+             const std::string name = p.string();
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             if (name.size() >= sizeof address.sun_path) return false;
+             std::copy(name.begin(), name.end(), address.sun_path);
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             const bool bound =
+                 fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+             if (fd >= 0) ::close(fd);
+             return bound;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path node = Path(c.name);
+        if (!c.make(node)) {
+            std::cout << "  (no " << c.name << " can be made here)\n";
+            continue;
+        }
+        // Reached directly, and through a symbolic link that a save follows.
+        const fs::path link = Path(std::string(c.name) + " link.htm");
+        fs::create_symlink(node.filename(), link);
+        const auto before = Names(m_dir);
+        for (const fs::path& path : {node, link}) {
+            EXPECT_EQ(m_store.Write(path, "text"), FileError::BadName) << path;
+            struct stat st {};
+            ASSERT_EQ(::lstat(node.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & S_IFMT, c.type) << "the " << c.name << " was replaced";
+            EXPECT_TRUE(fs::is_symlink(fs::symlink_status(link)));
+            EXPECT_EQ(Names(m_dir), before) << "the save left something in the directory";
+        }
+    }
 }
 
 TEST_F(PosixFileStoreTest, SaveKeepsTheModeOfAnExistingFile) {
@@ -494,29 +527,37 @@ INSTANTIATE_TEST_SUITE_P(Store, SaveOverOldFile,
                                     (std::get<1>(info.param) ? "InPlace" : "Replaced");
                          });
 
-// The saves of a user without root's rights, whose permission bits bind them. As root, the save runs
-// in a child process as this user, and the files are made theirs.
-constexpr uid_t kOrdinaryUser = 65534;
+// Reads and saves of a user without root's rights, whose permission bits bind them. As root, the call
+// runs in a child process as this user, and the files are made theirs.
+using test::kOrdinaryUser;
 
-std::optional<FileError> SaveAsOrdinaryUser(const std::function<FileError()>& save) {
-    if (::geteuid() != 0) return save();
-    const pid_t child = ::fork();
-    if (child == 0) {
-        if (::setgroups(0, nullptr) != 0 || ::setgid(kOrdinaryUser) != 0 || ::setuid(kOrdinaryUser) != 0)
-            ::_exit(100);
-        ::_exit(static_cast<int>(save()));
-    }
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
-        WEXITSTATUS(status) >= 100)
-        return std::nullopt;
-    return static_cast<FileError>(WEXITSTATUS(status));
+std::optional<FileError> StoreAsOrdinaryUser(const std::function<FileError()>& save) {
+    const std::optional<int> result = test::AsOrdinaryUser([&] { return static_cast<int>(save()); });
+    if (!result) return std::nullopt;
+    return static_cast<FileError>(*result);
 }
 
 void GiveToOrdinaryUser(const fs::path& path) {
     if (::geteuid() == 0) {
         ASSERT_EQ(::chown(path.c_str(), kOrdinaryUser, kOrdinaryUser), 0) << path;
     }
+}
+
+// As an ordinary user: root reads files whatever their permission bits say.
+TEST_F(PosixFileStoreTest, UnreadableFileReadsAsReadDenied) {
+    // The user must be able to pass through the test directory.
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0711), 0);
+    const fs::path file = Path("secret.htm");
+    Spit(file, "text");
+    GiveToOrdinaryUser(file);
+    ASSERT_EQ(::chmod(file.c_str(), 0200), 0);
+    const std::optional<FileError> error = StoreAsOrdinaryUser([&] {
+        RecordingSink sink;
+        const FileError read = m_store.Read(file, sink);
+        return sink.bytes.empty() ? read : FileError::None;
+    });
+    ASSERT_TRUE(error.has_value()) << "the read could not be run as an ordinary user";
+    EXPECT_EQ(*error, FileError::ReadDenied);
 }
 
 struct UserCase {
@@ -551,7 +592,7 @@ TEST_P(SaveAsUser, WritesWhatTheUserMayWriteAndKeepsTheMode) {
     ASSERT_EQ(::chmod(dir.c_str(), c.dirMode), 0);
 
     const std::optional<FileError> error =
-        SaveAsOrdinaryUser([&] { return m_store.Write(file, "new text"); });
+        StoreAsOrdinaryUser([&] { return m_store.Write(file, "new text"); });
     ::chmod(dir.c_str(), 0755);
     ASSERT_TRUE(error.has_value()) << "the save could not be run as an ordinary user";
     EXPECT_EQ(*error, c.error);

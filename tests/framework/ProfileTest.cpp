@@ -1,16 +1,20 @@
 // Tests of the profile: reading and writing one setting in a profile text with every other byte kept,
 // integers read as the old programs read them, and the profile file on disk.
 #include <pwd.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +25,7 @@
 #include "framework/ProfileFile.h"
 #include "framework/ProfilePath.h"
 #include "framework/ProfileText.h"
+#include "tests/support/FileFaults.h"
 
 namespace orvane {
 namespace {
@@ -405,6 +410,68 @@ TEST(Profile, RefusesWhatALineCannotHold) {
     }
 }
 
+// ---- A runaway file ----
+
+// The address space in use now, from the kernel's own account.
+std::size_t AddressSpaceInUse() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
+    return 0;
+}
+
+// A corrupt or runaway profile of millions of lines is read and written in the memory of the text and
+// of the one copy a write makes, with nothing kept for each line: the program reads every setting of
+// such a file at start-up, and memory for every line of a file of a billion line breaks ended it.
+TEST(ProfileText, AFileOfMillionsOfLinesTakesNoMemoryForEachLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves far more address space than the limit here allows";
+#endif
+    constexpr std::size_t kSize = std::size_t{32} << 20;
+    const std::string line = "AutoInsertTags=1\n";
+    struct Case {
+        const char* name;
+        std::string text;
+        std::optional<std::string> found;  // AutoInsertTags in Settings
+        std::string set, removed;          // the text with it set to 0, and without it
+    };
+    const std::string breaks(kSize, '\n');
+    std::string keys = "[Settings]\n";
+    while (keys.size() + line.size() <= kSize) keys += line;
+    const std::string firstValueSet = "[Settings]\nAutoInsertTags=0";
+    const Case cases[] = {
+        {"line breaks", breaks, nullopt, breaks + "[Settings]\nAutoInsertTags=0\n", breaks},
+        {"one key again and again", keys, "1", firstValueSet + keys.substr(firstValueSet.size()),
+         "[Settings]\n"},
+    };
+    for (const Case& c : cases) {
+        // In a child, so that the limit binds nothing else: room for the results, none for a record of
+        // each of the millions of lines.
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const rlim_t room = AddressSpaceInUse() + 3 * kSize + (std::size_t{64} << 20);
+            const rlimit limit{room, room};
+            if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(3);
+            try {
+                const bool right =
+                    FindProfileValue(c.text, "Settings", "AutoInsertTags") == c.found &&
+                    SetProfileValue(c.text, "Settings", "AutoInsertTags", "0") == c.set &&
+                    SetProfileValue(c.text, "Settings", "AutoInsertTags", nullopt) == c.removed;
+                ::_exit(right ? 0 : 1);
+            } catch (const std::bad_alloc&) {
+                ::_exit(2);
+            }
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status)) << c.name;
+        const char* const outcomes[] = {"right", "a wrong result", "out of memory", "no limit could be set"};
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.name << ": " << outcomes[std::min(WEXITSTATUS(status), 3)];
+    }
+}
+
 // ---- The profile file on disk ----
 
 std::string Slurp(const fs::path& path) {
@@ -486,14 +553,25 @@ TEST_F(ProfileFileTest, AFileThatCannotBeReadIsNotWrittenOver) {
     EXPECT_EQ(Slurp(path / "inside"), "kept");
 }
 
+// A file its user may write but not read: as an ordinary user, since root reads whatever the bits say.
 TEST_F(ProfileFileTest, AFileWithoutReadPermissionIsNotWrittenOver) {
     const fs::path path = m_dir / "locked.ini";
     Spit(path, kFixture);
+    ASSERT_EQ(::chmod(m_dir.c_str(), 0711), 0);  // the user passes through, and makes nothing in it
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(path.c_str(), test::kOrdinaryUser, test::kOrdinaryUser), 0);
+    }
     fs::permissions(path, fs::perms::owner_write);
-    if (std::ifstream(path).is_open()) GTEST_SKIP() << "permission bits do not stop this user from reading";
-    ProfileFile profile(m_store, path.string());
-    EXPECT_EQ(profile.GetInt("Settings", "AutoInsertTags", 0), 0);
-    EXPECT_FALSE(profile.WriteInt("Settings", "AutoInsertTags", 1));
+    const std::optional<int> result = test::AsOrdinaryUser([&] {
+        if (std::ifstream(path).is_open()) return 3;
+        ProfileFile profile(m_store, path.string());
+        if (profile.GetInt("Settings", "AutoInsertTags", 0) != 0) return 1;
+        return profile.WriteInt("Settings", "AutoInsertTags", 1) ? 2 : 0;
+    });
+    ASSERT_TRUE(result.has_value()) << "the profile could not be used as an ordinary user";
+    if (*result == 3) GTEST_SKIP() << "permission bits do not stop this user from reading";
+    EXPECT_NE(*result, 1) << "a file that cannot be read gave its setting";
+    EXPECT_NE(*result, 2) << "a file that cannot be read was written";
     fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(Slurp(path), kFixture);
 }

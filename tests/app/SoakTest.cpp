@@ -1,0 +1,280 @@
+// Soak test of the real program under a real X server: two cycles, each opening 200 documents (files with
+// CRLF and bare line breaks, NUL bytes, bytes that are not UTF-8, no final line break), running in each
+// every command of the document menus that leaves the program and the machine alone, opening and
+// cancelling every dialog among them, typing, and closing them all with Yes to the save question for some
+// and No for the others. Nothing may crash, every file must hold what its answer says, and the second
+// cycle may not grow the resident memory by 5 % or more over the first.
+#include <malloc.h>
+
+#include <Qsci/qsciscintilla.h>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <chrono>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "app/resources/CommandIds.h"
+#include "app/resources/DialogTemplates.h"
+#include "dialogs/TemplateDialog.h"
+#include "tests/app/AppFixture.h"
+#include "tests/app/resources/MenuWalk.h"
+
+using namespace orvane;
+using namespace orvane::test;
+
+namespace {
+
+constexpr int kDocuments = 200;
+constexpr int kCycles = 2;
+
+// The commands of the menus the walk leaves out, and why.
+const std::map<std::uint16_t, const char*> kSkipped = {
+    {ID_APP_EXIT, "leaves the program"},
+    {ID_FILE_PRINT, "prints"},
+    {ID_FILE_PRINT_PREVIEW, "prints, into a preview window"},
+    {ID_FILE_PRINT_SETUP, "opens the printer system's set-up"},
+    {ID_VIEW_PREVIEW, "opens the desktop's web browser"},
+    {ID_EDIT_REPEAT, "repeats a search: left to the search commands' own tests"},
+    {ID_EDIT_FIND_PREVIOUS, "repeats a search: left to the search commands' own tests"},
+    {ID_FILE_SAVE, "writes the file the closing question decides about"},
+    {ID_FILE_CLOSE, "closes the document: the cycle closes every one at its end, answering the question"},
+};
+
+// A string literal with its NUL bytes.
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
+// The document files: every kind of bytes a document may hold, and each file its own text.
+QByteArray FileBytes(int i) {
+    QByteArray bytes = "<HTML>\r\n<!-- soak document " + QByteArray::number(i) + " -->\r\n";
+    switch (i % 5) {
+        case 0:
+            bytes += "<P>CRLF lines</P>\r\n<P>and more</P>\r\n";
+            break;
+        case 1:
+            bytes += Bytes("LF only\nNUL\0here\0\0\n");
+            break;
+        case 2:
+            bytes += "not UTF-8: \xff\xfe \xc3( caf\xe9 \x80\r\n";
+            break;
+        case 3:
+            bytes += "bare CR\rmixed\nCRLF\r\nno final line break";
+            break;
+        case 4:
+            bytes += QByteArray(8 * 1024, 'x') + "\r\nlong line above";
+            break;
+    }
+    return bytes;
+}
+
+QString FileName(int i) {
+    return QString("soak-%1.htm").arg(i, 3, 10, QChar('0'));
+}
+
+// Yes to the save question for every third document, No for the others.
+bool AnswerYes(int i) {
+    return i % 3 == 0;
+}
+
+// The resident memory of this process now, in kB.
+long ResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+// The captions of the attribute dialogs: every one must be opened in every document.
+QSet<QString> AttributeDialogCaptions() {
+    QSet<QString> info;
+    for (const DialogTemplate& t : InfoDialogTemplates()) info << QString::fromUtf8(t.caption);
+    QSet<QString> captions;
+    for (const DialogTemplate* t : AllDialogTemplates())
+        if (!info.contains(QString::fromUtf8(t->caption))) captions << QString::fromUtf8(t->caption);
+    return captions;
+}
+
+// Answers every modal window as soon as it is shown, from inside its own event loop: a dialog is
+// cancelled with its Cancel button (else rejected), a message box gets the answer `answer` gives for it.
+class ModalAnswerer : public QObject {
+public:
+    std::function<QMessageBox::StandardButton(const QString& text)> answer;
+    QStringList captions;  // of the dialogs seen, until the test clears them
+    QStringList messages;  // of the message boxes seen
+
+    ModalAnswerer() { qApp->installEventFilter(this); }
+    ~ModalAnswerer() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* window = static_cast<QWidget*>(watched);
+        if (!window->isWindow() || !window->isModal()) return false;
+        QPointer<QWidget> shown(window);
+        QMetaObject::invokeMethod(
+            this,
+            [this, shown] {
+                if (shown && shown->isVisible()) Answer(shown);
+            },
+            Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void Answer(QWidget* window) {
+        if (auto* box = qobject_cast<QMessageBox*>(window)) {
+            messages << box->text();
+            const QMessageBox::StandardButton button = answer ? answer(box->text()) : QMessageBox::NoButton;
+            if (QAbstractButton* b = box->button(button)) return b->click();
+            return box->close(), void();
+        }
+        captions << window->windowTitle();
+        if (auto* dialog = qobject_cast<TemplateDialog*>(window)) {
+            if (auto* cancel = qobject_cast<QPushButton*>(dialog->Control(kIdCancel))) return cancel->click();
+        }
+        if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->reject();
+        window->close();
+    }
+};
+
+}  // namespace
+
+class SoakTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        for (const MenuItemAt& item : WalkMenu(IDR_HTMLTYPE).items)
+            if (!kSkipped.count(item.entry->command)) m_commands.push_back(item.entry->command);
+        QVERIFY(m_commands.size() > 100);
+        for (const auto& [id, why] : kSkipped) qInfo("left out: command %d, which %s", id, why);
+        m_app = StartApp();
+        QVERIFY(m_app);
+        m_frame = m_app->MainFrame();
+    }
+    void cleanupTestCase() { StopApp(m_app); }
+
+    void twoCyclesOf200DocumentsLoseNothingAndDoNotGrow() {
+        qInfo("VmRSS before the first cycle: %ld kB", ResidentKb());
+        std::vector<long> resident;
+        for (int cycle = 1; cycle <= kCycles; ++cycle) {
+            const auto start = std::chrono::steady_clock::now();
+            RunCycle();
+            if (QTest::currentTestFailed()) return;
+            // The event loop settled: deleted windows gone, timers and queued updates run.
+            for (int i = 0; i < 5; ++i) Settle();
+            QTest::qWait(300);
+            Settle();
+            resident.push_back(ResidentKb());
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            qInfo("cycle %d: %d documents in %.1f s, VmRSS after it %ld kB", cycle, kDocuments, seconds,
+                  resident.back());
+        }
+        const double growth = double(resident[1] - resident[0]) / double(resident[0]);
+        qInfo("growth of the second cycle over the first: %+.2f %%", growth * 100);
+        // How much of it the allocator only keeps for reuse: given back, what is left is in use.
+        ::malloc_trim(0);
+        qInfo("VmRSS after the allocator gave back its free memory: %ld kB", ResidentKb());
+        QVERIFY2(growth < 0.05,
+                 qPrintable(QString("VmRSS grew from %1 kB to %2 kB").arg(resident[0]).arg(resident[1])));
+    }
+
+private:
+    void RunCycle() {
+        CQuenView::m_bAutoInsertTags = 0;
+        std::vector<QString> paths;
+        for (int i = 0; i < kDocuments; ++i) {
+            paths.push_back(m_dir.filePath(FileName(i)));
+            QVERIFY(WriteAll(paths.back(), FileBytes(i)));
+        }
+        const QSet<QString> attributeDialogs = AttributeDialogCaptions();
+        QCOMPARE(attributeDialogs.size(), 29);
+
+        ModalAnswerer modals;
+        for (int i = 0; i < kDocuments; ++i) {
+            DocumentWindow* window = m_app->Documents().OpenDocumentFile(Std(paths[i]));
+            QVERIFY2(window, qPrintable(paths[i]));
+            Settle();
+            WalkTheMenus(*window);
+            // The user keeps the window they work in maximized: with the windows tiled, every later
+            // document would open tiled too, and each command would repaint all of them.
+            window->showMaximized();
+            if (QTest::currentTestFailed()) return;
+            QTest::keyClicks(&window->EditControl(), QString("typed into %1").arg(i));
+            const QSet<QString> seen(modals.captions.begin(), modals.captions.end());
+            QVERIFY2(seen.contains(attributeDialogs),
+                     qPrintable(QString("document %1 did not open every attribute dialog").arg(i)));
+            QVERIFY2(modals.messages.isEmpty(), qPrintable(modals.messages.join(" | ")));
+            modals.captions.clear();
+        }
+        QCOMPARE(int(m_app->Documents().Windows().size()), kDocuments);
+
+        // Every document is closed from its File menu and asked about.
+        std::map<QString, QByteArray> shown;  // by file name: the text as the user saw it at the end
+        for (DocumentWindow* window : m_app->Documents().Windows())
+            shown[QFileInfo(QString::fromStdString(window->Document().GetPathName())).fileName()] =
+                QByteArray::fromStdString(window->View().GetTextModel().GetText());
+        modals.answer = [](const QString& text) {
+            const int i = text.section('-', 1).left(3).toInt();
+            return AnswerYes(i) ? QMessageBox::Yes : QMessageBox::No;
+        };
+        for (DocumentWindow* window : m_app->Documents().Windows()) {
+            m_frame->MdiArea().setActiveSubWindow(window);
+            QVERIFY(m_frame->RunCommand(ID_FILE_CLOSE));
+        }
+        Settle();
+        QVERIFY(m_app->Documents().Windows().empty());
+        QCOMPARE(modals.messages.size(), kDocuments);
+        QStringList unexpected;
+        for (const QString& text : modals.messages)
+            if (!text.startsWith("Save Changes to soak-") || !text.endsWith(".htm?")) unexpected << text;
+        QCOMPARE(unexpected, QStringList());
+
+        for (int i = 0; i < kDocuments; ++i) {
+            const QByteArray& seen = shown[FileName(i)];
+            QVERIFY2(seen != FileBytes(i), qPrintable(FileName(i) + " was not changed by the walk"));
+            const QByteArray expected = AnswerYes(i) ? seen : FileBytes(i);
+            QVERIFY2(ReadOrMark(paths[i]) == expected,
+                     qPrintable(FileName(i) + (AnswerYes(i) ? " does not hold what the user saw"
+                                                            : " does not hold its old bytes")));
+        }
+    }
+
+    // Runs every walked command in the document's window; a command that opens another document
+    // (File > New) has that document closed again, and the walk goes on in its own.
+    void WalkTheMenus(DocumentWindow& window) {
+        int run = 0;
+        for (std::uint16_t id : m_commands) {
+            m_frame->RunCommand(id);
+            // The updates the commands queue are taken now and then, as an event loop between the
+            // user's clicks would; after every one, a cycle would take minutes longer.
+            if (++run % 20 == 0) QCoreApplication::processEvents();
+            DocumentWindow* active = m_frame->ActiveDocumentWindow();
+            if (active == &window) continue;
+            if (active && active->Document().GetPathName().empty()) active->CloseNow();
+            m_frame->MdiArea().setActiveSubWindow(&window);
+            QCoreApplication::processEvents();
+            QVERIFY2(m_frame->ActiveDocumentWindow() == &window,
+                     qPrintable(QString("command %1 left another window active").arg(id)));
+        }
+    }
+
+    QTemporaryDir m_dir;
+    std::vector<std::uint16_t> m_commands;
+    std::unique_ptr<CQuenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
+QTEST_MAIN(SoakTest)
+#include "SoakTest.moc"
