@@ -257,6 +257,8 @@ private:
         int run = 0;
         for (std::uint16_t id : m_commands) {
             m_frame->RunCommand(id);
+            // Find and Replace open modeless boxes: cancelled like the modal ones.
+            if (id == ID_EDIT_FIND || id == ID_EDIT_REPLACE) QVERIFY(CancelModelessBox());
             // The updates the commands queue are taken now and then, as an event loop between the
             // user's clicks would; after every one, a cycle would take minutes longer.
             if (++run % 20 == 0) QCoreApplication::processEvents();
@@ -268,6 +270,19 @@ private:
             QVERIFY2(m_frame->ActiveDocumentWindow() == &window,
                      qPrintable(QString("command %1 left another window active").arg(id)));
         }
+    }
+
+    // Presses Cancel of the one modeless box that is open; false when none is.
+    static bool CancelModelessBox() {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* box = qobject_cast<TemplateDialog*>(top);
+            if (!box || !box->isVisible() || box->isModal()) continue;
+            auto* cancel = qobject_cast<QPushButton*>(box->Control(kIdCancel));
+            if (!cancel) return false;
+            cancel->click();
+            return !box->isVisible();
+        }
+        return false;
     }
 
     QTemporaryDir m_dir;
