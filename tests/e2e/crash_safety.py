@@ -4,7 +4,6 @@
 # is reported, and a later save must still work.
 import hashlib
 import os
-import signal
 import sys
 import time
 
@@ -50,8 +49,7 @@ def temporaries(path):
 
 
 def kill(app):
-    os.kill(app.process.pid, signal.SIGKILL)
-    app.process.wait(timeout=10)
+    app.kill()
 
 
 def modified_documents_survive_a_kill(case):

@@ -131,6 +131,7 @@ class Orvane:
         env = dict(os.environ, ORVANE_TRACE="1", **(env or {}))
         args = [self.binary] + (args if args is not None else [document] if document else [])
         self.stderr = open(self.trace_path, "wb")
+        self.killed = False  # ended by the test itself with SIGKILL: not a crash of the program
         self.process = subprocess.Popen(args, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                         stderr=self.stderr, env=env)
         self.trace = Trace(self.trace_path)
@@ -275,11 +276,18 @@ class Orvane:
         self.stderr.close()
         return status
 
+    def kill(self):
+        """Kills the program at once (SIGKILL), as a crash or a power cut would; its end is not
+        counted against it."""
+        self.killed = True
+        self.process.kill()
+        self.process.wait(timeout=10)
+
     def close(self):
         """Ends the run. A program that ended by itself must have ended well: a crash, or a report of
         a sanitizer build (which ends the program with a non-zero status), fails the test."""
         status = self._end()
-        if status:
+        if status and not (self.killed and status == -9):
             raise TestFailure("orvane ended with %s:\n%s" % (status, self.trace_text()[-4000:]))
 
     def __enter__(self):
