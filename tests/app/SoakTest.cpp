@@ -186,8 +186,14 @@ private slots:
         // How much of it the allocator only keeps for reuse: given back, what is left is in use.
         ::malloc_trim(0);
         qInfo("VmRSS after the allocator gave back its free memory: %ld kB", ResidentKb());
+#if defined(__SANITIZE_ADDRESS__)
+        // The address sanitizer holds freed memory back (its quarantine) and never gives it to the
+        // system: resident memory says nothing about leaks here, which its leak check at the end finds.
+        qInfo("the growth is not judged under the address sanitizer");
+#else
         QVERIFY2(growth < 0.05,
                  qPrintable(QString("VmRSS grew from %1 kB to %2 kB").arg(resident[0]).arg(resident[1])));
+#endif
     }
 
 private:
