@@ -27,6 +27,17 @@
 
 namespace orvane::test {
 
+// A string literal's bytes, its NUL bytes included.
+template <std::size_t N>
+QByteArray Bytes(const char (&literal)[N]) {
+    return QByteArray(literal, N - 1);
+}
+
+// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
+inline const QByteArray kAwkwardBytes = Bytes(
+    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nlast line, "
+    "no newline");
+
 // A file's bytes, or none when it cannot be read.
 inline QByteArray ReadAll(const QString& path) {
     QFile file(path);

@@ -21,11 +21,6 @@ using namespace orvane::test;
 
 namespace {
 
-template <std::size_t N>
-QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
 const QString kUtf8 = "UTF-8";
 const QString k8Bit = "8-bit text (shown as Latin-1)";
 

@@ -27,21 +27,12 @@ using namespace orvane::test;
 
 namespace {
 
-template <std::size_t N>
-QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
-// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
-const QByteArray kFixture = Bytes(
-    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nlast line, "
-    "no newline");
 // The document: the fixture made one page (4 KiB) long, so that any edit that lengthens it needs more room
 // on the disk, even where the file is rewritten in its own blocks.
 QByteArray PageLong(QByteArray bytes) {
     return bytes.insert(bytes.lastIndexOf("\r\n") + 2, QByteArray(4096 - bytes.size(), '.'));
 }
-const QByteArray kDocument = PageLong(kFixture);
+const QByteArray kDocument = PageLong(kAwkwardBytes);
 
 // Where the user types: after the NUL bytes.
 const QByteArray kCaretAfter = Bytes("NUL\0here\0\0");

@@ -16,15 +16,6 @@ using namespace orvane::test;
 
 namespace {
 
-template <std::size_t N>
-QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
-// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
-const QByteArray kFixture = Bytes(
-    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nlast line, "
-    "no newline");
 
 // Answers each message box with OK and keeps its text.
 struct MessageBoxes {
@@ -58,12 +49,12 @@ private slots:
 
     void openedFileIsTheBytesUnmodified() {
         const QString path = m_dir.filePath("page.htm");
-        QVERIFY(WriteAll(path, kFixture));
+        QVERIFY(WriteAll(path, kAwkwardBytes));
         DocumentWindow* window = m_app->Documents().OpenDocumentFile(Std(path));
         QVERIFY(window);
         Settle();
         QCOMPARE(m_frame->ActiveDocumentWindow(), window);
-        QCOMPARE(QByteArray::fromStdString(ActiveText(*m_frame).GetText()), kFixture);
+        QCOMPARE(QByteArray::fromStdString(ActiveText(*m_frame).GetText()), kAwkwardBytes);
         QVERIFY(!window->Document().IsModified());
         QCOMPARE(window->Document().GetTitle(), std::string("page.htm"));
         QCOMPARE(window->windowTitle(), QString("page.htm"));
@@ -88,10 +79,10 @@ private slots:
     void saveKeepsEveryByteTheUserDidNotEdit() {
         QFETCH(QByteArray, before);
         const QString path = m_dir.filePath("page.htm");
-        QVERIFY(WriteAll(path, kFixture));
+        QVERIFY(WriteAll(path, kAwkwardBytes));
         QVERIFY(m_app->Documents().OpenDocumentFile(Std(path)));
         Settle();
-        const qsizetype caret = before.isEmpty() ? 0 : kFixture.indexOf(before) + before.size();
+        const qsizetype caret = before.isEmpty() ? 0 : kAwkwardBytes.indexOf(before) + before.size();
         QVERIFY(caret >= 0);
         ActiveText(*m_frame).SetSelection(std::size_t(caret), std::size_t(caret), true);
         QVERIFY(m_frame->RunCommand(ID_CENTER));
@@ -102,7 +93,7 @@ private slots:
         QVERIFY(m_frame->RunCommand(ID_FILE_SAVE));
         Settle();
         QCOMPARE(boxes.texts, QStringList());
-        QByteArray expected = kFixture;
+        QByteArray expected = kAwkwardBytes;
         expected.insert(caret, "<CENTER>\r\n\r\n</CENTER>");
         QCOMPARE(ReadOrMark(path), expected);
         QVERIFY(!ActiveText(*m_frame).IsModified());
@@ -141,7 +132,7 @@ private slots:
     void failedSaveShowsItsMessageAndStaysModified() {
         QTemporaryDir gone;
         const QString path = gone.filePath("page.htm");
-        QVERIFY(WriteAll(path, kFixture));
+        QVERIFY(WriteAll(path, kAwkwardBytes));
         QVERIFY(m_app->Documents().OpenDocumentFile(Std(path)));
         Settle();
         QVERIFY(m_frame->RunCommand(ID_BOLD));
@@ -160,7 +151,7 @@ private slots:
     // Opening a file that is already open shows its window again instead of a second copy.
     void openingAnOpenFileActivatesItsWindow() {
         const QString path = m_dir.filePath("page.htm");
-        QVERIFY(WriteAll(path, kFixture));
+        QVERIFY(WriteAll(path, kAwkwardBytes));
         DocumentWindow* first = m_app->Documents().OpenDocumentFile(Std(path));
         QVERIFY(first);
         QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
@@ -197,7 +188,7 @@ private slots:
         QFETCH(bool, staysOpen);
         QFETCH(bool, saved);
         const QString path = m_dir.filePath("asked.htm");
-        QVERIFY(WriteAll(path, kFixture));
+        QVERIFY(WriteAll(path, kAwkwardBytes));
         QVERIFY(m_app->Documents().OpenDocumentFile(Std(path)));
         Settle();
         ActiveText(*m_frame).SetSelection(0, 0, true);
@@ -214,7 +205,7 @@ private slots:
         Settle();
         QCOMPARE(questions, QStringList{"Save Changes to asked.htm?"});
         QCOMPARE(m_app->Documents().Windows().size(), size_t(staysOpen ? 1 : 0));
-        QCOMPARE(ReadOrMark(path), saved ? "<I></I>" + kFixture : kFixture);
+        QCOMPARE(ReadOrMark(path), saved ? "<I></I>" + kAwkwardBytes : kAwkwardBytes);
     }
 
 private:

@@ -20,11 +20,6 @@ using SB = QsciScintillaBase;
 
 namespace {
 
-template <std::size_t N>
-QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
 // What the dialog showed, and the messages refusing what was typed.
 struct Seen {
     int dialogs = 0;

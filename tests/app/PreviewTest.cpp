@@ -21,11 +21,6 @@ using namespace orvane::test;
 
 namespace {
 
-template <std::size_t N>
-QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
 // Answers each message box with OK and keeps its text.
 struct MessageBoxes {
     QStringList texts;

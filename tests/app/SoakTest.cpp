@@ -48,12 +48,6 @@ const std::map<std::uint16_t, const char*> kSkipped = {
     {ID_FILE_CLOSE, "closes the document: the cycle closes every one at its end, answering the question"},
 };
 
-// A string literal with its NUL bytes.
-template <std::size_t N>
-QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
 // The document files: every kind of bytes a document may hold, and each file its own text.
 QByteArray FileBytes(int i) {
     QByteArray bytes = "<HTML>\r\n<!-- soak document " + QByteArray::number(i) + " -->\r\n";
