@@ -76,7 +76,12 @@ def no_opener_is_told(case):
     os.makedirs(empty, exist_ok=True)
     # A path with no opener on it, and no browser named in the environment.
     env = {"PATH": empty, "BROWSER": "", "DEFAULT_BROWSER": ""}
-    with Orvane(fixture("plain.htm", b"<P>plain"), env=env) as app:
+    message_then_editing_goes_on("plain.htm", b"<P>plain", env)
+
+
+def message_then_editing_goes_on(name, text, env):
+    """F12 shows a message box; OK closes it, and the document takes typing and saves as before."""
+    with Orvane(fixture(name, text), env=env) as app:
         app.key("F12")
         box = app.wait_window("Orvane")
         app.key("Return")
@@ -84,7 +89,7 @@ def no_opener_is_told(case):
         app.wait_main_focus()
         app.key("x")
         app.save()
-        check(app.saved_bytes() == b"x<P>plain", "the document after the message: %r" % app.saved_bytes())
+        check(app.saved_bytes() == b"x" + text, "the document after the message: %r" % app.saved_bytes())
 
 
 def failing_opener_is_told(case):
@@ -98,15 +103,7 @@ def failing_opener_is_told(case):
         f.write("#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n")
     os.chmod(path, 0o755)
     env = {"PATH": bin_dir + os.pathsep + os.environ["PATH"]}
-    with Orvane(fixture("failing.htm", b"<P>failing"), env=env) as app:
-        app.key("F12")
-        box = app.wait_window("Orvane")
-        app.key("Return")
-        app.wait_closed(box, "Orvane")
-        app.wait_main_focus()
-        app.key("x")
-        app.save()
-        check(app.saved_bytes() == b"x<P>failing", "the document after the message: %r" % app.saved_bytes())
+    message_then_editing_goes_on("failing.htm", b"<P>failing", env)
 
 
 CASES = [
