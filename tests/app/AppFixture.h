@@ -3,10 +3,12 @@
 #pragma once
 
 #include <QAction>
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
@@ -212,6 +214,23 @@ private:
     std::function<void(QWidget*)> m_act;
     QSet<QWidget*> m_handled;
     int m_seen = 0;
+};
+
+// Answers each message box with OK and keeps its text; any other modal window is closed.
+struct MessageBoxes {
+    QStringList texts;
+    ModalDriver driver{[this](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box) {
+            modal->close();
+            return;
+        }
+        texts << box->text();
+        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
+            ok->click();
+        else
+            box->close();
+    }};
 };
 
 // A test class that starts the application before each test, with a number of new documents

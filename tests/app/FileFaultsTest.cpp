@@ -44,7 +44,7 @@ const QString kDiskFull = "Destination disk drive is full.";
 const QString kBadName = "Invalid filename.";
 
 // Answers each message box with OK and keeps its text; any other modal window is closed and noted.
-struct MessageBoxes {
+struct MessagesAndWindows {
     QStringList texts;
     ModalDriver driver{[this](QWidget* modal) {
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -273,7 +273,7 @@ private slots:
         const QString message = QString(c.message).replace("%1", path);
         const bool saved = c.message.isEmpty();
         {
-            MessageBoxes boxes;
+            MessagesAndWindows boxes;
             QVERIFY(frame.RunCommand(ID_FILE_SAVE));
             Settle();
             QCOMPARE(boxes.texts, saved ? QStringList() : QStringList{message});
@@ -317,7 +317,7 @@ private slots:
         // With the fault gone, Save writes what the user sees.
         c.clear(scene);
         if (!saved) {
-            MessageBoxes boxes;
+            MessagesAndWindows boxes;
             QVERIFY(frame.RunCommand(ID_FILE_SAVE));
             Settle();
             QCOMPARE(boxes.texts, QStringList());
@@ -346,7 +346,7 @@ private slots:
 
         QStringList said;
         {
-            MessageBoxes boxes;
+            MessagesAndWindows boxes;
             m_app = StartApp();
             QVERIFY(m_app);
             QCOMPARE(CQuenView::m_bAutoInsertTags, c.autoInsertTags);

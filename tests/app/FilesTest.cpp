@@ -14,28 +14,6 @@
 using namespace orvane;
 using namespace orvane::test;
 
-namespace {
-
-
-// Answers each message box with OK and keeps its text.
-struct MessageBoxes {
-    QStringList texts;
-    ModalDriver driver{[this](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        texts << box->text();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->close();
-    }};
-};
-
-}  // namespace
-
 class FilesTest : public QObject {
     Q_OBJECT
 private slots:

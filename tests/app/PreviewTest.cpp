@@ -21,19 +21,6 @@ using namespace orvane::test;
 
 namespace {
 
-// Answers each message box with OK and keeps its text.
-struct MessageBoxes {
-    QStringList texts;
-    ModalDriver driver{[this](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-            texts << box->text();
-            box->button(QMessageBox::Ok)->click();
-        } else {
-            modal->close();
-        }
-    }};
-};
-
 const QByteArray kPage =
     Bytes("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<IMG SRC=\"a.png\">caf\xe9\0\r");
 const QByteArray kDeclaration = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">";
