@@ -56,10 +56,7 @@ void GoToLineCommand::OnGoToLine() {
             return true;
         }
         // The program's validation message, then back to the refused text, as in every dialog.
-        ShowMessageBox(&dialog,
-                       read.error == NumberTextError::NotANumber ? NotANumberMessage(1, lines)
-                                                                 : OutOfRangeMessage(1, lines),
-                       MessageIcon::Warning);
+        ShowMessageBox(&dialog, NumberRefusalMessage(read.error, 1, lines), MessageIcon::Warning);
         dialog.activateWindow();
         dialog.FocusControl(kLineNumber);
         return false;

@@ -23,6 +23,10 @@ std::string TooLongMessage(std::size_t maxLength) {
            (maxLength == 1 ? " character." : " characters.");
 }
 
+std::string NumberRefusalMessage(NumberTextError error, long min, long max) {
+    return error == NumberTextError::NotANumber ? NotANumberMessage(min, max) : OutOfRangeMessage(min, max);
+}
+
 }  // namespace orvane
 
 using namespace orvane;
@@ -47,17 +51,11 @@ void DataExchange::Text(int id, std::string& value, std::size_t maxLength) {
 
 bool DataExchange::ReadNumber(int id, long& value, long min, long max) {
     const NumberTextResult result = ReadNumberText(m_controls.GetText(id), min, max);
-    switch (result.error) {
-        case NumberTextError::None:
-            value = result.value;
-            return true;
-        case NumberTextError::NotANumber:
-            Refuse(id, NotANumberMessage(min, max));
-            return false;
-        case NumberTextError::OutOfRange:
-            Refuse(id, OutOfRangeMessage(min, max));
-            return false;
+    if (result.error == NumberTextError::None) {
+        value = result.value;
+        return true;
     }
+    Refuse(id, NumberRefusalMessage(result.error, min, max));
     return false;
 }
 

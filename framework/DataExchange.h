@@ -6,6 +6,8 @@
 #include <limits>
 #include <string>
 
+#include "framework/NumberText.h"
+
 class DialogControls;
 
 // Built for one pass by the dialog framework; a dialog's DoDataExchange calls one member per field,
@@ -47,5 +49,7 @@ namespace orvane {
 std::string NotANumberMessage(long min, long max);
 std::string OutOfRangeMessage(long min, long max);
 std::string TooLongMessage(std::size_t maxLength);
+// The message for a number text refused with `error` (not None) for the range [min, max].
+std::string NumberRefusalMessage(NumberTextError error, long min, long max);
 
 }  // namespace orvane
