@@ -62,8 +62,7 @@ void CQuenApp::LoadProfileSettings() {
 TextEncoding CQuenApp::ActiveDocumentEncoding() const {
     // The dialogs run from the active view, so its edit control decides how typed text becomes bytes.
     const DocumentWindow* window = m_pMainWnd ? m_pMainWnd->ActiveDocumentWindow() : nullptr;
-    if (window && !window->EditControl().isUtf8()) return TextEncoding::Latin1;
-    return TextEncoding::Utf8;
+    return window ? window->Encoding() : TextEncoding::Utf8;
 }
 
 bool CQuenApp::InitInstance() {

@@ -25,10 +25,6 @@ namespace {
 
 constexpr std::uint16_t kCommands[] = {ID_EDIT_FIND, ID_EDIT_REPEAT, ID_EDIT_FIND_PREVIOUS, ID_EDIT_REPLACE};
 
-TextEncoding EncodingOf(const DocumentWindow& window) {
-    return window.EditControl().isUtf8() ? TextEncoding::Utf8 : TextEncoding::Latin1;
-}
-
 // The bytes to look for, or none when the text has a character the document's encoding cannot
 // hold: such a text is in no 8-bit document, and the '?' that would stand for it must not be
 // looked for instead.
@@ -140,8 +136,8 @@ QString SearchCommands::SelectedText(const DocumentWindow& window) const {
     if (selected.find_first_of("\r\n") != std::string_view::npos) return {};
     // Bytes that are no text in the document's encoding (invalid UTF-8) would come back as other
     // bytes, and the search would look for something else.
-    const QString shown = DecodeText(selected, EncodingOf(window));
-    return EncodeText(shown, EncodingOf(window)) == selected ? shown : QString();
+    const QString shown = DecodeText(selected, window.Encoding());
+    return EncodeText(shown, window.Encoding()) == selected ? shown : QString();
 }
 
 void SearchCommands::OpenDialog(Kind kind) {
@@ -201,7 +197,7 @@ void SearchCommands::FindAgain(bool up) {
     DocumentWindow* window = m_frame.ActiveDocumentWindow();
     if (!window) return;
     FindResult result;
-    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, EncodingOf(*window)))
+    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, window->Encoding()))
         result = TextSearch(window->EditControl()).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
     Report(dialog, Describe(result, up));
 }
@@ -213,7 +209,7 @@ void SearchCommands::OnFindNext(CFindReplaceDlg& dialog) {
     // The Replace dialog has no direction: it searches downwards.
     const bool up = dialog.GetKind() == Kind::Find && m_settings.up;
     FindResult result;
-    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, EncodingOf(*window)))
+    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, window->Encoding()))
         result = TextSearch(window->EditControl()).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
     Report(&dialog, Describe(result, up));
 }
@@ -222,7 +218,7 @@ void SearchCommands::OnReplace(CFindReplaceDlg& dialog) {
     m_settings = dialog.ReadSettings(m_settings);
     DocumentWindow* window = m_frame.ActiveDocumentWindow();
     if (!window || m_settings.findWhat.isEmpty()) return;
-    const TextEncoding encoding = EncodingOf(*window);
+    const TextEncoding encoding = window->Encoding();
     ReplaceResult result;
     if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, encoding))
         result = TextSearch(window->EditControl())
@@ -235,7 +231,7 @@ void SearchCommands::OnReplaceAll(CFindReplaceDlg& dialog) {
     m_settings = dialog.ReadSettings(m_settings);
     DocumentWindow* window = m_frame.ActiveDocumentWindow();
     if (!window || m_settings.findWhat.isEmpty()) return;
-    const TextEncoding encoding = EncodingOf(*window);
+    const TextEncoding encoding = window->Encoding();
     ReplaceAllResult result;
     if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, encoding))
         result = TextSearch(window->EditControl())

@@ -80,12 +80,14 @@ DocumentWindow::~DocumentWindow() {
 
 void DocumentWindow::UpdateTitle() { setWindowTitle(QString::fromStdString(m_doc->GetTitle())); }
 
+TextEncoding DocumentWindow::Encoding() const { return m_text->Encoding(); }
+
 QString DocumentWindow::ToolTipText() const {
     const std::string& path = m_doc->GetPathName();
     const QString name = path.empty() ? QString::fromStdString(m_doc->GetTitle())
                                       : QFile::decodeName(QByteArray::fromStdString(path));
     const unsigned encoding =
-        m_text->Encoding() == TextEncoding::Utf8 ? orvane::IDS_ENCODING_UTF8 : orvane::IDS_ENCODING_8BIT;
+        Encoding() == TextEncoding::Utf8 ? orvane::IDS_ENCODING_UTF8 : orvane::IDS_ENCODING_8BIT;
     const QString tip = name + '\n' + QString::fromUtf8(orvane::FindString(encoding));
     // A file name that looks like markup ("<b>.htm") is still shown as it is written.
     return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap) : tip;

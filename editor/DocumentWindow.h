@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "dialogs/TextEncoding.h"
 #include "framework/CommandTarget.h"
 
 class QsciScintilla;
@@ -30,6 +31,9 @@ public:
 
     // Shows the document's title as the window title.
     void UpdateTitle();
+    // The encoding the document's text is shown in, which is also how text typed for it (in the
+    // attribute dialogs, the search boxes) becomes bytes.
+    TextEncoding Encoding() const;
     // What the window's tooltip says: the document's file (its title while it has none) and, on a
     // second line, the encoding its text is shown in.
     QString ToolTipText() const;
