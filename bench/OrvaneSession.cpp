@@ -5,12 +5,12 @@
 
 #include <QKeyEvent>
 
-#include "app/DocManager.h"
-#include "app/MainFrame.h"
-#include "app/QuenApp.h"
+#include "app/qt/DocManager.h"
+#include "app/qt/MainFrame.h"
+#include "app/qt/QuenApp.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
-#include "editor/DocumentWindow.h"
+#include "editor/qt/DocumentWindow.h"
 #include "editor/QuenView.h"
 
 namespace orvane::bench {

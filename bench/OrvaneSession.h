@@ -1,4 +1,4 @@
-// Orvane started inside a benchmark process as app/main.cpp starts it, with timed document actions.
+// Orvane started inside a benchmark process as app/qt/main.cpp starts it, with timed document actions.
 #pragma once
 
 #include <cstdint>

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/resources/Menus.h"
-#include "app/resources/Toolbar.h"
+#include "resources/Menus.h"
+#include "resources/Toolbar.h"
 #include "bench/HtmlGenerator.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"

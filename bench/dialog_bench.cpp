@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/DialogTemplates.h"
+#include "resources/DialogTemplates.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/Stats.h"
-#include "dialogs/TemplateDialog.h"
+#include "dialogs/qt/DialogWindow.h"
 
 using namespace orvane;
 using namespace orvane::bench;
@@ -18,7 +18,7 @@ using namespace orvane::bench;
 int main(int argc, char** argv) {
     BenchApplication qapp(argc, argv);
     const int runs = argc > 1 ? std::stoi(argv[1]) : 10;
-    qapp.WatchPaintsOfClass("orvane::TemplateDialog");
+    qapp.WatchPaintsOfClass("orvane::DialogWindow");
     QMainWindow owner;
     owner.resize(1000, 700);
     owner.show();
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         for (int i = 0; i < runs; ++i) {
             const int before = qapp.ExposuresHandledOfClass().count;
             const std::int64_t start = NowNs();
-            TemplateDialog dialog(*tmpl, TextEncoding::Utf8, &owner);
+            DialogWindow dialog(*tmpl, TextEncoding::Utf8, &owner);
             dialog.show();
             if (!qapp.ProcessUntil([&] { return qapp.ExposuresHandledOfClass().count > before; }, 5000, 1)) {
                 std::fprintf(stderr, "dialog %d was never painted\n", tmpl->id);

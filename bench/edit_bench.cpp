@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "app/MainFrame.h"
-#include "app/resources/CommandIds.h"
+#include "app/qt/MainFrame.h"
+#include "resources/CommandIds.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/OrvaneSession.h"

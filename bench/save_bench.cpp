@@ -22,8 +22,8 @@
 #include <string_view>
 #include <vector>
 
-#include "app/MainFrame.h"
-#include "app/resources/CommandIds.h"
+#include "app/qt/MainFrame.h"
+#include "resources/CommandIds.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/HtmlGenerator.h"

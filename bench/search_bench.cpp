@@ -21,7 +21,7 @@
 #include "bench/OrvaneSession.h"
 #include "bench/Stats.h"
 #include "editor/TextModel.h"
-#include "editor/TextSearch.h"
+#include "editor/qt/TextSearch.h"
 
 using namespace orvane::bench;
 

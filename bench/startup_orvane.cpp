@@ -1,11 +1,11 @@
-// Start-up benchmark child: Orvane's own start (as app/main.cpp) up to the first painted credits
+// Start-up benchmark child: Orvane's own start (as app/qt/main.cpp) up to the first painted credits
 // box. Start-up shows the main window, paints it, then shows the credits box over it, so the box
 // on screen is the end of the start as the user sees it.
 #include <QApplication>
 #include <QTimer>
 #include <QWidget>
 
-#include "app/QuenApp.h"
+#include "app/qt/QuenApp.h"
 #include "bench/BenchApplication.h"
 #include "bench/StartupReport.h"
 

@@ -14,7 +14,7 @@ set(ORVANE_APP_ID "example.orvane.Orvane")
 set(ORVANE_RELEASE_DATE "2026-12-22")
 
 set(_orvane_packaging "${CMAKE_CURRENT_SOURCE_DIR}/packaging")
-set(_orvane_icons "${CMAKE_CURRENT_SOURCE_DIR}/app/icons")
+set(_orvane_icons "${CMAKE_CURRENT_SOURCE_DIR}/resources/icons")
 
 install(TARGETS orvane RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 
@@ -27,7 +27,7 @@ install(FILES "${CMAKE_CURRENT_BINARY_DIR}/packaging/${ORVANE_APP_ID}.metainfo.x
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 # The icon: the SVG source as the scalable one, and every size drawn from it
-# (app/icons/hicolor/<size>/apps/orvane.png), each under the application's id.
+# (resources/icons/hicolor/<size>/apps/orvane.png), each under the application's id.
 install(FILES "${_orvane_icons}/orvane.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${ORVANE_APP_ID}.svg")

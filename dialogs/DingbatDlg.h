@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
-#include "dialogs/Dingbats.h"
+#include "resources/Dingbats.h"
 
 class CDingbatDlg : public CAttributeDlg {
 public:

@@ -1,7 +1,7 @@
 // The file messages, from the string table.
 #include "editor/FileMessages.h"
 
-#include "app/resources/Strings.h"
+#include "resources/Strings.h"
 
 namespace orvane {
 

@@ -3,8 +3,8 @@
 
 #include <exception>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/Strings.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
 #include "editor/DocumentHost.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "editor/Snippets.h"
 #include "editor/TextModel.h"
 #include "editor/ViewPrinting.h"

@@ -1,5 +1,5 @@
 // The edit view's standard skeleton and the setting that inserts it into every new document.
-#include "app/resources/ProfileKeys.h"
+#include "resources/ProfileKeys.h"
 #include "editor/QuenView.h"
 #include "framework/Profile.h"
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 
 namespace orvane {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "dialogs/TextEncoding.h"
+#include "framework/TextEncoding.h"
 
 struct Selection {
     std::size_t start = 0, end = 0;

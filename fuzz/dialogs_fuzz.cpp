@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/DialogTemplates.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/AlignDlg.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseFontDlg.h"

@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-dejavu-core
   desktop-file-utils appstream file binutils
   xdg-utils
+  clang-format
 )
 if [ "${1:-}" = "--fuzz" ]; then
   PACKAGES+=(clang libclang-rt-14-dev)

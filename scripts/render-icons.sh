@@ -2,10 +2,10 @@
 # Renders the icons' SVG sources into the PNG files the program loads: the toolbar images at 16 and
 # 32 pixels, the program's icon in the hicolor sizes. PNGs load without Qt's SVG icon engine, which
 # would otherwise be loaded, and every SVG parsed, while the program starts. Run after changing an
-# SVG in app/icons; the PNGs are kept in the repository.
+# SVG in resources/icons; the PNGs are kept in the repository.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-icons="$repo/app/icons"
+icons="$repo/resources/icons"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 

@@ -17,12 +17,12 @@
 #include <memory>
 #include <string>
 
-#include "app/DocManager.h"
-#include "app/resources/CommandIds.h"
-#include "app/MainFrame.h"
-#include "app/MenuBuilder.h"
-#include "app/QuenApp.h"
-#include "editor/DocumentWindow.h"
+#include "app/qt/DocManager.h"
+#include "resources/CommandIds.h"
+#include "app/qt/MainFrame.h"
+#include "app/qt/MenuBuilder.h"
+#include "app/qt/QuenApp.h"
+#include "editor/qt/DocumentWindow.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"

@@ -6,7 +6,7 @@
 #include <Qsci/qsciscintilla.h>
 #include <QtTest>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

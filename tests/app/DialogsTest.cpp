@@ -9,8 +9,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "app/resources/CommandIds.h"
-#include "dialogs/TemplateDialog.h"
+#include "resources/CommandIds.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;
@@ -51,14 +51,14 @@ public:
 
 private:
     // Runs Base URL from its menu item, as the user chooses it, with `act` on the dialog.
-    void ChooseBaseUrl(const std::function<void(TemplateDialog&)>& act) {
+    void ChooseBaseUrl(const std::function<void(DialogWindow&)>& act) {
         PullMenuStates(*m_frame);
         QAction* item = FindItem(*m_frame, ID_BASE_URL);
         QVERIFY(item);
         QVERIFY(item->isEnabled());
         int dialogs = 0;
         ModalDriver modals([&](QWidget* w) {
-            auto* dialog = qobject_cast<TemplateDialog*>(w);
+            auto* dialog = qobject_cast<DialogWindow*>(w);
             if (!dialog) return;  // a message box over it: the test's own driver sees to it
             ++dialogs;
             QCOMPARE(dialog->windowTitle(), QString("Base URL"));
@@ -85,7 +85,7 @@ private slots:
         Settle();
         QCOMPARE(modals.Seen(), 1);
         QCOMPARE(seen.title, QString("Font Size"));
-        QCOMPARE(seen.className, QString("orvane::TemplateDialog"));
+        QCOMPARE(seen.className, QString("orvane::DialogWindow"));
         QVERIFY(seen.modal);
         QCOMPARE(seen.parent, static_cast<QWidget*>(m_frame));
         QVERIFY2(seen.centreOffset.manhattanLength() <= 4,
@@ -100,7 +100,7 @@ private slots:
     // OK inserts the element at the caret and the next run offers the URL again; Cancel after typing
     // leaves the document as it was.
     void baseUrlInsertsOnOkAndNothingOnCancel() {
-        ChooseBaseUrl([](TemplateDialog& dialog) {
+        ChooseBaseUrl([](DialogWindow& dialog) {
             QCOMPARE(QApplication::focusWidget(), dialog.Control(1021));
             TypeInto(dialog.Control(1021), "http://a/");
             QTest::keyClick(dialog.Control(1021), Qt::Key_Return);
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(ActiveText(*m_frame).GetSelection().end, inserted.size());
         QVERIFY(ActiveText(*m_frame).IsModified());
 
-        ChooseBaseUrl([](TemplateDialog& dialog) {
+        ChooseBaseUrl([](DialogWindow& dialog) {
             auto* edit = qobject_cast<QLineEdit*>(dialog.Control(1021));
             QCOMPARE(edit->text(), QString("http://a/"));
             QCOMPARE(edit->selectedText(), QString("http://a/"));
@@ -137,7 +137,7 @@ private slots:
             static_cast<QMessageBox*>(w)->button(QMessageBox::Ok)->click();
         });
         QWidget* dialogWidget = nullptr;
-        ChooseBaseUrl([&](TemplateDialog& dialog) {
+        ChooseBaseUrl([&](DialogWindow& dialog) {
             dialogWidget = &dialog;
             // Pressed from the event loop, so that the nested box can be seen and closed.
             QTimer::singleShot(0, &dialog, [&] {

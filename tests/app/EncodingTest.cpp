@@ -12,8 +12,8 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "app/resources/CommandIds.h"
-#include "dialogs/TemplateDialog.h"
+#include "resources/CommandIds.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;
@@ -169,7 +169,7 @@ private slots:
         QVERIFY(window);
         int dialogs = 0;
         ModalDriver modals([&](QWidget* w) {
-            auto* dialog = qobject_cast<TemplateDialog*>(w);
+            auto* dialog = qobject_cast<DialogWindow*>(w);
             if (!dialog) return;
             ++dialogs;
             qobject_cast<QLineEdit*>(dialog->Control(1021))->setText(QString("caf\u00e9"));

@@ -17,7 +17,7 @@
 #include <random>
 #include <vector>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "framework/FileStore.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/FileFaults.h"

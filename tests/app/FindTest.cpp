@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QtTest>
 
-#include "app/FindReplaceDlg.h"
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "app/qt/FindReplaceDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

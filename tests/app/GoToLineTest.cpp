@@ -8,10 +8,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "app/GoToLineCommand.h"
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
-#include "dialogs/TemplateDialog.h"
+#include "app/qt/GoToLineCommand.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;
@@ -58,7 +58,7 @@ private:
                 box->button(QMessageBox::Ok)->click();
                 return;
             }
-            auto* dialog = qobject_cast<TemplateDialog*>(w);
+            auto* dialog = qobject_cast<DialogWindow*>(w);
             if (!dialog) return;
             ++seen.dialogs;
             seen.caption = dialog->windowTitle();

@@ -11,12 +11,12 @@
 #include <functional>
 #include <memory>
 
-#include "app/AboutDlg.h"
-#include "app/CreditsDlg.h"
-#include "app/resources/Strings.h"
-#include "dialogs/DialogUnits.h"
-#include "dialogs/DialogWidgets.h"
-#include "framework/DialogColours.h"
+#include "app/qt/AboutDlg.h"
+#include "app/qt/CreditsDlg.h"
+#include "resources/Strings.h"
+#include "dialogs/qt/DialogUnits.h"
+#include "dialogs/qt/DialogWidgets.h"
+#include "framework/qt/DialogColours.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;
@@ -24,7 +24,7 @@ using orvane::test::ModalDriver;
 
 namespace {
 
-using MakeBox = std::function<std::unique_ptr<TemplateDialog>(QWidget* owner)>;
+using MakeBox = std::function<std::unique_ptr<DialogWindow>(QWidget* owner)>;
 
 const MakeBox kAbout = [](QWidget* owner) { return std::make_unique<CAboutDlg>(owner); };
 const MakeBox kCredits = [](QWidget* owner) { return std::make_unique<CCreditsDlg>(owner); };
@@ -45,7 +45,7 @@ QStringList Texts(const QList<QLabel*>& labels) {
     return texts;
 }
 
-QPushButton* OkButton(const TemplateDialog& box) {
+QPushButton* OkButton(const DialogWindow& box) {
     return qobject_cast<QPushButton*>(box.Control(kIdOk));
 }
 
@@ -108,7 +108,7 @@ private slots:
         QVERIFY(credits->isModal());
 
         // With no frame from the window manager, the credits box draws its own along its edge.
-        const auto edge = [](TemplateDialog& box) {
+        const auto edge = [](DialogWindow& box) {
             return box.grab().toImage().pixelColor(0, box.height() / 2);
         };
         QCOMPARE(edge(*credits), QColor(Qt::black));
@@ -127,7 +127,7 @@ private slots:
         QCOMPARE(about->size(), Pixels(dialogFont, 218, 76));
         QCOMPARE(credits->size(), Pixels(credits->font(), 182, 126));
         QVERIFY(credits->Units().BaseY() > about->Units().BaseY());
-        for (const TemplateDialog* box : {about.get(), credits.get()}) {
+        for (const DialogWindow* box : {about.get(), credits.get()}) {
             QCOMPARE(box->minimumSize(), box->maximumSize());
             for (const QWidget* control : box->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 QVERIFY2(box->rect().contains(control->geometry()), box->metaObject()->className());

@@ -9,7 +9,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

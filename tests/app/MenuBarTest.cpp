@@ -5,7 +5,7 @@
 #include <QMdiArea>
 #include <QtTest>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "editor/Snippets.h"
 #include "tests/app/AppFixture.h"
 

@@ -10,8 +10,8 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "app/BrowserPreview.h"
-#include "app/resources/CommandIds.h"
+#include "app/qt/BrowserPreview.h"
+#include "resources/CommandIds.h"
 #include "editor/FileMessages.h"
 #include "framework/PosixFileStore.h"
 #include "tests/app/AppFixture.h"

@@ -2,7 +2,7 @@
 // Needs a real X server (run under Xvfb): the offscreen platform has no primary selection.
 #include <QClipboard>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

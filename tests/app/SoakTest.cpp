@@ -21,11 +21,11 @@
 #include <map>
 #include <string>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
-#include "dialogs/TemplateDialog.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "tests/app/AppFixture.h"
-#include "tests/app/resources/MenuWalk.h"
+#include "tests/resources/MenuWalk.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -133,7 +133,7 @@ private:
             return box->close(), void();
         }
         captions << window->windowTitle();
-        if (auto* dialog = qobject_cast<TemplateDialog*>(window)) {
+        if (auto* dialog = qobject_cast<DialogWindow*>(window)) {
             if (auto* cancel = qobject_cast<QPushButton*>(dialog->Control(kIdCancel))) return cancel->click();
         }
         if (auto* dialog = qobject_cast<QDialog*>(window)) return dialog->reject();
@@ -275,7 +275,7 @@ private:
     // Presses Cancel of the one modeless box that is open; false when none is.
     static bool CancelModelessBox() {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            auto* box = qobject_cast<TemplateDialog*>(top);
+            auto* box = qobject_cast<DialogWindow*>(top);
             if (!box || !box->isVisible() || box->isModal()) continue;
             auto* cancel = qobject_cast<QPushButton*>(box->Control(kIdCancel));
             if (!cancel) return false;

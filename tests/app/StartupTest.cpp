@@ -13,9 +13,9 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "app/AboutDlg.h"
-#include "app/CreditsDlg.h"
-#include "app/FileDropTarget.h"
+#include "app/qt/AboutDlg.h"
+#include "app/qt/CreditsDlg.h"
+#include "app/qt/FileDropTarget.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

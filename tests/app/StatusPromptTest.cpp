@@ -3,8 +3,8 @@
 #include <QLabel>
 #include <QtTest>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/Strings.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -1,7 +1,7 @@
 // Tests of the end of the application object while document windows are still open.
 #include <QtTest>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -2,7 +2,7 @@
 #include <QMdiArea>
 #include <QtTest>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

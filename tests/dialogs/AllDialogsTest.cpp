@@ -6,8 +6,8 @@
 #include <random>
 #include <set>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/AlignDlg.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseFontDlg.h"

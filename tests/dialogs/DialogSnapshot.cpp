@@ -13,14 +13,14 @@
 #include <map>
 #include <set>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/DialogRunner.h"
-#include "dialogs/TemplateDialog.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
-#include "framework/DialogColours.h"
+#include "framework/qt/DialogColours.h"
 
 using namespace orvane;
 
@@ -57,7 +57,7 @@ QImage Framed(const QPixmap& client, const QString& caption, const QFont& font) 
 }
 
 QImage Render(const DialogTemplate& tmpl, CAttributeDlg* dlg) {
-    TemplateDialog window(tmpl, TextEncoding::Utf8);
+    DialogWindow window(tmpl, TextEncoding::Utf8);
     if (dlg) dlg->ShowFields(window);
     window.show();
     window.activateWindow();

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/FormDlg.h"
 #include "dialogs/ImageDlg.h"
 #include "dialogs/InputDlg.h"

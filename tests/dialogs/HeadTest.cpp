@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseUrlDlg.h"
 #include "dialogs/BodyDlg.h"

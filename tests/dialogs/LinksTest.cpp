@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/FigureDlg.h"
 #include "dialogs/ImageDlg.h"

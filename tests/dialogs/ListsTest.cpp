@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/DingbatDlg.h"
-#include "dialogs/Dingbats.h"
+#include "resources/Dingbats.h"
 #include "dialogs/OrderedListDlg.h"
 #include "dialogs/UnorderedListDlg.h"
 #include "tests/support/ViewHarness.h"

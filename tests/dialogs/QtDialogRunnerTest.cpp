@@ -16,16 +16,16 @@
 #include <functional>
 #include <vector>
 
-#include "app/resources/DialogTemplates.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/BaseUrlDlg.h"
 #include "dialogs/BodyDlg.h"
-#include "dialogs/DialogWidgets.h"
+#include "dialogs/qt/DialogWidgets.h"
 #include "dialogs/DigestDlg.h"
-#include "dialogs/QtDialogRunner.h"
-#include "dialogs/TemplateDialog.h"
+#include "dialogs/qt/QtDialogRunner.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "framework/DataExchange.h"
-#include "framework/DialogColours.h"
+#include "framework/qt/DialogColours.h"
 
 using namespace orvane;
 
@@ -140,14 +140,14 @@ private:
 };
 
 template <class T>
-T* Widget(TemplateDialog& dialog, int id) {
+T* Widget(DialogWindow& dialog, int id) {
     T* widget = qobject_cast<T*>(dialog.Control(id));
     if (!widget) qFatal("control %d is missing or of another kind", id);
     return widget;
 }
 
-TemplateDialog* AsDialog(QWidget* w) {
-    return qobject_cast<TemplateDialog*>(w);
+DialogWindow* AsDialog(QWidget* w) {
+    return qobject_cast<DialogWindow*>(w);
 }
 
 // Types into the focused widget, as a user does; characters beyond ASCII come as the text of a key
@@ -212,7 +212,7 @@ private slots:
     // with its text; the caption.
     void templatesBuild() {
         QFETCH(const DialogTemplate*, tmpl);
-        TemplateDialog dialog(*tmpl, TextEncoding::Utf8);
+        DialogWindow dialog(*tmpl, TextEncoding::Utf8);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8(tmpl->caption));
 
         // The classic conversion, worked out here from the font itself.
@@ -289,7 +289,7 @@ private slots:
     // buttons and boxes, and group box titles.
     void textsFit() {
         QFETCH(const DialogTemplate*, tmpl);
-        TemplateDialog dialog(*tmpl, TextEncoding::Utf8);
+        DialogWindow dialog(*tmpl, TextEncoding::Utf8);
         dialog.ensurePolished();
         const QFontMetrics metrics(dialog.font());
         QStringList clipped;
@@ -359,7 +359,7 @@ private slots:
     // round again, Shift+Tab walks back.
     void tabChain() {
         QFETCH(const DialogTemplate*, tmpl);
-        TemplateDialog dialog(*tmpl, TextEncoding::Utf8);
+        DialogWindow dialog(*tmpl, TextEncoding::Utf8);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         std::vector<QWidget*> stops;
@@ -383,7 +383,7 @@ private slots:
     // same template: every group reads the same after every click, and SetRadio shows the same.
     void radioGroupsFollowTheMemoryControls() {
         QFETCH(const DialogTemplate*, tmpl);
-        TemplateDialog dialog(*tmpl, TextEncoding::Utf8);
+        DialogWindow dialog(*tmpl, TextEncoding::Utf8);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         MemoryDialogControls memory(*tmpl);
@@ -432,7 +432,7 @@ private slots:
 
     // The sample's two groups, by hand: exclusive within, independent of each other, -1 shows none.
     void radioGroupsAreExclusiveAndIndependent() {
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QCOMPARE(dialog.GetRadio(1010), -1);
@@ -460,7 +460,7 @@ private slots:
     // Arrow keys move the focus within a group and choose the button they reach, round the ends; the
     // other group and a lone check box stay as they were.
     void arrowKeysMoveWithinTheGroup() {
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.SetRadio(1020, 0);
@@ -506,7 +506,7 @@ private slots:
         QFETCH(int, focus);
         QFETCH(int, key);
         QFETCH(bool, accepted);
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         int okPresses = 0;
         dialog.SetOkHandler([&] { return ++okPresses > 0; });
         dialog.show();
@@ -520,7 +520,7 @@ private slots:
 
     // OK stays open while its handler says so; the close box cancels without asking it.
     void okHandlerDecidesAndTheCloseBoxCancels() {
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         bool mayClose = false;
         int asked = 0;
         dialog.SetOkHandler([&] { return ++asked, mayClose; });
@@ -543,7 +543,7 @@ private slots:
 
     // Ctrl+Enter breaks the line; line breaks read as "\r\n" and show back the same.
     void multiLineEditBreaksLinesWithCtrlEnter() {
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
         dialog.Control(1040)->setFocus();
@@ -581,7 +581,7 @@ private slots:
         QFETCH(int, encoding);
         QFETCH(QString, typed);
         QFETCH(QByteArray, bytes);
-        TemplateDialog dialog(kSample, TextEncoding(encoding));
+        DialogWindow dialog(kSample, TextEncoding(encoding));
         Widget<QLineEdit>(dialog, 1001)->setText(typed);
         QCOMPARE(QByteArray::fromStdString(dialog.GetText(1001)), bytes);
         dialog.SetText(1040, bytes.toStdString());
@@ -592,7 +592,7 @@ private slots:
 
     // A control number the template lacks, or of another kind, is a programming error.
     void wrongControlsThrow() {
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.GetText(4711));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.SetText(1030, "x"));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, dialog.GetCheck(1001));
@@ -602,7 +602,7 @@ private slots:
 
     // Labels show "&&" as "&"; a mnemonic hands the focus to the control after the label.
     void labelMnemonics() {
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         auto* name = qobject_cast<QLabel*>(dialog.ItemWidget(0));
         QCOMPARE(name->buddy(), dialog.Control(1001));
         QCOMPARE(static_cast<GroupFrame*>(dialog.ItemWidget(2))->Title(), QString("Size && Place"));
@@ -618,7 +618,7 @@ private slots:
         owner.setGeometry(100, 80, 900, 700);
         owner.show();
         QVERIFY(QTest::qWaitForWindowExposed(&owner));
-        TemplateDialog dialog(kSample, TextEncoding::Utf8, &owner);
+        DialogWindow dialog(kSample, TextEncoding::Utf8, &owner);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         const QPoint offset = dialog.frameGeometry().center() - owner.frameGeometry().center();
@@ -639,7 +639,7 @@ private slots:
         dlg.m_nWidth = 7;
         dlg.m_nAlign = 1;
         SeenBox refused, failed;
-        QPointer<TemplateDialog> window;
+        QPointer<DialogWindow> window;
         QWidget* shown = nullptr;
         ModalSteps steps({
             [&](QWidget* w) {
@@ -736,7 +736,7 @@ private slots:
         QtDialogRunner runner(nullptr, [encoding] { return TextEncoding(encoding); });
         CBaseUrlDlg dlg;
         SeenBox failed;
-        QPointer<TemplateDialog> window;
+        QPointer<DialogWindow> window;
         ModalSteps steps({
             [&](QWidget* w) {
                 window = AsDialog(w);
@@ -764,7 +764,7 @@ private slots:
         QtDialogRunner runner(nullptr, [] { return TextEncoding::Utf8; });
         CBodyDlg dlg;
         SeenBox refused;
-        QPointer<TemplateDialog> window;
+        QPointer<DialogWindow> window;
         ModalSteps steps({
             [&](QWidget* w) {
                 window = AsDialog(w);
@@ -806,7 +806,7 @@ private slots:
 
     // The dialog colours: grey behind black text, white edit fields, in dialogs and message boxes.
     void dialogColours() {
-        TemplateDialog dialog(kSample, TextEncoding::Utf8);
+        DialogWindow dialog(kSample, TextEncoding::Utf8);
         QMessageBox box(QMessageBox::NoIcon, "Orvane", "text", QMessageBox::Ok);
         for (QWidget* w : {static_cast<QWidget*>(&dialog), static_cast<QWidget*>(&box)}) {
             w->ensurePolished();

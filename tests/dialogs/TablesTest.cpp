@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/TableDlg.h"
 #include "dialogs/TableElementDlg.h"
 #include "tests/support/ViewHarness.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <utility>
 
-#include "app/resources/CommandIds.h"
-#include "app/resources/DialogTemplates.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "dialogs/BaseFontDlg.h"
 #include "dialogs/BodyDlg.h"
 #include "dialogs/FigureDlg.h"

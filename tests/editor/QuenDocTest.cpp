@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/DocumentHost.h"
 #include "editor/MemoryTextModel.h"

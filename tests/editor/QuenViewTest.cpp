@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/resources/CommandIds.h"
+#include "resources/CommandIds.h"
 #include "dialogs/BodyDlg.h"
 #include "dialogs/DocTypeDlg.h"
 #include "editor/DocumentHost.h"

@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "editor/EditControl.h"
-#include "editor/ScintillaTextModel.h"
-#include "editor/TextSearch.h"
+#include "editor/qt/EditControl.h"
+#include "editor/qt/ScintillaTextModel.h"
+#include "editor/qt/TextSearch.h"
 
 using namespace orvane;
 using SB = QsciScintillaBase;

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QtTest>
 
-#include "app/QuenApp.h"
+#include "app/qt/QuenApp.h"
 
 class IdentityTest : public QObject {
     Q_OBJECT

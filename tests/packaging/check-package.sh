@@ -90,11 +90,11 @@ dpkg -x "$deb" "$root" || { echo "FAIL dpkg -x could not unpack the package"; ex
 
 # The files, each in its standard place; nothing else (no tests, no benchmarks, no libraries).
 sizes=()
-for png in "$src"/app/icons/hicolor/*/apps/orvane.png; do
-  size="${png#"$src"/app/icons/hicolor/}"
+for png in "$src"/resources/icons/hicolor/*/apps/orvane.png; do
+  size="${png#"$src"/resources/icons/hicolor/}"
   sizes+=("${size%%/*}")
 done
-[ ${#sizes[@]} -gt 0 ] || fail "no icon sizes under $src/app/icons/hicolor"
+[ ${#sizes[@]} -gt 0 ] || fail "no icon sizes under $src/resources/icons/hicolor"
 expected=(
   usr/bin/orvane
   "usr/share/applications/$app_id.desktop"
@@ -115,11 +115,11 @@ fi
 
 # The icons as drawn, under the application's id.
 icons_ok=1
-cmp -s "$src/app/icons/orvane.svg" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
-  { fail "the scalable icon is not app/icons/orvane.svg"; icons_ok=0; }
+cmp -s "$src/resources/icons/orvane.svg" "$root/usr/share/icons/hicolor/scalable/apps/$app_id.svg" ||
+  { fail "the scalable icon is not resources/icons/orvane.svg"; icons_ok=0; }
 for size in "${sizes[@]}"; do
-  cmp -s "$src/app/icons/hicolor/$size/apps/orvane.png" "$root/usr/share/icons/hicolor/$size/apps/$app_id.png" ||
-    { fail "the $size icon is not the one drawn in app/icons"; icons_ok=0; }
+  cmp -s "$src/resources/icons/hicolor/$size/apps/orvane.png" "$root/usr/share/icons/hicolor/$size/apps/$app_id.png" ||
+    { fail "the $size icon is not the one drawn in resources/icons"; icons_ok=0; }
 done
 [ "$icons_ok" = 1 ] && ok "icons: scalable and ${sizes[*]}"
 

@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include "app/resources/DialogTemplates.h"
+#include "resources/DialogTemplates.h"
 
 namespace orvane::test {
 

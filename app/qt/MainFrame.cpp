@@ -1,0 +1,369 @@
+// The main window: bars, menu bars, command route and the status-bar prompts.
+#include "app/qt/MainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStatusTipEvent>
+#include <QTimer>
+#include <QToolBar>
+
+#include "app/qt/BrowserPreview.h"
+#include "app/qt/GoToLineCommand.h"
+#include "app/qt/LockIndicators.h"
+#include "app/qt/SearchCommands.h"
+#include "app/qt/Trace.h"
+#include "app/qt/UiText.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Strings.h"
+#include "resources/Toolbar.h"
+#include "framework/RecentFileList.h"
+#include "editor/qt/DocumentWindow.h"
+#include "editor/QuenDoc.h"
+#include "editor/QuenView.h"
+#include "resources/qt/ResourceIcon.h"
+
+using namespace orvane;
+
+namespace {
+
+// Lays out minimized document windows in a row along the bottom of the area.
+void ArrangeMinimized(QMdiArea& area) {
+    int x = 0;
+    for (QMdiSubWindow* window : area.subWindowList()) {
+        if (!window->isMinimized()) continue;
+        const QSize size = window->size();
+        window->move(x, area.viewport()->height() - size.height());
+        x += size.width();
+    }
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CommandTarget& application, Profile& profile)
+    : m_application(application), m_profile(profile) {
+    setObjectName("CMainFrame");
+    m_mdi = new QMdiArea(this);
+    m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
+    setCentralWidget(m_mdi);
+    setWindowTitle(Str(IDS_MAINFRAME));
+    setWindowIcon(ResourceIcon(QString::fromUtf8(IconResource(IDI_MAINFRAME))));
+
+    m_idleTimer = new QTimer(this);
+    m_idleTimer->setSingleShot(true);
+    m_idleTimer->setInterval(50);
+    connect(m_idleTimer, &QTimer::timeout, this, [this] {
+        if (!QApplication::activePopupWidget()) ShowIdleText();
+    });
+
+    m_addedCommands.push_back(std::make_unique<SearchCommands>(*this));
+    m_addedCommands.push_back(std::make_unique<GoToLineCommand>(*this));
+    m_addedCommands.push_back(std::make_unique<BrowserPreview>(*this));
+
+    // Menu 3, the larger by far, is built when the first document window opens.
+    m_menu2 = BuildMenus(FindMenu(IDR_MAINFRAME), this);
+    ConnectMenus(m_menu2);
+    UpdateMenuBar();
+
+    // Paste follows the clipboard, even when it changes in another program.
+    connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &CMainFrame::ScheduleCommandUpdate);
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, [this] {
+        UpdateMenuBar();
+        ScheduleCommandUpdate();
+    });
+}
+
+CMainFrame::~CMainFrame() {
+    // The MDI area outlives this object by a moment (Qt deletes children in ~QWidget) and may
+    // still report window changes then: nothing of this frame may answer them.
+    m_mdi->disconnect(this);
+    QApplication::clipboard()->disconnect(this);
+}
+
+int CMainFrame::OnCreate() {
+    m_toolBar = new QToolBar(this);
+    m_toolBar->setObjectName("ToolBar");
+    m_toolBar->setMovable(false);
+    m_toolBar->setFloatable(false);
+    m_toolBar->setIconSize(QSize(16, 16));
+    m_toolBar->toggleViewAction()->setVisible(false);
+    m_toolBar->setContextMenuPolicy(Qt::PreventContextMenu);
+    for (const ToolbarEntry& entry : ToolbarEntries()) {
+        if (entry.command == 0) {
+            m_toolBar->addSeparator();
+            continue;
+        }
+        const QIcon icon = ResourceIcon(QString::fromUtf8(ToolbarImagePath(entry.image)));
+        if (icon.isNull()) return -1;
+        QAction* action = m_toolBar->addAction(icon, Utf8Text(CommandTip(entry.command)));
+        action->setProperty("orvaneCommand", entry.command);
+        action->setStatusTip(Utf8Text(CommandPrompt(entry.command)));
+        const std::uint16_t id = entry.command;
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    }
+    addToolBar(Qt::TopToolBarArea, m_toolBar);
+
+    m_statusBar = new QStatusBar(this);
+    m_statusBar->setObjectName("StatusBar");
+    m_statusBar->setSizeGripEnabled(true);
+    const unsigned texts[4] = {IDS_IDLEMESSAGE, IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL};
+    for (int i = 0; i < 4; ++i) {
+        auto* pane = new QLabel(this);
+        pane->setFrameShape(QFrame::Panel);
+        pane->setFrameShadow(QFrame::Sunken);
+        pane->setContentsMargins(4, 0, 4, 0);
+        if (i == 0) {
+            // The message pane stretches over all the width the indicators leave.
+            pane->setMinimumWidth(0);
+            m_statusBar->addWidget(pane, 1);
+        } else {
+            pane->setAlignment(Qt::AlignCenter);
+            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(Str(texts[i])) + 16);
+            pane->setProperty("indicatorText", Str(texts[i]));
+            m_statusBar->addPermanentWidget(pane);
+        }
+        m_panes[i] = pane;
+    }
+    setStatusBar(m_statusBar);
+    ShowIdleText();
+
+    m_indicatorTimer = new QTimer(this);
+    m_indicatorTimer->setInterval(250);
+    connect(m_indicatorTimer, &QTimer::timeout, this, &CMainFrame::UpdateIndicators);
+    m_indicatorTimer->start();
+    UpdateIndicators();
+    UpdateCommandUI();
+    return 0;
+}
+
+void CMainFrame::ConnectMenus(const BuiltMenus& built) {
+    for (QAction* action : built.items) {
+        const std::uint16_t id = CommandOf(action);
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    }
+    // Item states are pulled from the route just before a menu opens.
+    std::function<void(QMenu*)> hook = [&](QMenu* menu) {
+        connect(menu, &QMenu::aboutToShow, this, [this, menu] {
+            m_idleTimer->stop();
+            Trace("menu " + menu->title());
+            if (menu == m_menu3.windowMenu) FillWindowList(menu);
+            for (BuiltMenus* bar : {&m_menu2, &m_menu3})
+                if (bar->recentFiles && menu->actions().contains(bar->recentFiles)) FillRecentFiles(*bar);
+            UpdateActions(menu->actions());
+        });
+        // Moving from one menu to the next hides one and shows the other: the idle text comes
+        // back only when no menu opens again shortly after.
+        connect(menu, &QMenu::aboutToHide, this, [this] { m_idleTimer->start(); });
+        for (QAction* action : menu->actions())
+            if (action->menu()) hook(action->menu());
+    };
+    for (QMenu* menu : built.menus) hook(menu);
+}
+
+DocumentWindow* CMainFrame::ActiveDocumentWindow() const {
+    return qobject_cast<DocumentWindow*>(m_mdi->currentSubWindow());
+}
+
+CommandRouter CMainFrame::Route() {
+    DocumentWindow* window = ActiveDocumentWindow();
+    if (!window) return CommandRouter(nullptr, nullptr, nullptr, this, &m_application);
+    return CommandRouter(&window->View(), &window->Document(), window, this, &m_application);
+}
+
+bool CMainFrame::RunCommand(std::uint16_t id) {
+    const bool ran = Route().Execute(id);
+    Trace(QString("command %1 %2").arg(id).arg(ran ? "ran" : "greyed"));
+    ScheduleCommandUpdate();
+    return ran;
+}
+
+void CMainFrame::UpdateMenuBar() {
+    const bool wantMenu3 = !m_mdi->subWindowList().isEmpty();
+    QMenuBar* bar = menuBar();
+    if (bar->actions().size() && wantMenu3 == m_showingMenu3) return;
+    if (wantMenu3 && m_menu3.menus.isEmpty()) {
+        m_menu3 = BuildMenus(FindMenu(IDR_HTMLTYPE), this);
+        ConnectMenus(m_menu3);
+    }
+    bar->clear();
+    for (QMenu* menu : wantMenu3 ? m_menu3.menus : m_menu2.menus) bar->addMenu(menu);
+    m_showingMenu3 = wantMenu3;
+}
+
+void CMainFrame::UpdateActions(const QList<QAction*>& actions) {
+    CommandRouter route = Route();
+    for (QAction* action : actions) {
+        const std::uint16_t id = CommandOf(action);
+        if (id == 0 || action->isSeparator()) continue;
+        const CommandState state = route.Query(id);
+        action->setEnabled(state.enabled && !action->property("orvaneGrayed").toBool());
+        if (state.checked) action->setCheckable(true);
+        if (action->isCheckable()) action->setChecked(state.checked);
+    }
+}
+
+void CMainFrame::UpdateCommandUI() {
+    m_updateScheduled = false;
+    UpdateMenuBar();
+    if (m_toolBar) UpdateActions(m_toolBar->actions());
+    if (QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) UpdateActions(open->actions());
+    DocumentWindow* window = ActiveDocumentWindow();
+    // A maximized document window's title is added by the MDI area itself, in brackets.
+    QString title = Str(IDS_MAINFRAME);
+    if (window && !window->isMaximized()) title += " - " + QString::fromStdString(window->Document().GetTitle());
+    if (windowTitle() != title) setWindowTitle(title);
+}
+
+void CMainFrame::ScheduleCommandUpdate() {
+    if (m_updateScheduled) return;
+    m_updateScheduled = true;
+    QTimer::singleShot(0, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::UpdateIndicators() {
+    const std::optional<LockState> state = QueryLockState();
+    const bool on[3] = {state && state->caps, state && state->num, state && state->scroll};
+    for (int i = 1; i < 4; ++i) {
+        if (!m_panes[i]) continue;
+        const QString text = on[i - 1] ? m_panes[i]->property("indicatorText").toString() : QString();
+        if (m_panes[i]->text() == text) continue;
+        m_panes[i]->setText(text);
+        Trace(QString("indicator %1 %2").arg(i).arg(text.isEmpty() ? "off" : text));
+    }
+}
+
+void CMainFrame::FillWindowList(QMenu* menu) {
+    for (QAction* action : m_windowListActions) {
+        menu->removeAction(action);
+        action->deleteLater();
+    }
+    m_windowListActions.clear();
+    const QList<QMdiSubWindow*> windows = m_mdi->subWindowList();
+    if (windows.isEmpty()) return;
+    menu->setToolTipsVisible(true);
+    m_windowListActions.push_back(menu->addSeparator());
+    int number = 1;
+    for (QMdiSubWindow* window : windows) {
+        QString caption = window->windowTitle();
+        caption.replace("&", "&&");
+        if (number <= 9) caption = QString("&%1 %2").arg(number).arg(caption);
+        QAction* action = menu->addAction(caption);
+        action->setStatusTip(Str(IDS_MDICHILD));
+        // The file and its encoding, where a maximized window has no title bar to show them.
+        if (auto* document = qobject_cast<DocumentWindow*>(window)) action->setToolTip(document->ToolTipText());
+        action->setCheckable(true);
+        action->setChecked(window == m_mdi->currentSubWindow());
+        connect(action, &QAction::triggered, this, [this, window] { m_mdi->setActiveSubWindow(window); });
+        m_windowListActions.push_back(action);
+        ++number;
+    }
+}
+
+// The place shows the newest file; the others follow it. With no files it is the greyed "Recent File".
+void CMainFrame::FillRecentFiles(BuiltMenus& bar) {
+    QAction* place = bar.recentFiles;
+    QMenu* menu = qobject_cast<QMenu*>(place->parent());
+    for (QAction* action : bar.recentFileEntries) {
+        if (menu) menu->removeAction(action);
+        action->deleteLater();
+    }
+    bar.recentFileEntries.clear();
+    const std::size_t count = m_recentFiles ? m_recentFiles->Entries().size() : 0;
+    if (count == 0) {
+        place->setText(bar.recentFilesCaption);
+        place->setProperty("orvaneGrayed", true);
+        return;
+    }
+    const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
+    auto caption = [&](std::size_t i) {
+        return QFile::decodeName(QByteArray::fromStdString(m_recentFiles->MenuCaption(i, home)));
+    };
+    place->setText(caption(0));
+    place->setProperty("orvaneGrayed", false);
+    const QList<QAction*> actions = menu ? menu->actions() : QList<QAction*>();
+    const qsizetype at = actions.indexOf(place);
+    QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
+    for (std::size_t i = 1; i < count; ++i) {
+        auto* action = new QAction(caption(i), menu);
+        const auto id = static_cast<std::uint16_t>(ID_FILE_MRU_FILE1 + i);
+        SetCommandOf(action, id);
+        action->setStatusTip(place->statusTip());
+        connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+        if (menu) menu->insertAction(before, action);
+        bar.recentFileEntries.push_back(action);
+    }
+}
+
+void CMainFrame::SetMessageText(const QString& text) {
+    if (!m_panes[0] || m_panes[0]->text() == text) return;
+    m_panes[0]->setText(text);
+    Trace("status " + text);
+}
+
+void CMainFrame::ShowIdleText() { SetMessageText(Str(IDS_IDLEMESSAGE)); }
+
+void CMainFrame::ShowMessage(const QString& text) {
+    m_idleTimer->stop();
+    SetMessageText(text);
+}
+
+bool CMainFrame::event(QEvent* event) {
+    if (event->type() == QEvent::StatusTip) {
+        // An empty prompt inside an open menu shows an empty pane; elsewhere the idle text.
+        const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (tip.isEmpty() && !QApplication::activePopupWidget())
+            ShowIdleText();
+        else
+            SetMessageText(tip);
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event) { OnClose(event); }
+
+std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
+    static constexpr CommandMapEntry<CMainFrame> kMap[] = {
+        {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar, &CMainFrame::OnUpdateViewToolbar},
+        {ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateViewStatusBar},
+        {ID_WINDOW_CASCADE, &CMainFrame::OnWindowCascade, nullptr},
+        {ID_WINDOW_TILE_HORZ, &CMainFrame::OnWindowTile, nullptr},
+        {ID_WINDOW_ARRANGE, &CMainFrame::OnWindowArrange, nullptr},
+    };
+    return kMap;
+}
+
+bool CMainFrame::QueryCommand(std::uint16_t id, CommandState& state) const {
+    if (QueryCommandMap(CommandMap(), *this, id, state)) return true;
+    for (const auto& target : m_addedCommands)
+        if (target->QueryCommand(id, state)) return true;
+    return false;
+}
+
+bool CMainFrame::ExecuteCommand(std::uint16_t id) {
+    if (ExecuteCommandMap(CommandMap(), *this, id)) return true;
+    for (const auto& target : m_addedCommands)
+        if (target->ExecuteCommand(id)) return true;
+    return false;
+}
+
+void CMainFrame::OnViewToolbar() { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }
+void CMainFrame::OnViewStatusBar() { m_statusBar->setVisible(!m_statusBar->isVisibleTo(this)); }
+void CMainFrame::OnUpdateViewToolbar(CommandState& state) const { state.checked = m_toolBar && m_toolBar->isVisibleTo(this); }
+void CMainFrame::OnUpdateViewStatusBar(CommandState& state) const {
+    state.checked = m_statusBar && m_statusBar->isVisibleTo(this);
+}
+void CMainFrame::OnWindowCascade() { m_mdi->cascadeSubWindows(); }
+void CMainFrame::OnWindowTile() { m_mdi->tileSubWindows(); }
+void CMainFrame::OnWindowArrange() { ArrangeMinimized(*m_mdi); }

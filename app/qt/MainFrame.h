@@ -1,0 +1,129 @@
+// The main window: MDI frame with the menu bar, the toolbar, the status bar and the command route.
+#pragma once
+
+#include <QMainWindow>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "app/qt/MenuBuilder.h"
+#include "framework/CommandRouter.h"
+#include "framework/CommandTarget.h"
+#include "framework/WindowPlacement.h"
+
+class QLabel;
+class QMdiArea;
+class QToolBar;
+class QTimer;
+class DocumentWindow;
+
+namespace orvane {
+class Profile;
+class RecentFileList;
+}  // namespace orvane
+
+// Owns its bars, the two built menu bars and the MDI area (Qt parent ownership). The application
+// object, the last link of every route, and the profile outlive it.
+class CMainFrame : public QMainWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    CMainFrame(CommandTarget& application, orvane::Profile& profile);
+    ~CMainFrame() override;
+
+    // Builds the toolbar and the status bar: 0 when the window may be created, -1 to refuse.
+    int OnCreate();
+
+    QMdiArea& MdiArea() const { return *m_mdi; }
+    QToolBar& ToolBar() const { return *m_toolBar; }
+    QStatusBar& StatusBar() const { return *m_statusBar; }
+    QLabel& MessagePane() const { return *m_panes[0]; }
+    QLabel& IndicatorPane(int i) const { return *m_panes[i]; }  // 1 CAP, 2 NUM, 3 SCRL
+
+    // The active document window, or null.
+    DocumentWindow* ActiveDocumentWindow() const;
+    // The route of this moment: active view, document, document window, this frame, the application.
+    orvane::CommandRouter Route();
+    // Runs a command from a menu, a key or a button: only when it is enabled.
+    bool RunCommand(std::uint16_t id);
+
+    // Shows menu 3 while a document window is open, else menu 2.
+    void UpdateMenuBar();
+    // Pulls the state of every toolbar button (and the open menu's items) from the route.
+    void UpdateCommandUI();
+    // Asks for an update of the toolbar once control returns to the event loop.
+    void ScheduleCommandUpdate();
+    // Shows a command's outcome in the message pane until the next prompt: a menu that has just
+    // closed does not bring the idle text back over it.
+    void ShowMessage(const QString& text);
+    // Reads the keyboard lock state into the indicator panes.
+    void UpdateIndicators();
+
+    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
+    bool ExecuteCommand(std::uint16_t id) override;
+
+    void OnViewToolbar();
+    void OnViewStatusBar();
+    void OnUpdateViewToolbar(CommandState& state) const;
+    void OnUpdateViewStatusBar(CommandState& state) const;
+    void OnWindowCascade();
+    void OnWindowTile();
+    void OnWindowArrange();
+
+    // The placement stored in the profile: true, with the record filled, when ten numbers are stored.
+    bool ReadWindowPlacement(orvane::WindowPlacement& placement) const;
+    void WriteWindowPlacement(const orvane::WindowPlacement& placement);
+    // Shows the window, at its stored placement when one is stored; a start-up show command other
+    // than normal replaces the stored state.
+    void RestoreWindowPlacement(std::uint16_t showCmd);
+    // The window's placement now: its state and its normal rectangle (the client area in screen
+    // coordinates, as Qt's geometry gives it). False when the window has never been shown.
+    bool GetWindowPlacement(orvane::WindowPlacement& placement) const;
+    // Gives the window the record's normal rectangle and shows it in the record's state.
+    void SetWindowPlacement(const orvane::WindowPlacement& placement);
+    // Paints the shown window at once. On X11 a window paints once the window system has exposed
+    // it; only a window whose place was left to the window manager (no stored placement, or
+    // maximized) waits for that, a few seconds at most, since only then does it learn where it is,
+    // and what start-up shows over it must know.
+    void UpdateWindow();
+    // A close request: the placement is written first, then the documents are asked about.
+    void OnClose(QCloseEvent* event);
+
+    // The list the File menus show at their "Recent File" place; it outlives this window.
+    void SetRecentFileList(const orvane::RecentFileList* list) { m_recentFiles = list; }
+
+    // Called when the window is asked to close; true when it may close.
+    std::function<bool()> onCloseRequest;
+
+protected:
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    static std::span<const orvane::CommandMapEntry<CMainFrame>> CommandMap();
+    void UpdateActions(const QList<QAction*>& actions);
+    void FillWindowList(QMenu* menu);
+    void FillRecentFiles(orvane::BuiltMenus& menus);
+    void ShowIdleText();
+    void SetMessageText(const QString& text);
+    void ConnectMenus(const orvane::BuiltMenus& menus);
+    // Shows the window in this state; a minimized one restoring maximized when asked.
+    void ShowInState(orvane::WindowShowState state, bool restoreMaximized);
+
+    CommandTarget& m_application;
+    orvane::Profile& m_profile;
+    const orvane::RecentFileList* m_recentFiles = nullptr;
+    QMdiArea* m_mdi;
+    QToolBar* m_toolBar = nullptr;
+    QStatusBar* m_statusBar = nullptr;
+    QLabel* m_panes[4] = {};
+    QTimer* m_indicatorTimer = nullptr;
+    QTimer* m_idleTimer = nullptr;
+    orvane::BuiltMenus m_menu2, m_menu3;
+    bool m_showingMenu3 = false;
+    bool m_updateScheduled = false;
+    QList<QAction*> m_windowListActions;
+    bool m_placedByWindowManager = false;
+    // The commands added after the specified menu items, one target per group, asked after this
+    // frame's own table.
+    std::vector<std::unique_ptr<CommandTarget>> m_addedCommands;
+};

@@ -1,0 +1,141 @@
+// The main window's placement: read from and written to the profile, taken from and given to the
+// window. The normal rectangle is the client area in screen coordinates (Qt's geometry), right and
+// bottom exclusive, so what is written at a close is what the next start applies.
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "app/qt/MainFrame.h"
+#include "resources/ProfileKeys.h"
+#include "framework/Profile.h"
+
+using namespace orvane;
+
+namespace {
+
+std::int16_t Coordinate(int value) {
+    return static_cast<std::int16_t>(std::clamp(value, -32768, 32767));
+}
+
+constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+}  // namespace
+
+bool CMainFrame::ReadWindowPlacement(WindowPlacement& placement) const {
+    const std::string text = m_profile.GetString(kSettingsSection, kWindowPositionKey, "");
+    if (text.empty()) return false;
+    const std::optional<WindowPlacement> read = ParseWindowPlacement(text);
+    if (!read) return false;
+    placement = *read;
+    return true;
+}
+
+void CMainFrame::WriteWindowPlacement(const WindowPlacement& placement) {
+    m_profile.WriteString(kSettingsSection, kWindowPositionKey, FormatWindowPlacement(placement));
+}
+
+void CMainFrame::RestoreWindowPlacement(std::uint16_t showCmd) {
+    WindowPlacement placement;
+    if (!ReadWindowPlacement(placement)) {
+        // The system's choice of place; a size like a new window's on any desktop, not the few
+        // pixels the empty frame asks for.
+        if (!testAttribute(Qt::WA_Resized))
+            if (const QScreen* screen = this->screen()) resize(screen->availableGeometry().size() * 3 / 4);
+        m_placedByWindowManager =
+            !testAttribute(Qt::WA_Moved) || ShowStateOf(showCmd) == WindowShowState::Maximized;
+        ShowInState(ShowStateOf(showCmd), false);
+        return;
+    }
+    placement.showCmd = StartShowCommand(placement.showCmd, showCmd);
+    SetWindowPlacement(placement);
+}
+
+bool CMainFrame::GetWindowPlacement(WindowPlacement& placement) const {
+    if (!testAttribute(Qt::WA_WState_Created)) return false;
+    const Qt::WindowStates state = windowState();
+    QRect normal = (state & kNotNormal) ? normalGeometry() : geometry();
+    if (!normal.isValid()) normal = geometry();
+    placement = WindowPlacement{};
+    placement.length = kPlacementLength;
+    if (state & Qt::WindowMinimized) {
+        placement.showCmd = SW_SHOWMINIMIZED;
+        if (state & Qt::WindowMaximized) placement.flags = WPF_RESTORETOMAXIMIZED;
+    } else if (state & Qt::WindowMaximized) {
+        placement.showCmd = SW_SHOWMAXIMIZED;
+    } else {
+        placement.showCmd = SW_SHOWNORMAL;
+    }
+    // The desktop keeps no icon positions and places maximized windows itself: both stay unset.
+    placement.minX = placement.minY = placement.maxX = placement.maxY = -1;
+    placement.left = Coordinate(normal.left());
+    placement.top = Coordinate(normal.top());
+    placement.right = Coordinate(normal.left() + normal.width());
+    placement.bottom = Coordinate(normal.top() + normal.height());
+    return true;
+}
+
+void CMainFrame::SetWindowPlacement(const WindowPlacement& placement) {
+    // Applied as read: Qt holds the size within the window's minimum, nothing checks that the window
+    // lies on the screen. Only its size is held to all the screens together, as the old desktops
+    // never sized a window beyond the screen: a damaged profile's rectangle of 65535 pixels square
+    // would take 17 GB for the window's picture before the program could start.
+    QSize size(placement.right - placement.left, placement.bottom - placement.top);
+    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->virtualSize());
+    setGeometry(placement.left, placement.top, size.width(), size.height());
+    // Where a maximized window goes is the window manager's to say.
+    m_placedByWindowManager = ShowStateOf(placement.showCmd) == WindowShowState::Maximized;
+    ShowInState(ShowStateOf(placement.showCmd), placement.flags & WPF_RESTORETOMAXIMIZED);
+}
+
+void CMainFrame::ShowInState(WindowShowState state, bool restoreMaximized) {
+    switch (state) {
+        case WindowShowState::Normal:
+            setWindowState(Qt::WindowNoState);
+            break;
+        case WindowShowState::Maximized:
+            setWindowState(Qt::WindowMaximized);
+            break;
+        case WindowShowState::Minimized:
+            // Restoring a window minimized with the restore-to-maximized flag maximizes it.
+            setWindowState(restoreMaximized ? Qt::WindowMinimized | Qt::WindowMaximized : Qt::WindowMinimized);
+            break;
+    }
+    show();
+}
+
+void CMainFrame::UpdateWindow() {
+    if (!isVisible() || isMinimized()) return;
+    QWindow* window = windowHandle();
+    if (!window || window->isExposed() || !m_placedByWindowManager) {
+        repaint();
+        return;
+    }
+    // The window's first exposure paints all of it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!window->isExposed() && waited.elapsed() < 3000)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
+                                        50);
+    if (!window->isExposed()) repaint();
+}
+
+void CMainFrame::OnClose(QCloseEvent* event) {
+    // Written on every request, before any question about unsaved documents: a close the user
+    // then cancels has still stored the placement.
+    WindowPlacement placement;
+    if (GetWindowPlacement(placement)) {
+        placement.flags = 0;
+        const Qt::WindowStates state = windowState();
+        if ((state & Qt::WindowMaximized) && !(state & Qt::WindowMinimized))
+            placement.flags = WPF_RESTORETOMAXIMIZED;
+        WriteWindowPlacement(placement);
+    }
+    if (onCloseRequest && !onCloseRequest()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+}

@@ -1,0 +1,192 @@
+// The application object.
+#include "app/qt/QuenApp.h"
+
+#include <QApplication>
+#include <optional>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QStyle>
+#include <Qsci/qsciscintilla.h>
+
+#include "app/qt/AboutDlg.h"
+#include "app/qt/AcceleratorFilter.h"
+#include "app/qt/AppStyle.h"
+#include "app/qt/CreditsDlg.h"
+#include "app/qt/DocManager.h"
+#include "app/qt/FileDropTarget.h"
+#include "app/qt/MainFrame.h"
+#include "resources/CommandIds.h"
+#include "dialogs/qt/QtDialogRunner.h"
+#include "editor/qt/DocumentWindow.h"
+#include "editor/QuenView.h"
+#include "framework/qt/DialogColours.h"
+#include "framework/PosixFileStore.h"
+#include "framework/ProfileFile.h"
+#include "framework/ProfilePath.h"
+
+using namespace orvane;
+
+CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd)
+    : m_commandLine(std::move(commandLine)),
+      m_nCmdShow(showCmd),
+      m_files(std::make_unique<PosixFileStore>()),
+      m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())) {}
+
+CQuenApp::~CQuenApp() {
+    if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
+    m_docManager.reset();
+    m_pMainWnd.reset();
+}
+
+void CQuenApp::SetIdentity() {
+    QApplication::setApplicationName("Orvane");
+    QApplication::setOrganizationName("Orvane");
+    QApplication::setDesktopFileName("example.orvane.Orvane");
+}
+
+std::string CQuenApp::CommandLineOf(int argc, const char* const* argv) {
+    std::string commandLine;
+    for (int i = 1; i < argc; ++i) {
+        if (i > 1) commandLine += ' ';
+        commandLine += argv[i];
+    }
+    return commandLine;
+}
+
+// The framework's own settings first (the recent files), then the program's.
+void CQuenApp::LoadProfileSettings() {
+    m_recentFiles.ReadList(*m_profile);
+    CQuenView::ReadSettings(*m_profile);
+}
+
+TextEncoding CQuenApp::ActiveDocumentEncoding() const {
+    // The dialogs run from the active view, so its edit control decides how typed text becomes bytes.
+    const DocumentWindow* window = m_pMainWnd ? m_pMainWnd->ActiveDocumentWindow() : nullptr;
+    return window ? window->Encoding() : TextEncoding::Utf8;
+}
+
+bool CQuenApp::InitInstance() {
+    // The dialog colours, for every dialog and message box (and the program's look); then the
+    // recent files and the program's own setting.
+    SetDialogColours();
+    QApplication::setStyle(new AppStyle(QApplication::style()->name()));
+    LoadProfileSettings();
+
+    // The main window with its bars, the program's main window from now on; without its bars
+    // start-up fails and the program ends without a word.
+    m_pMainWnd = std::make_unique<CMainFrame>(*this, *m_profile);
+    if (m_pMainWnd->OnCreate() != 0) {
+        m_pMainWnd.reset();
+        return false;
+    }
+    // The one document template: HTML documents (CQuenDoc) in document windows with a CQuenView.
+    // Its windows open in the main window's MDI area, so it is registered as soon as that exists;
+    // nothing in between can create a document.
+    m_dialogs =
+        std::make_unique<QtDialogRunner>(m_pMainWnd.get(), [this] { return ActiveDocumentEncoding(); });
+    m_pMainWnd->SetRecentFileList(&m_recentFiles);
+    m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_recentFiles,
+                                                m_pMainWnd.get());
+    QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
+                     &CMainFrame::ScheduleCommandUpdate);
+    QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),
+                     &CMainFrame::ScheduleCommandUpdate);
+    m_pMainWnd->onCloseRequest = [this] {
+        if (!m_docManager->SaveAllModified()) return false;
+        m_docManager->CloseAllDocuments();
+        return true;
+    };
+    m_accelerators = std::make_unique<AcceleratorFilter>(*m_pMainWnd);
+    qApp->installEventFilter(m_accelerators.get());
+
+    // The command line names one file; one that cannot be opened has had its message, and the
+    // program goes on without a document.
+    if (!m_commandLine.empty()) m_docManager->OpenDocumentFile(m_commandLine);
+
+    // Files dropped on the main window open as documents. The filter is the window's child.
+    qApp->installEventFilter(new FileDropTarget(*m_pMainWnd, [this](const std::string& path) {
+        m_docManager->OpenDocumentFile(path);
+    }));
+
+    // Shown where it was last closed, and painted before the credits box covers it.
+    m_pMainWnd->RestoreWindowPlacement(m_nCmdShow);
+    m_pMainWnd->UpdateWindow();
+
+    // The credits box; start-up finishes when it is closed.
+    RunCreditsBox();
+    return true;
+}
+
+void CQuenApp::RunCreditsBox() {
+    CCreditsDlg credits(m_pMainWnd.get());
+    credits.exec();
+}
+
+// Each setting is written once per run, here, whether or not it changed; a profile that cannot be
+// written costs the settings of this run and nothing else.
+int CQuenApp::ExitInstance() {
+    CQuenView::WriteSettings(*m_profile);
+    m_recentFiles.WriteList(*m_profile);
+    return 0;
+}
+
+std::span<const CommandMapEntry<CQuenApp>> CQuenApp::CommandMap() {
+    static constexpr CommandMapEntry<CQuenApp> kMap[] = {
+        {ID_APP_ABOUT, &CQuenApp::OnAppAbout, nullptr},
+        {ID_FILE_NEW, &CQuenApp::OnFileNew, nullptr},
+        {ID_FILE_OPEN, &CQuenApp::OnFileOpen, nullptr},
+        {ID_FILE_PRINT_SETUP, &CQuenApp::OnFilePrintSetup, nullptr},
+        {ID_APP_EXIT, &CQuenApp::OnAppExit, nullptr},
+    };
+    return kMap;
+}
+
+namespace {
+
+// The recent-file entry a command number stands for, if it is one of the list's places.
+std::optional<std::size_t> RecentFileIndex(std::uint16_t id, std::size_t size) {
+    if (id < ID_FILE_MRU_FILE1 || id >= ID_FILE_MRU_FILE1 + size) return std::nullopt;
+    return static_cast<std::size_t>(id - ID_FILE_MRU_FILE1);
+}
+
+}  // namespace
+
+bool CQuenApp::QueryCommand(std::uint16_t id, CommandState& state) const {
+    if (const auto index = RecentFileIndex(id, m_recentFiles.Size())) {
+        state.enabled = *index < m_recentFiles.Entries().size();
+        return true;
+    }
+    return QueryCommandMap(CommandMap(), *this, id, state);
+}
+
+bool CQuenApp::ExecuteCommand(std::uint16_t id) {
+    if (const auto index = RecentFileIndex(id, m_recentFiles.Size())) {
+        OnOpenRecentFile(*index);
+        return true;
+    }
+    return ExecuteCommandMap(CommandMap(), *this, id);
+}
+
+void CQuenApp::OnOpenRecentFile(std::size_t index) {
+    if (index >= m_recentFiles.Entries().size()) return;
+    const std::string path = m_recentFiles.Entries()[index];
+    if (!m_docManager->OpenDocumentFile(path)) m_recentFiles.Remove(index);
+}
+
+// Neither box is given a parent: the main window owns it and it is centred over that.
+void CQuenApp::OnAppAbout() {
+    CAboutDlg about(m_pMainWnd.get());
+    about.exec();
+}
+
+void CQuenApp::OnFileNew() { m_docManager->OnFileNew(); }
+
+void CQuenApp::OnFileOpen() { m_docManager->OnFileOpen(); }
+
+void CQuenApp::OnFilePrintSetup() {
+    static QPrinter printer;
+    QPageSetupDialog dialog(&printer, m_pMainWnd.get());
+    dialog.exec();
+}
+
+void CQuenApp::OnAppExit() { m_pMainWnd->close(); }

@@ -1,0 +1,78 @@
+// The application object: start-up, the application's commands and the end of the run.
+#pragma once
+
+#include <memory>
+#include <span>
+#include <string>
+
+#include "framework/TextEncoding.h"
+#include "framework/CommandTarget.h"
+#include "framework/RecentFileList.h"
+#include "framework/WindowPlacement.h"
+
+class CMainFrame;
+class DocManager;
+class DialogRunner;
+
+namespace orvane {
+class AcceleratorFilter;
+class FileStore;
+class Profile;
+}  // namespace orvane
+
+// One for the whole run, made after the QApplication. Owns the main window, the document manager,
+// the file store, the profile, the recent-file list, the dialog runner and the accelerator filter.
+class CQuenApp : public CommandTarget {
+public:
+    // commandLine: the whole text after the program's name, as one file name (or empty);
+    // showCmd: the state the desktop asked the program to start in.
+    explicit CQuenApp(std::string commandLine, std::uint16_t showCmd = orvane::SW_SHOWNORMAL);
+    ~CQuenApp() override;
+
+    // The program's name, its maker's and its desktop entry's, for the desktop and the settings.
+    static void SetIdentity();
+    // The command line as one file name: the arguments after the program's name joined by single
+    // blanks, with no options and no quoting rules.
+    static std::string CommandLineOf(int argc, const char* const* argv);
+
+    // Start-up: false when the main window could not be made, and the program ends at once.
+    bool InitInstance();
+    int ExitInstance();
+    virtual void LoadProfileSettings();
+
+    CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
+    orvane::Profile& GetProfile() const { return *m_profile; }
+    orvane::RecentFileList& RecentFiles() { return m_recentFiles; }
+    DocManager& Documents() const { return *m_docManager; }
+    // The encoding the active document is shown in: the attribute dialogs type text in it.
+    TextEncoding ActiveDocumentEncoding() const;
+
+    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
+    bool ExecuteCommand(std::uint16_t id) override;
+
+    void OnAppAbout();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnAppExit();
+    // A recent-file entry of the File menu: opens its file; an entry whose file cannot be opened
+    // leaves the list.
+    void OnOpenRecentFile(std::size_t index);
+
+protected:
+    // The start-up credits box, modal, over the shown main window; start-up goes on when it closes.
+    virtual void RunCreditsBox();
+
+private:
+    static std::span<const orvane::CommandMapEntry<CQuenApp>> CommandMap();
+
+    std::string m_commandLine;
+    std::uint16_t m_nCmdShow;
+    std::unique_ptr<orvane::FileStore> m_files;
+    std::unique_ptr<orvane::Profile> m_profile;
+    orvane::RecentFileList m_recentFiles;
+    std::unique_ptr<DialogRunner> m_dialogs;
+    std::unique_ptr<CMainFrame> m_pMainWnd;
+    std::unique_ptr<DocManager> m_docManager;
+    std::unique_ptr<orvane::AcceleratorFilter> m_accelerators;
+};

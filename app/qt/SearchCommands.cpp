@@ -1,0 +1,244 @@
+// Edit > Find, Find Next, Find Previous and Replace, over the active document.
+#include "app/qt/SearchCommands.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QLabel>
+#include <QMdiArea>
+#include <optional>
+#include <string>
+
+#include "app/qt/MainFrame.h"
+#include "app/qt/Trace.h"
+#include "app/qt/UiText.h"
+#include "resources/CommandIds.h"
+#include "dialogs/qt/EncodedText.h"
+#include "editor/qt/DocumentWindow.h"
+#include "editor/QuenView.h"
+#include "editor/TextModel.h"
+#include "editor/qt/TextSearch.h"
+
+using namespace orvane;
+using Kind = CFindReplaceDlg::Kind;
+
+namespace {
+
+constexpr std::uint16_t kCommands[] = {ID_EDIT_FIND, ID_EDIT_REPEAT, ID_EDIT_FIND_PREVIOUS, ID_EDIT_REPLACE};
+
+// The bytes to look for, or none when the text has a character the document's encoding cannot
+// hold: such a text is in no 8-bit document, and the '?' that would stand for it must not be
+// looked for instead.
+std::optional<std::string> FindBytes(const QString& text, TextEncoding encoding) {
+    if (encoding == TextEncoding::Latin1)
+        for (char32_t c : text.toUcs4())
+            if (c > 0xFF) return std::nullopt;
+    return EncodeText(text, encoding);
+}
+
+SearchQuery MakeQuery(const SearchSettings& settings, std::string pattern, bool up) {
+    SearchQuery query;
+    query.pattern = std::move(pattern);
+    query.matchCase = settings.matchCase;
+    query.wholeWord = settings.wholeWord;
+    query.regularExpression = settings.regularExpression;
+    query.wrapAround = settings.wrapAround;
+    query.backwards = up;
+    return query;
+}
+
+QString CannotFind(const QString& text) {
+    return QString("Cannot find \"%1\"").arg(text);
+}
+
+QString InvalidPattern(const std::string& reason) {
+    return "The regular expression is not valid: " + QString::fromStdString(reason);
+}
+
+QString Replaced(std::size_t count) {
+    return count == 1 ? QString("Replaced 1 occurrence") : QString("Replaced %1 occurrences").arg(count);
+}
+
+}  // namespace
+
+SearchCommands::~SearchCommands() {
+    // The dialogs' handlers refer to this object, which goes before the frame deletes its children.
+    delete m_find.data();
+    delete m_replace.data();
+}
+
+bool SearchCommands::QueryCommand(std::uint16_t id, CommandState& state) const {
+    for (std::uint16_t command : kCommands)
+        if (command == id) {
+            state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
+            return true;
+        }
+    return false;
+}
+
+bool SearchCommands::ExecuteCommand(std::uint16_t id) {
+    if (!m_frame.ActiveDocumentWindow()) return false;
+    switch (id) {
+        case ID_EDIT_FIND:
+            OpenDialog(Kind::Find);
+            return true;
+        case ID_EDIT_REPLACE:
+            OpenDialog(Kind::Replace);
+            return true;
+        case ID_EDIT_REPEAT:
+            FindAgain(false);
+            return true;
+        case ID_EDIT_FIND_PREVIOUS:
+            FindAgain(true);
+            return true;
+        default:
+            return false;
+    }
+}
+
+CFindReplaceDlg* SearchCommands::Dialog(Kind kind) const {
+    return kind == Kind::Find ? m_find : m_replace;
+}
+
+CFindReplaceDlg* SearchCommands::VisibleDialog() const {
+    for (CFindReplaceDlg* dialog : {m_find.data(), m_replace.data()})
+        if (dialog && dialog->isVisible()) return dialog;
+    return nullptr;
+}
+
+CFindReplaceDlg& SearchCommands::MakeDialog(Kind kind) {
+    QPointer<CFindReplaceDlg>& slot = kind == Kind::Find ? m_find : m_replace;
+    if (slot) return *slot;
+    auto* dialog = new CFindReplaceDlg(kind, &m_frame);
+    slot = dialog;
+    QObject::connect(dialog, &CFindReplaceDlg::findNextRequested, dialog,
+                     [this, dialog] { OnFindNext(*dialog); });
+    QObject::connect(dialog, &CFindReplaceDlg::replaceRequested, dialog,
+                     [this, dialog] { OnReplace(*dialog); });
+    QObject::connect(dialog, &CFindReplaceDlg::replaceAllRequested, dialog,
+                     [this, dialog] { OnReplaceAll(*dialog); });
+    // What was typed is remembered also when the dialog is closed without a search.
+    QObject::connect(dialog, &QDialog::rejected, dialog,
+                     [this, dialog] { m_settings = dialog->ReadSettings(m_settings); });
+    QObject::connect(&m_frame.MdiArea(), &QMdiArea::subWindowActivated, dialog, [this, dialog] {
+        dialog->SetDocumentAvailable(m_frame.ActiveDocumentWindow() != nullptr);
+    });
+    return *dialog;
+}
+
+QString SearchCommands::SelectedText(const DocumentWindow& window) const {
+    const Selection sel = window.View().GetTextModel().GetSelection();
+    if (sel.end <= sel.start) return {};
+    // Only the selected bytes: the whole text would move the edit control's gap in a large file.
+    const QsciScintilla& edit = window.EditControl();
+    const auto* bytes = reinterpret_cast<const char*>(edit.SendScintilla(
+        QsciScintillaBase::SCI_GETRANGEPOINTER, sel.start, static_cast<long>(sel.end - sel.start)));
+    const std::string_view selected(bytes, sel.end - sel.start);
+    if (selected.find_first_of("\r\n") != std::string_view::npos) return {};
+    // Bytes that are no text in the document's encoding (invalid UTF-8) would come back as other
+    // bytes, and the search would look for something else.
+    const QString shown = DecodeText(selected, window.Encoding());
+    return EncodeText(shown, window.Encoding()) == selected ? shown : QString();
+}
+
+void SearchCommands::OpenDialog(Kind kind) {
+    DocumentWindow* window = m_frame.ActiveDocumentWindow();
+    const Kind other = kind == Kind::Find ? Kind::Replace : Kind::Find;
+    if (CFindReplaceDlg* shown = Dialog(other); shown && shown->isVisible()) {
+        m_settings = shown->ReadSettings(m_settings);
+        shown->hide();
+    }
+    CFindReplaceDlg& dialog = MakeDialog(kind);
+    SearchSettings settings = dialog.isVisible() ? dialog.ReadSettings(m_settings) : m_settings;
+    if (window) {
+        const QString selected = SelectedText(*window);
+        if (!selected.isEmpty()) settings.findWhat = selected;
+    }
+    dialog.ShowSettings(settings);
+    dialog.SetStatus(QString());
+    dialog.SetDocumentAvailable(window != nullptr);
+    dialog.show();
+    dialog.raise();
+    dialog.activateWindow();
+    dialog.FocusControl(CFindReplaceDlg::kFindWhat);
+    Trace(QString("dialog %1 shown").arg(dialog.windowTitle()));
+}
+
+QString SearchCommands::Describe(const FindResult& result, bool up) const {
+    switch (result.outcome) {
+        case FindOutcome::Found:
+            return QString();
+        case FindOutcome::Wrapped:
+            return up ? QString("Continued from the end of the document")
+                      : QString("Continued from the start of the document");
+        case FindOutcome::NotFound:
+            return CannotFind(m_settings.findWhat);
+        case FindOutcome::InvalidPattern:
+            return InvalidPattern(result.error);
+    }
+    return QString();
+}
+
+void SearchCommands::Report(CFindReplaceDlg* dialog, const QString& text) {
+    Trace("search " + (text.isEmpty() ? QString("found") : text));
+    if (dialog) {
+        dialog->SetStatus(text);
+        return;
+    }
+    m_frame.ShowMessage(text.isEmpty() ? Str(IDS_IDLEMESSAGE) : text);
+}
+
+void SearchCommands::FindAgain(bool up) {
+    CFindReplaceDlg* dialog = VisibleDialog();
+    if (dialog) m_settings = dialog->ReadSettings(m_settings);
+    if (m_settings.findWhat.isEmpty()) {
+        OpenDialog(Kind::Find);
+        return;
+    }
+    DocumentWindow* window = m_frame.ActiveDocumentWindow();
+    if (!window) return;
+    FindResult result;
+    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, window->Encoding()))
+        result = TextSearch(window->EditControl()).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
+    Report(dialog, Describe(result, up));
+}
+
+void SearchCommands::OnFindNext(CFindReplaceDlg& dialog) {
+    m_settings = dialog.ReadSettings(m_settings);
+    DocumentWindow* window = m_frame.ActiveDocumentWindow();
+    if (!window || m_settings.findWhat.isEmpty()) return;
+    // The Replace dialog has no direction: it searches downwards.
+    const bool up = dialog.GetKind() == Kind::Find && m_settings.up;
+    FindResult result;
+    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, window->Encoding()))
+        result = TextSearch(window->EditControl()).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
+    Report(&dialog, Describe(result, up));
+}
+
+void SearchCommands::OnReplace(CFindReplaceDlg& dialog) {
+    m_settings = dialog.ReadSettings(m_settings);
+    DocumentWindow* window = m_frame.ActiveDocumentWindow();
+    if (!window || m_settings.findWhat.isEmpty()) return;
+    const TextEncoding encoding = window->Encoding();
+    ReplaceResult result;
+    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, encoding))
+        result = TextSearch(window->EditControl())
+                     .Replace(MakeQuery(m_settings, std::move(*pattern), false),
+                              EncodeText(m_settings.replaceWith, encoding));
+    Report(&dialog, Describe(result.next, false));
+}
+
+void SearchCommands::OnReplaceAll(CFindReplaceDlg& dialog) {
+    m_settings = dialog.ReadSettings(m_settings);
+    DocumentWindow* window = m_frame.ActiveDocumentWindow();
+    if (!window || m_settings.findWhat.isEmpty()) return;
+    const TextEncoding encoding = window->Encoding();
+    ReplaceAllResult result;
+    if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, encoding))
+        result = TextSearch(window->EditControl())
+                     .ReplaceAll(MakeQuery(m_settings, std::move(*pattern), false),
+                                 EncodeText(m_settings.replaceWith, encoding));
+    if (result.invalidPattern)
+        Report(&dialog, InvalidPattern(result.error));
+    else
+        Report(&dialog, result.count == 0 ? CannotFind(m_settings.findWhat) : Replaced(result.count));
+}

@@ -1,0 +1,52 @@
+// Edit > Find, Find Next, Find Previous and Replace, over the active document.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+
+#include "app/qt/FindReplaceDlg.h"
+#include "framework/CommandTarget.h"
+
+class CMainFrame;
+class DocumentWindow;
+
+namespace orvane {
+struct FindResult;
+}
+
+// Asked by the main frame after its own commands; the frame outlives it. It keeps what was last
+// searched for (for the session only) and makes the Find and Replace dialogs on first use, with
+// the frame as their owner; one of them shows at a time. Each search is made in the document
+// window active at that moment.
+class SearchCommands : public CommandTarget {
+public:
+    explicit SearchCommands(CMainFrame& frame) : m_frame(frame) {}
+    ~SearchCommands() override;
+
+    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
+    bool ExecuteCommand(std::uint16_t id) override;
+
+    // The dialog of that kind, or null before it was first opened.
+    CFindReplaceDlg* Dialog(CFindReplaceDlg::Kind kind) const;
+    const SearchSettings& Settings() const { return m_settings; }
+
+private:
+    void OpenDialog(CFindReplaceDlg::Kind kind);
+    // Find Next and Find Previous from the menu or the keys: the remembered search, downwards or
+    // upwards; with nothing to look for yet, the Find dialog opens.
+    void FindAgain(bool up);
+    void OnFindNext(CFindReplaceDlg& dialog);
+    void OnReplace(CFindReplaceDlg& dialog);
+    void OnReplaceAll(CFindReplaceDlg& dialog);
+    CFindReplaceDlg& MakeDialog(CFindReplaceDlg::Kind kind);
+    CFindReplaceDlg* VisibleDialog() const;
+    // The selection of the active document, when it lies within one line, as text to look for.
+    QString SelectedText(const DocumentWindow& window) const;
+    // What a search found, in the dialog that asked or, with none, in the main window's message pane.
+    void Report(CFindReplaceDlg* dialog, const QString& text);
+    QString Describe(const orvane::FindResult& result, bool up) const;
+
+    CMainFrame& m_frame;
+    SearchSettings m_settings;
+    QPointer<CFindReplaceDlg> m_find, m_replace;
+};

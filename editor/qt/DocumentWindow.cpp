@@ -1,0 +1,130 @@
+// A document window: builds the edit control, its text model, the view and the document.
+#include "editor/qt/DocumentWindow.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFile>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QMenu>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
+#include <QTextDocument>
+#include <QToolTip>
+
+#include "resources/DialogTemplates.h"
+#include "resources/Strings.h"
+
+#include "editor/qt/EditControl.h"
+#include "editor/QuenDoc.h"
+#include "editor/QuenView.h"
+#include "editor/qt/ScintillaPrinting.h"
+#include "editor/qt/ScintillaTextModel.h"
+#include "resources/qt/ResourceIcon.h"
+
+namespace {
+
+struct SystemPrompt {
+    const char* caption;  // the system-menu item's caption without its mnemonic mark
+    unsigned prompt;
+};
+
+constexpr SystemPrompt kSystemPrompts[] = {
+    {"Restore", orvane::IDS_SC_RESTORE},   {"Move", orvane::IDS_SC_MOVE},
+    {"Size", orvane::IDS_SC_SIZE},         {"Minimize", orvane::IDS_SC_MINIMIZE},
+    {"Maximize", orvane::IDS_SC_MAXIMIZE}, {"Close", orvane::IDS_SC_CLOSE},
+};
+
+// The window's system menu shows the same prompts as the rest of the program.
+void SetSystemMenuPrompts(QMenu* menu) {
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+        const QString caption = action->text().remove('&');
+        for (const auto& entry : kSystemPrompts)
+            if (caption == QLatin1String(entry.caption))
+                action->setStatusTip(QString::fromUtf8(orvane::FindString(entry.prompt)));
+    }
+}
+
+}  // namespace
+
+DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, QWidget* parent)
+    : QMdiSubWindow(parent) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowIcon(orvane::ResourceIcon(QString::fromUtf8(orvane::IconResource(orvane::IDI_HTMLTYPE))));
+    SetSystemMenuPrompts(systemMenu());
+    m_edit = orvane::CreateEditControl(this);
+    setWidget(m_edit);
+    m_text = std::make_unique<ScintillaTextModel>(*m_edit);
+    m_printing = std::make_unique<ScintillaPrinting>(*m_edit, this);
+    m_view = std::make_unique<CQuenView>(*m_text, dialogs);
+    m_view->SetPrinting(m_printing.get());
+    m_doc = std::make_unique<CQuenDoc>(host);
+    m_doc->SetView(m_view.get());
+
+    auto changed = [this] { emit commandStateChanged(); };
+    connect(m_edit, &QsciScintilla::selectionChanged, this, changed);
+    connect(m_edit, &QsciScintilla::modificationChanged, this, changed);
+    connect(m_edit, &QsciScintilla::textChanged, this, changed);
+}
+
+DocumentWindow::~DocumentWindow() {
+    // The view and the text model refer to the edit control: end them before the widget goes.
+    m_doc.reset();
+    m_view.reset();
+    m_printing.reset();
+    m_text.reset();
+}
+
+void DocumentWindow::UpdateTitle() { setWindowTitle(QString::fromStdString(m_doc->GetTitle())); }
+
+TextEncoding DocumentWindow::Encoding() const { return m_text->Encoding(); }
+
+QString DocumentWindow::ToolTipText() const {
+    const std::string& path = m_doc->GetPathName();
+    const QString name = path.empty() ? QString::fromStdString(m_doc->GetTitle())
+                                      : QFile::decodeName(QByteArray::fromStdString(path));
+    const unsigned encoding =
+        Encoding() == TextEncoding::Utf8 ? orvane::IDS_ENCODING_UTF8 : orvane::IDS_ENCODING_8BIT;
+    const QString tip = name + '\n' + QString::fromUtf8(orvane::FindString(encoding));
+    // A file name that looks like markup ("<b>.htm") is still shown as it is written.
+    return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap) : tip;
+}
+
+bool DocumentWindow::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QMdiSubWindow::event(event);
+    const auto* help = static_cast<QHelpEvent*>(event);
+    // The title bar is what lies above the edit control, or all of a minimized window. Its
+    // buttons and its menu icon keep their own tips.
+    const QWidget* content = widget();
+    const QRect titleBar(0, 0, width(), content && content->isVisible() ? content->y() : height());
+    if (!titleBar.contains(help->pos())) return QMdiSubWindow::event(event);
+    QStyleOptionTitleBar option;
+    option.initFrom(this);
+    option.rect = titleBar;
+    option.subControls = QStyle::SC_All;
+    option.titleBarFlags = windowFlags();
+    option.titleBarState = windowState();
+    option.text = windowTitle();
+    if (style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, help->pos(), this) != QStyle::SC_TitleBarLabel)
+        return QMdiSubWindow::event(event);
+    QToolTip::showText(help->globalPos(), ToolTipText(), this, titleBar);
+    return true;
+}
+
+void DocumentWindow::CloseNow() {
+    m_closing = true;
+    close();
+}
+
+void DocumentWindow::closeEvent(QCloseEvent* event) {
+    // The question about unsaved changes is asked here, inside the close, so that the answer
+    // decides this very close request.
+    if (!m_closing && m_closeGuard && !m_closeGuard(*m_doc)) {
+        event->ignore();
+        return;
+    }
+    QMdiSubWindow::closeEvent(event);
+}

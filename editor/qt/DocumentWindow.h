@@ -1,0 +1,62 @@
+// A document window: the MDI child that holds one document, its view and the view's edit control.
+#pragma once
+
+#include <QMdiSubWindow>
+#include <functional>
+#include <memory>
+
+#include "framework/TextEncoding.h"
+#include "framework/CommandTarget.h"
+
+class QsciScintilla;
+class CQuenDoc;
+class CQuenView;
+class DialogRunner;
+class DocumentHost;
+class ScintillaPrinting;
+class ScintillaTextModel;
+
+// Owns the edit control (as its widget), the text model over it, the view and the document. The
+// document manager creates it and the MDI area deletes it when it closes.
+class DocumentWindow : public QMdiSubWindow, public CommandTarget {
+    Q_OBJECT
+public:
+    DocumentWindow(DocumentHost& host, DialogRunner& dialogs, QWidget* parent = nullptr);
+    ~DocumentWindow() override;
+
+    CQuenDoc& Document() const { return *m_doc; }
+    CQuenView& View() const { return *m_view; }
+    QsciScintilla& EditControl() const { return *m_edit; }
+    ScintillaPrinting& Printing() const { return *m_printing; }
+
+    // Shows the document's title as the window title.
+    void UpdateTitle();
+    // The encoding the document's text is shown in, which is also how text typed for it (in the
+    // attribute dialogs, the search boxes) becomes bytes.
+    TextEncoding Encoding() const;
+    // What the window's tooltip says: the document's file (its title while it has none) and, on a
+    // second line, the encoding its text is shown in.
+    QString ToolTipText() const;
+    // Closes the window without asking anything (the caller has asked already).
+    void CloseNow();
+    // Asked on every close request (close box, system menu, File > Close): true lets it close.
+    void SetCloseGuard(std::function<bool(CQuenDoc&)> guard) { m_closeGuard = std::move(guard); }
+
+signals:
+    // Something changed that can change the state of commands (text, selection, modified flag).
+    void commandStateChanged();
+
+protected:
+    // The tooltip shows over the title bar only: over the text it would get in the way of typing.
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QsciScintilla* m_edit;
+    std::unique_ptr<ScintillaTextModel> m_text;
+    std::unique_ptr<ScintillaPrinting> m_printing;
+    std::unique_ptr<CQuenView> m_view;
+    std::unique_ptr<CQuenDoc> m_doc;
+    std::function<bool(CQuenDoc&)> m_closeGuard;
+    bool m_closing = false;
+};

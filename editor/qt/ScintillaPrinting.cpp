@@ -1,0 +1,31 @@
+// Printing of an edit control's text.
+#include "editor/qt/ScintillaPrinting.h"
+
+#include <Qsci/qsciprinter.h>
+#include <Qsci/qsciscintilla.h>
+
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+
+ScintillaPrinting::ScintillaPrinting(QsciScintillaBase& control, QWidget* dialogParent)
+    : m_control(control), m_dialogParent(dialogParent) {}
+
+void ScintillaPrinting::PrintTo(QsciPrinter& printer) {
+    printer.setWrapMode(QsciScintilla::WrapWord);
+    printer.printRange(&m_control);
+}
+
+void ScintillaPrinting::Print() {
+    QsciPrinter printer;
+    QPrintDialog dialog(&printer, m_dialogParent);
+    if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
+}
+
+void ScintillaPrinting::PrintPreview() {
+    QsciPrinter printer;
+    QPrintPreviewDialog preview(&printer, m_dialogParent);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [this](QPrinter* target) {
+        PrintTo(*static_cast<QsciPrinter*>(target));
+    });
+    preview.exec();
+}

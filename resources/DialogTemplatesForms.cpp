@@ -1,0 +1,126 @@
+// The dialog templates for forms.
+#include "resources/DialogTemplates.h"
+
+namespace orvane {
+
+namespace {
+
+using K = ControlKind;
+
+constexpr DialogItem kForm[] = {
+    {K::Label, kStatic, "Action:", 7, 9, 28, 8, 0},
+    {K::Edit, 1101, "", 38, 7, 196, 12, kGroup | kTabStop},
+    {K::GroupBox, kStatic, "Method", 7, 24, 54, 40, 0},
+    {K::RadioButton, 1102, "Post", 14, 36, 40, 10, kGroup | kTabStop},
+    {K::RadioButton, 1053, "Get", 14, 49, 40, 10, 0},
+    {K::CheckBox, 1104, "Specify application/x-www-form-urlencoded", 68, 30, 166, 10, kGroup | kTabStop},
+    {K::Label, kStatic, "Script URL:", 68, 49, 42, 8, 0},
+    {K::Edit, 1103, "", 112, 47, 122, 12, kGroup | kTabStop},
+    {K::DefPushButton, kIdOk, "OK", 241, 7, 50, 14, kGroup | kTabStop},
+    {K::PushButton, kIdCancel, "Cancel", 241, 24, 50, 14, kTabStop},
+};
+
+// The eleven type buttons are one radio group and the six alignment buttons another. The alignment
+// buttons stand between "Image" and "Password" on screen but come after "Text" here, so that the type
+// group runs unbroken from "Checkbox" to "Text"; the edits that serve a type sit inside that run and
+// therefore do not start a group.
+constexpr DialogItem kInput[] = {
+    {K::Label, kStatic, "Name:", 7, 9, 24, 8, 0},
+    {K::Edit, 1111, "", 33, 7, 150, 12, kGroup | kTabStop},
+    {K::Label, kStatic, "Value:", 193, 9, 24, 8, 0},
+    {K::Edit, 1112, "", 219, 7, 160, 12, kGroup | kTabStop},
+    {K::GroupBox, kStatic, "Type", 7, 24, 372, 118, 0},
+    {K::RadioButton, 1105, "Checkbox", 14, 36, 60, 10, kGroup | kTabStop},
+    {K::RadioButton, 1053, "File (HTML 3.0)", 14, 48, 76, 10, 0},
+    {K::Label, kStatic, "MIME contact types allowed:", 24, 60, 112, 8, 0},
+    {K::Edit, 1115, "", 24, 70, 112, 12, kTabStop},
+    {K::RadioButton, 1054, "Hidden", 14, 88, 60, 10, 0},
+    {K::RadioButton, 1056, "Image", 14, 100, 60, 10, 0},
+    {K::Label, 1114, "Image URL:", 24, 112, 112, 8, 0},
+    {K::Edit, 1113, "", 24, 122, 112, 12, kTabStop},
+    {K::RadioButton, 1057, "Password", 218, 36, 60, 10, 0},
+    {K::RadioButton, 1058, "Radio", 218, 48, 60, 10, 0},
+    {K::RadioButton, 1059, "Range", 218, 60, 60, 10, 0},
+    {K::Label, kStatic, "Min:", 228, 74, 18, 8, 0},
+    {K::Edit, 1116, "", 248, 72, 40, 12, kTabStop},
+    {K::Label, kStatic, "Max:", 298, 74, 18, 8, 0},
+    {K::Edit, 1117, "", 318, 72, 40, 12, kTabStop},
+    {K::RadioButton, 1060, "Reset", 218, 88, 60, 10, 0},
+    {K::RadioButton, 1106, "Scribble (HTML 3.0)", 218, 100, 88, 10, 0},
+    {K::RadioButton, 1107, "Submit", 218, 112, 60, 10, 0},
+    {K::RadioButton, 1108, "Text", 218, 124, 60, 10, 0},
+    {K::GroupBox, kStatic, "Image Align", 146, 33, 62, 87, 0},
+    {K::RadioButton, 1119, "None", 153, 44, 48, 10, kGroup | kTabStop},
+    {K::RadioButton, 1120, "Left", 153, 56, 48, 10, 0},
+    {K::RadioButton, 1121, "Right", 153, 68, 48, 10, 0},
+    {K::RadioButton, 1122, "Top", 153, 80, 48, 10, 0},
+    {K::RadioButton, 1123, "Middle", 153, 92, 48, 10, 0},
+    {K::RadioButton, 1124, "Bottom", 153, 104, 48, 10, 0},
+    {K::Label, kStatic, "Error Message:", 7, 150, 56, 8, 0},
+    {K::Edit, 1118, "", 64, 148, 315, 12, kGroup | kTabStop},
+    {K::GroupBox, kStatic, "Input Control State", 7, 166, 130, 34, 0},
+    {K::CheckBox, 1109, "Checked", 14, 182, 52, 10, kGroup | kTabStop},
+    {K::CheckBox, 1110, "Disabled", 72, 182, 58, 10, kGroup | kTabStop},
+    {K::Label, kStatic, "Size:", 146, 189, 20, 8, 0},
+    {K::Edit, 1125, "", 166, 187, 28, 12, kGroup | kTabStop},
+    {K::Label, kStatic, "MaxLen:", 202, 189, 34, 8, 0},
+    {K::Edit, 1126, "", 238, 187, 28, 12, kGroup | kTabStop},
+    {K::DefPushButton, kIdOk, "OK", 272, 186, 50, 14, kGroup | kTabStop},
+    {K::PushButton, kIdCancel, "Cancel", 329, 186, 50, 14, kTabStop},
+};
+
+constexpr DialogItem kSelect[] = {
+    {K::Label, kStatic, "Name:", 7, 9, 56, 8, 0},
+    {K::Edit, 1128, "", 66, 7, 192, 12, kGroup | kTabStop},
+    {K::Label, kStatic, "Number Shown:", 7, 25, 56, 8, 0},
+    {K::Edit, 1129, "", 66, 23, 30, 12, kGroup | kTabStop},
+    {K::CheckBox, 1130, "Allow multiple selection", 66, 40, 108, 10, kGroup | kTabStop},
+    {K::CheckBox, 1131, "Disabled", 182, 40, 52, 10, kGroup | kTabStop},
+    {K::GroupBox, kStatic, "Image", 7, 54, 308, 72, 0},
+    {K::Label, kStatic, "Source URL:", 14, 67, 44, 8, 0},
+    {K::Edit, 1133, "", 60, 65, 248, 12, kGroup | kTabStop},
+    {K::GroupBox, kStatic, "Align", 14, 81, 136, 39, 0},
+    {K::RadioButton, 1132, "None", 21, 92, 38, 10, kGroup | kTabStop},
+    {K::RadioButton, 1053, "Left", 64, 92, 38, 10, 0},
+    {K::RadioButton, 1054, "Right", 107, 92, 38, 10, 0},
+    {K::RadioButton, 1056, "Top", 21, 105, 38, 10, 0},
+    {K::RadioButton, 1057, "Middle", 64, 105, 38, 10, 0},
+    {K::RadioButton, 1058, "Bottom", 107, 105, 38, 10, 0},
+    {K::Label, kStatic, "Width:", 158, 88, 28, 8, 0},
+    {K::Edit, 1134, "", 188, 86, 36, 12, kGroup | kTabStop},
+    {K::Label, kStatic, "Height:", 158, 104, 28, 8, 0},
+    {K::Edit, 1135, "", 188, 102, 36, 12, kGroup | kTabStop},
+    {K::CheckBox, 1136, "Measured in ens", 232, 95, 76, 10, kGroup | kTabStop},
+    {K::Label, kStatic, "Error message:", 7, 134, 56, 8, 0},
+    {K::Edit, 1137, "", 66, 132, 249, 12, kGroup | kTabStop},
+    {K::DefPushButton, kIdOk, "OK", 265, 7, 50, 14, kGroup | kTabStop},
+    {K::PushButton, kIdCancel, "Cancel", 265, 24, 50, 14, kTabStop},
+};
+
+constexpr DialogItem kOption[] = {
+    {K::Label, kStatic, "Value:", 7, 9, 56, 8, 0},
+    {K::Edit, 1138, "", 66, 7, 132, 12, kGroup | kTabStop},
+    {K::CheckBox, 1139, "Selected", 66, 23, 52, 10, kGroup | kTabStop},
+    {K::CheckBox, 1140, "Disabled", 124, 23, 52, 10, kGroup | kTabStop},
+    {K::Label, kStatic, "Error Message:", 7, 38, 56, 8, 0},
+    {K::Edit, 1141, "", 66, 36, 132, 12, kGroup | kTabStop},
+    {K::Label, kStatic, "Shape:", 7, 54, 56, 8, 0},
+    {K::Edit, 1142, "", 66, 52, 132, 12, kGroup | kTabStop},
+    {K::DefPushButton, kIdOk, "OK", 205, 7, 50, 14, kGroup | kTabStop},
+    {K::PushButton, kIdCancel, "Cancel", 205, 24, 50, 14, kTabStop},
+};
+
+constexpr DialogTemplate kTemplates[] = {
+    {124, "Form", 298, 71, kForm},
+    {125, "Input", 386, 207, kInput},
+    {127, "Select", 322, 151, kSelect},
+    {128, "Option", 262, 71, kOption},
+};
+
+}  // namespace
+
+std::span<const DialogTemplate> FormsDialogTemplates() {
+    return kTemplates;
+}
+
+}  // namespace orvane
