@@ -10,8 +10,8 @@
 #include "app/qt/QuenApp.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
-#include "editor/qt/DocumentWindow.h"
 #include "editor/QuenView.h"
+#include "editor/qt/DocumentWindow.h"
 
 namespace orvane::bench {
 

@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "resources/Menus.h"
-#include "resources/Toolbar.h"
 #include "bench/HtmlGenerator.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "framework/CommandRouter.h"
 #include "framework/PosixFileStore.h"
+#include "resources/Menus.h"
+#include "resources/Toolbar.h"
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "resources/DialogTemplates.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/Stats.h"
 #include "dialogs/qt/DialogWindow.h"
+#include "resources/DialogTemplates.h"
 
 using namespace orvane;
 using namespace orvane::bench;

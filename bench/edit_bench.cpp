@@ -22,12 +22,12 @@
 #include <vector>
 
 #include "app/qt/MainFrame.h"
-#include "resources/CommandIds.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/OrvaneSession.h"
 #include "bench/Stats.h"
 #include "editor/TextModel.h"
+#include "resources/CommandIds.h"
 
 using namespace orvane::bench;
 

@@ -13,11 +13,11 @@
 #include <string>
 
 #include "app/qt/MainFrame.h"
-#include "resources/CommandIds.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/OrvaneSession.h"
 #include "editor/TextModel.h"
+#include "resources/CommandIds.h"
 
 using namespace orvane::bench;
 

@@ -10,9 +10,9 @@
 //                  text out of the edit control, writing it and marking the document saved.
 // The page cache is flushed (sync) before each timed write, so no write pays for another's. The
 // time taken to reach the edit control's text is also timed alone (app_textview: Scintilla closes
-// its gap and hands out its buffer), right after an edit as in a save. Prints "FIGURE save.<name> <value>" lines (medians), the bandwidths
-// in MB/s, and the bandwidth of each save over that of the plain write with fsync (the aim: 0.5 or
-// more); RESULT lines give the spread of each series.
+// its gap and hands out its buffer), right after an edit as in a save. Prints "FIGURE save.<name> <value>"
+// lines (medians), the bandwidths in MB/s, and the bandwidth of each save over that of the plain write with
+// fsync (the aim: 0.5 or more); RESULT lines give the spread of each series.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -23,7 +23,6 @@
 #include <vector>
 
 #include "app/qt/MainFrame.h"
-#include "resources/CommandIds.h"
 #include "bench/BenchApplication.h"
 #include "bench/BenchClock.h"
 #include "bench/HtmlGenerator.h"
@@ -31,6 +30,7 @@
 #include "bench/Stats.h"
 #include "editor/TextModel.h"
 #include "framework/PosixFileStore.h"
+#include "resources/CommandIds.h"
 
 using namespace orvane::bench;
 

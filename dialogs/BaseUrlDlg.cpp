@@ -1,7 +1,9 @@
 // The Base URL dialog.
 #include "dialogs/BaseUrlDlg.h"
 
-void CBaseUrlDlg::DoDataExchange(DataExchange& dx) { dx.Text(kUrl, m_strUrl); }
+void CBaseUrlDlg::DoDataExchange(DataExchange& dx) {
+    dx.Text(kUrl, m_strUrl);
+}
 
 BuildResult CBaseUrlDlg::CheckAndBuild() const {
     if (m_strUrl.empty()) return BuildFailure{"You must supply the URL!"};

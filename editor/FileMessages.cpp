@@ -21,14 +21,28 @@ std::string FormatMessage1(std::string_view text, std::string_view arg) {
 std::string FileErrorMessage(FileError error, bool writing, std::string_view path) {
     unsigned id = writing ? IDS_GENERIC_WRITE : IDS_GENERIC_READ;
     switch (error) {
-        case FileError::None: return {};
-        case FileError::NotFound: id = IDS_FILE_NOT_FOUND; break;
-        case FileError::ReadDenied: id = IDS_FILE_SHARING_READ; break;
-        case FileError::WriteDenied: id = IDS_FILE_SHARING_WRITE; break;
-        case FileError::DiskFull: id = IDS_DISK_FULL; break;
-        case FileError::TooLarge: id = IDS_FILE_TOO_LARGE; break;
-        case FileError::BadName: id = IDS_INVALID_FILENAME; break;
-        case FileError::Other: break;
+        case FileError::None:
+            return {};
+        case FileError::NotFound:
+            id = IDS_FILE_NOT_FOUND;
+            break;
+        case FileError::ReadDenied:
+            id = IDS_FILE_SHARING_READ;
+            break;
+        case FileError::WriteDenied:
+            id = IDS_FILE_SHARING_WRITE;
+            break;
+        case FileError::DiskFull:
+            id = IDS_DISK_FULL;
+            break;
+        case FileError::TooLarge:
+            id = IDS_FILE_TOO_LARGE;
+            break;
+        case FileError::BadName:
+            id = IDS_INVALID_FILENAME;
+            break;
+        case FileError::Other:
+            break;
     }
     return FormatMessage1(LoadString(id), path);
 }

@@ -3,13 +3,13 @@
 
 #include <exception>
 
-#include "resources/CommandIds.h"
-#include "resources/Strings.h"
 #include "editor/DocumentHost.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
 #include "editor/Utf8.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
 
 using namespace orvane;
 
@@ -70,7 +70,9 @@ void CQuenDoc::SetPathName(std::string path, bool addToRecentFiles) {
     if (addToRecentFiles) m_host.AddToRecentFileList(m_strPathName);
 }
 
-bool CQuenDoc::IsModified() const { return m_view && m_view->GetTextModel().IsModified(); }
+bool CQuenDoc::IsModified() const {
+    return m_view && m_view->GetTextModel().IsModified();
+}
 
 bool CQuenDoc::OnNewDocument() {
     if (!m_view) return false;
@@ -134,7 +136,9 @@ bool CQuenDoc::DoSave(const std::string& path) {
     return true;
 }
 
-bool CQuenDoc::DoFileSave() { return DoSave(m_strPathName); }
+bool CQuenDoc::DoFileSave() {
+    return DoSave(m_strPathName);
+}
 
 std::span<const CommandMapEntry<CQuenDoc>> CQuenDoc::CommandMap() {
     static constexpr CommandMapEntry<CQuenDoc> kMap[] = {
@@ -149,10 +153,18 @@ bool CQuenDoc::QueryCommand(std::uint16_t id, CommandState& state) const {
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CQuenDoc::ExecuteCommand(std::uint16_t id) { return ExecuteCommandMap(CommandMap(), *this, id); }
+bool CQuenDoc::ExecuteCommand(std::uint16_t id) {
+    return ExecuteCommandMap(CommandMap(), *this, id);
+}
 
-void CQuenDoc::OnFileSave() { DoFileSave(); }
+void CQuenDoc::OnFileSave() {
+    DoFileSave();
+}
 
-void CQuenDoc::OnFileSaveAs() { DoSave({}); }
+void CQuenDoc::OnFileSaveAs() {
+    DoSave({});
+}
 
-void CQuenDoc::OnFileClose() { m_host.CloseDocument(*this); }
+void CQuenDoc::OnFileClose() {
+    m_host.CloseDocument(*this);
+}

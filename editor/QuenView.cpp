@@ -3,10 +3,10 @@
 
 #include <string>
 
-#include "resources/CommandIds.h"
 #include "editor/Snippets.h"
 #include "editor/TextModel.h"
 #include "editor/ViewPrinting.h"
+#include "resources/CommandIds.h"
 
 using namespace orvane;
 
@@ -14,7 +14,9 @@ int CQuenView::m_bAutoInsertTags = 0;
 
 CQuenView::CQuenView(TextModel& text, DialogRunner& dialogs) : m_text(text), m_dialogs(dialogs) {}
 
-void CQuenView::InsertText(std::string_view text) { m_text.ReplaceSelection(text); }
+void CQuenView::InsertText(std::string_view text) {
+    m_text.ReplaceSelection(text);
+}
 
 // The caret goes right after the first `mark` of the text, or to the start of the text when it has none.
 void CQuenView::InsertAndPlaceCaret(std::string_view text, char mark) {
@@ -25,9 +27,13 @@ void CQuenView::InsertAndPlaceCaret(std::string_view text, char mark) {
     m_text.SetSelection(caret, caret, true);
 }
 
-void CQuenView::InsertTag(std::string_view text) { InsertAndPlaceCaret(text, '>'); }
+void CQuenView::InsertTag(std::string_view text) {
+    InsertAndPlaceCaret(text, '>');
+}
 
-void CQuenView::InsertBlock(std::string_view text) { InsertAndPlaceCaret(text, '\n'); }
+void CQuenView::InsertBlock(std::string_view text) {
+    InsertAndPlaceCaret(text, '\n');
+}
 
 void CQuenView::InsertHeading(int level) {
     const std::string number = std::to_string(level);
@@ -93,32 +99,56 @@ bool CQuenView::QueryCommand(std::uint16_t id, CommandState& state) const {
 bool CQuenView::ExecuteCommand(std::uint16_t id) {
     if (const Snippet* snippet = FindSnippet(id)) {
         switch (snippet->primitive) {
-            case Primitive::Text: InsertText(snippet->text); break;
-            case Primitive::Tag: InsertTag(snippet->text); break;
-            case Primitive::Block: InsertBlock(snippet->text); break;
-            case Primitive::Heading: InsertHeading(snippet->level); break;
-            case Primitive::Comment: InsertComment(); break;
+            case Primitive::Text:
+                InsertText(snippet->text);
+                break;
+            case Primitive::Tag:
+                InsertTag(snippet->text);
+                break;
+            case Primitive::Block:
+                InsertBlock(snippet->text);
+                break;
+            case Primitive::Heading:
+                InsertHeading(snippet->level);
+                break;
+            case Primitive::Comment:
+                InsertComment();
+                break;
         }
         return true;
     }
     return ExecuteCommandMap(CommandMap(), *this, id);
 }
 
-void CQuenView::OnUpdateFileSave(CommandState& state) const { state.enabled = m_text.IsModified(); }
+void CQuenView::OnUpdateFileSave(CommandState& state) const {
+    state.enabled = m_text.IsModified();
+}
 
-void CQuenView::OnUpdateEditUndo(CommandState& state) const { state.enabled = m_text.CanUndo(); }
+void CQuenView::OnUpdateEditUndo(CommandState& state) const {
+    state.enabled = m_text.CanUndo();
+}
 
 void CQuenView::OnUpdateNeedSel(CommandState& state) const {
     const Selection sel = m_text.GetSelection();
     state.enabled = sel.start != sel.end;
 }
 
-void CQuenView::OnUpdateEditPaste(CommandState& state) const { state.enabled = m_text.CanPaste(); }
+void CQuenView::OnUpdateEditPaste(CommandState& state) const {
+    state.enabled = m_text.CanPaste();
+}
 
-void CQuenView::OnEditUndo() { m_text.Undo(); }
-void CQuenView::OnEditCut() { m_text.Cut(); }
-void CQuenView::OnEditCopy() { m_text.Copy(); }
-void CQuenView::OnEditPaste() { m_text.Paste(); }
+void CQuenView::OnEditUndo() {
+    m_text.Undo();
+}
+void CQuenView::OnEditCut() {
+    m_text.Cut();
+}
+void CQuenView::OnEditCopy() {
+    m_text.Copy();
+}
+void CQuenView::OnEditPaste() {
+    m_text.Paste();
+}
 void CQuenView::OnFilePrint() {
     if (m_printing) m_printing->Print();
 }

@@ -36,11 +36,11 @@ public:
     void SetPrinting(ViewPrinting* printing) { m_printing = printing; }
 
     // The insertion primitives: each replaces the selection, then places the caret.
-    void InsertText(std::string_view text);     // caret after the text
-    void InsertTag(std::string_view text);      // caret after the first ">"
-    void InsertBlock(std::string_view text);    // caret after the first line feed
-    void InsertHeading(int level);              // caret inside the heading element
-    void InsertComment();                       // caret four characters in, scrolled into view
+    void InsertText(std::string_view text);   // caret after the text
+    void InsertTag(std::string_view text);    // caret after the first ">"
+    void InsertBlock(std::string_view text);  // caret after the first line feed
+    void InsertHeading(int level);            // caret inside the heading element
+    void InsertComment();                     // caret four characters in, scrolled into view
 
     bool QueryCommand(std::uint16_t id, CommandState& state) const override;
     bool ExecuteCommand(std::uint16_t id) override;
@@ -65,14 +65,36 @@ public:
     void OnAutoInsertTags();
 
     // Dialog commands: each runs its attribute dialog and, on OK, inserts its text.
-    void OnDocType(); void OnBaseUrl(); void OnMeta(); void OnBody();
-    void OnFontSize(); void OnBaseFont(); void OnParagraph(); void OnRule(); void OnTab();
-    void OnLink(); void OnAnchor(); void OnMap(); void OnImage(); void OnArea(); void OnFigure();
-    void OnOrderedList(); void OnUnorderedList(); void OnDingbat();
-    void OnMarquee(); void OnBackgroundSound();
-    void OnTable(); void OnTableElement();
-    void OnForm(); void OnInput(); void OnSelect(); void OnOption();
-    void OnAlign(); void OnClear(); void OnIdent(); void OnDigest();
+    void OnDocType();
+    void OnBaseUrl();
+    void OnMeta();
+    void OnBody();
+    void OnFontSize();
+    void OnBaseFont();
+    void OnParagraph();
+    void OnRule();
+    void OnTab();
+    void OnLink();
+    void OnAnchor();
+    void OnMap();
+    void OnImage();
+    void OnArea();
+    void OnFigure();
+    void OnOrderedList();
+    void OnUnorderedList();
+    void OnDingbat();
+    void OnMarquee();
+    void OnBackgroundSound();
+    void OnTable();
+    void OnTableElement();
+    void OnForm();
+    void OnInput();
+    void OnSelect();
+    void OnOption();
+    void OnAlign();
+    void OnClear();
+    void OnIdent();
+    void OnDigest();
 
 private:
     void InsertAndPlaceCaret(std::string_view text, char mark);

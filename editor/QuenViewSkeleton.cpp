@@ -1,7 +1,7 @@
 // The edit view's standard skeleton and the setting that inserts it into every new document.
-#include "resources/ProfileKeys.h"
 #include "editor/QuenView.h"
 #include "framework/Profile.h"
+#include "resources/ProfileKeys.h"
 
 using namespace orvane;
 

@@ -71,7 +71,9 @@ constexpr Snippet kSnippets[] = {
 
 }  // namespace
 
-std::span<const Snippet> SnippetTable() { return kSnippets; }
+std::span<const Snippet> SnippetTable() {
+    return kSnippets;
+}
 
 const Snippet* FindSnippet(std::uint16_t command) {
     const auto* it = std::find_if(std::begin(kSnippets), std::end(kSnippets),

@@ -6,7 +6,9 @@ void TextModel::BeginLoad(std::size_t expectedSize) {
     m_loading.reserve(expectedSize);
 }
 
-void TextModel::AppendLoad(std::string_view piece) { m_loading.append(piece); }
+void TextModel::AppendLoad(std::string_view piece) {
+    m_loading.append(piece);
+}
 
 void TextModel::EndLoad() {
     LoadText(m_loading);

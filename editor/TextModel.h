@@ -26,8 +26,9 @@ public:
     // so that a large document is not copied once more on its way to the disk.
     virtual std::string_view TextView() const = 0;
     std::string GetText() const { return std::string(TextView()); }
-    virtual void LoadText(std::string_view bytes) = 0;  // a file's whole text: clears undo and the modified flag
-    virtual void SetSavePoint() = 0;                     // the text as it is now is saved: not modified
+    virtual void LoadText(
+        std::string_view bytes) = 0;  // a file's whole text: clears undo and the modified flag
+    virtual void SetSavePoint() = 0;  // the text as it is now is saved: not modified
 
     // A file's text in pieces, for large files: BeginLoad, AppendLoad for each piece, EndLoad. The
     // result is as LoadText of the pieces joined. The default collects them and calls LoadText.

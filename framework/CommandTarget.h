@@ -32,8 +32,8 @@ namespace orvane {
 template <class T>
 struct CommandMapEntry {
     CommandId id;
-    void (T::*handler)();                       // nullptr: the entry only enables
-    void (T::*update)(CommandState&) const;     // nullptr: enabled whenever handled
+    void (T::*handler)();                    // nullptr: the entry only enables
+    void (T::*update)(CommandState&) const;  // nullptr: enabled whenever handled
 };
 
 template <class T>
@@ -44,7 +44,8 @@ const CommandMapEntry<T>* FindCommandEntry(std::span<const CommandMapEntry<T>> m
 }
 
 template <class T>
-bool QueryCommandMap(std::span<const CommandMapEntry<T>> map, const T& self, CommandId id, CommandState& state) {
+bool QueryCommandMap(std::span<const CommandMapEntry<T>> map, const T& self, CommandId id,
+                     CommandState& state) {
     const auto* entry = FindCommandEntry(map, id);
     if (!entry) return false;
     if (entry->update) (self.*(entry->update))(state);

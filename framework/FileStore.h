@@ -9,13 +9,13 @@ namespace orvane {
 
 enum class FileError {
     None,
-    NotFound,       // no such file, or a directory on the way is missing
-    ReadDenied,     // not allowed to read it
-    WriteDenied,    // not allowed to write it, or a read-only file system
-    DiskFull,       // no space left, or over quota
-    TooLarge,       // larger than a document can hold
-    BadName,        // a name that cannot be a file name
-    Other,          // any other failure
+    NotFound,     // no such file, or a directory on the way is missing
+    ReadDenied,   // not allowed to read it
+    WriteDenied,  // not allowed to write it, or a read-only file system
+    DiskFull,     // no space left, or over quota
+    TooLarge,     // larger than a document can hold
+    BadName,      // a name that cannot be a file name
+    Other,        // any other failure
 };
 
 // Receives a file's bytes in pieces as they are read.

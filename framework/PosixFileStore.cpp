@@ -141,19 +141,25 @@ FileError WriteInPlace(const std::string& target, std::string_view bytes) {
 FileError FileErrorFromErrno(int error, bool writing) {
     switch (error) {
         case ENOENT:
-        case ENOTDIR: return FileError::NotFound;
+        case ENOTDIR:
+            return FileError::NotFound;
         case EACCES:
         case EPERM:
         case EROFS:
-        case ETXTBSY: return writing ? FileError::WriteDenied : FileError::ReadDenied;
+        case ETXTBSY:
+            return writing ? FileError::WriteDenied : FileError::ReadDenied;
         case ENOSPC:
-        case EDQUOT: return FileError::DiskFull;
-        case EFBIG: return writing ? FileError::DiskFull : FileError::TooLarge;
+        case EDQUOT:
+            return FileError::DiskFull;
+        case EFBIG:
+            return writing ? FileError::DiskFull : FileError::TooLarge;
         case ENAMETOOLONG:
         case EINVAL:
         case EISDIR:
-        case EILSEQ: return FileError::BadName;
-        default: return FileError::Other;
+        case EILSEQ:
+            return FileError::BadName;
+        default:
+            return FileError::Other;
     }
 }
 

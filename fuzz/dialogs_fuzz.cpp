@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "resources/DialogTemplates.h"
 #include "dialogs/AlignDlg.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseFontDlg.h"
@@ -44,6 +43,7 @@
 #include "framework/DialogControls.h"
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/ReferenceNumber.h"
+#include "resources/DialogTemplates.h"
 
 using namespace orvane;
 

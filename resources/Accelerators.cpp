@@ -65,8 +65,8 @@ constexpr Accelerator kAddedAccelerators[] = {
 };
 
 std::uint16_t FindIn(std::span<const Accelerator> table, std::uint16_t key, std::uint8_t modifiers) {
-    const auto it =
-        std::ranges::find_if(table, [&](const Accelerator& a) { return a.key == key && a.modifiers == modifiers; });
+    const auto it = std::ranges::find_if(
+        table, [&](const Accelerator& a) { return a.key == key && a.modifiers == modifiers; });
     return it == table.end() ? 0 : it->command;
 }
 

@@ -12,13 +12,13 @@ enum class MenuKind : std::uint8_t { Popup, Item, Separator, End };
 
 struct MenuEntry {
     MenuKind kind;
-    std::uint16_t command = 0;   // Item only
-    const char* caption = "";    // Popup and Item
-    bool grayed = false;         // shown greyed whatever its command's state (the "Recent File" place)
+    std::uint16_t command = 0;  // Item only
+    const char* caption = "";   // Popup and Item
+    bool grayed = false;        // shown greyed whatever its command's state (the "Recent File" place)
 };
 
-inline constexpr int IDR_MAINFRAME = 2;   // menu 2
-inline constexpr int IDR_HTMLTYPE = 3;    // menu 3
+inline constexpr int IDR_MAINFRAME = 2;  // menu 2
+inline constexpr int IDR_HTMLTYPE = 3;   // menu 3
 
 // The entries of menu 2 or 3; empty for any other number.
 std::span<const MenuEntry> FindMenu(int menuId);

@@ -8,10 +8,10 @@
 
 namespace orvane {
 
-inline constexpr unsigned IDS_MAINFRAME = 2;          // main window title, "Orvane"
-inline constexpr unsigned IDS_HTMLTYPE = 3;           // the document string
-inline constexpr unsigned IDS_APP_TITLE = 57344;      // "Orvane"
-inline constexpr unsigned IDS_IDLEMESSAGE = 57345;    // idle text of the message pane
+inline constexpr unsigned IDS_MAINFRAME = 2;        // main window title, "Orvane"
+inline constexpr unsigned IDS_HTMLTYPE = 3;         // the document string
+inline constexpr unsigned IDS_APP_TITLE = 57344;    // "Orvane"
+inline constexpr unsigned IDS_IDLEMESSAGE = 57345;  // idle text of the message pane
 inline constexpr unsigned IDS_HELPMODEMESSAGE = 57346;
 inline constexpr unsigned IDS_INDICATOR_CAPS = 59137;
 inline constexpr unsigned IDS_INDICATOR_NUM = 59138;
@@ -27,7 +27,7 @@ inline constexpr unsigned IDS_SC_PREVWINDOW = 0xEF05;
 inline constexpr unsigned IDS_SC_CLOSE = 0xEF06;
 inline constexpr unsigned IDS_SC_RESTORE = 0xEF12;
 inline constexpr unsigned IDS_SC_TASKLIST = 0xEF13;
-inline constexpr unsigned IDS_MDICHILD = 0xEF1F;      // "Activate this window"
+inline constexpr unsigned IDS_MDICHILD = 0xEF1F;  // "Activate this window"
 
 // The file messages of the document manager; "%1" stands for the file name or document title.
 inline constexpr unsigned IDS_INVALID_FILENAME = 61700;

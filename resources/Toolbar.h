@@ -16,7 +16,8 @@ inline constexpr int kToolbarImageCount = 13;
 
 std::span<const ToolbarEntry> ToolbarEntries();
 
-// The resource path of button image i (0 .. kToolbarImageCount-1), e.g. ":/toolbar/new.png" (Qt finds "new@2x.png" beside it for high-density screens).
+// The resource path of button image i (0 .. kToolbarImageCount-1), e.g. ":/toolbar/new.png" (Qt finds
+// "new@2x.png" beside it for high-density screens).
 const char* ToolbarImagePath(int image);
 
 }  // namespace orvane

@@ -3,4 +3,5 @@
 
 #include "resources/DialogTemplates.h"
 
-CAboutDlg::CAboutDlg(QWidget* owner) : orvane::DialogWindow(*FindDialogTemplate(100), TextEncoding::Utf8, owner) {}
+CAboutDlg::CAboutDlg(QWidget* owner)
+    : orvane::DialogWindow(*FindDialogTemplate(100), TextEncoding::Utf8, owner) {}

@@ -12,8 +12,10 @@ int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidge
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option, const QWidget* widget) const {
-    if (standardIcon == SP_ToolBarHorizontalExtensionButton || standardIcon == SP_ToolBarVerticalExtensionButton)
+QIcon AppStyle::standardIcon(StandardPixmap standardIcon, const QStyleOption* option,
+                             const QWidget* widget) const {
+    if (standardIcon == SP_ToolBarHorizontalExtensionButton ||
+        standardIcon == SP_ToolBarVerticalExtensionButton)
         return QIcon(standardPixmap(standardIcon, option, widget));
     return QProxyStyle::standardIcon(standardIcon, option, widget);
 }

@@ -15,15 +15,15 @@
 #include <vector>
 
 #include "app/qt/MainFrame.h"
-#include "resources/CommandIds.h"
-#include "resources/Strings.h"
-#include "editor/qt/DocumentWindow.h"
+#include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/PreviewCopy.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
-#include "dialogs/qt/MessageBox.h"
+#include "editor/qt/DocumentWindow.h"
+#include "resources/CommandIds.h"
+#include "resources/Strings.h"
 
 using namespace orvane;
 

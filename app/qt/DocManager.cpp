@@ -7,25 +7,33 @@
 #include <QMdiArea>
 
 #include "app/qt/FileDialog.h"
-#include "resources/Strings.h"
-#include "editor/qt/DocumentWindow.h"
+#include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenDoc.h"
-#include "dialogs/qt/MessageBox.h"
+#include "editor/qt/DocumentWindow.h"
 #include "framework/RecentFileList.h"
+#include "resources/Strings.h"
 
 using namespace orvane;
 
 namespace {
 
-QString FromPath(const std::string& path) { return QFile::decodeName(QByteArray::fromStdString(path)); }
-std::string ToPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+QString FromPath(const std::string& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path));
+}
+std::string ToPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 }  // namespace
 
 DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, RecentFileList& recentFiles,
                        QWidget* dialogParent)
-    : m_area(area), m_dialogs(dialogs), m_files(files), m_recentFiles(recentFiles), m_dialogParent(dialogParent) {}
+    : m_area(area),
+      m_dialogs(dialogs),
+      m_files(files),
+      m_recentFiles(recentFiles),
+      m_dialogParent(dialogParent) {}
 
 DocumentWindow* DocManager::CreateWindow() {
     auto* window = new DocumentWindow(*this, m_dialogs);
@@ -63,7 +71,8 @@ DocumentWindow* DocManager::OnFileNew() {
 }
 
 void DocManager::OnFileOpen() {
-    if (const auto chosen = RunFileDialog(m_dialogParent, FileDialogKind::Open)) OpenDocumentFile(ToPath(*chosen));
+    if (const auto chosen = RunFileDialog(m_dialogParent, FileDialogKind::Open))
+        OpenDocumentFile(ToPath(*chosen));
 }
 
 DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
@@ -103,7 +112,9 @@ void DocManager::DocumentTitleChanged(CQuenDoc& doc) {
     emit documentsChanged();
 }
 
-void DocManager::AddToRecentFileList(const std::string& path) { m_recentFiles.Add(path); }
+void DocManager::AddToRecentFileList(const std::string& path) {
+    m_recentFiles.Add(path);
+}
 
 void DocManager::CloseDocument(CQuenDoc& doc) {
     if (DocumentWindow* window = WindowOf(doc)) window->close();
@@ -113,9 +124,12 @@ bool DocManager::SaveModified(CQuenDoc& doc) {
     if (!doc.IsModified()) return true;
     const std::string question = FormatMessage1(LoadString(IDS_ASK_TO_SAVE), doc.GetTitle());
     switch (ShowMessageBox(m_dialogParent, question, MessageIcon::Question, MessageButtons::YesNoCancel)) {
-        case MessageAnswer::Yes: return doc.DoFileSave();
-        case MessageAnswer::No: return true;
-        default: return false;
+        case MessageAnswer::Yes:
+            return doc.DoFileSave();
+        case MessageAnswer::No:
+            return true;
+        default:
+            return false;
     }
 }
 

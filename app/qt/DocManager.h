@@ -23,8 +23,8 @@ class RecentFileList;
 class DocManager : public QObject, public DocumentHost {
     Q_OBJECT
 public:
-    DocManager(QMdiArea& area, DialogRunner& dialogs, orvane::FileStore& files, orvane::RecentFileList& recentFiles,
-               QWidget* dialogParent);
+    DocManager(QMdiArea& area, DialogRunner& dialogs, orvane::FileStore& files,
+               orvane::RecentFileList& recentFiles, QWidget* dialogParent);
 
     // File > New: a new "UntitledN" document in a new window.
     DocumentWindow* OnFileNew();

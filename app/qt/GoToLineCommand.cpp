@@ -7,16 +7,16 @@
 #include <string>
 
 #include "app/qt/MainFrame.h"
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/qt/DialogWindow.h"
-#include "editor/qt/DocumentWindow.h"
+#include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
+#include "editor/qt/DocumentWindow.h"
 #include "framework/DataExchange.h"
-#include "dialogs/qt/MessageBox.h"
 #include "framework/NumberText.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 
 using namespace orvane;
 using SB = QsciScintillaBase;

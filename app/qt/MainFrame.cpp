@@ -24,14 +24,14 @@
 #include "app/qt/SearchCommands.h"
 #include "app/qt/Trace.h"
 #include "app/qt/UiText.h"
+#include "editor/QuenDoc.h"
+#include "editor/QuenView.h"
+#include "editor/qt/DocumentWindow.h"
+#include "framework/RecentFileList.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Strings.h"
 #include "resources/Toolbar.h"
-#include "framework/RecentFileList.h"
-#include "editor/qt/DocumentWindow.h"
-#include "editor/QuenDoc.h"
-#include "editor/QuenView.h"
 #include "resources/qt/ResourceIcon.h"
 
 using namespace orvane;
@@ -221,7 +221,8 @@ void CMainFrame::UpdateCommandUI() {
     DocumentWindow* window = ActiveDocumentWindow();
     // A maximized document window's title is added by the MDI area itself, in brackets.
     QString title = Str(IDS_MAINFRAME);
-    if (window && !window->isMaximized()) title += " - " + QString::fromStdString(window->Document().GetTitle());
+    if (window && !window->isMaximized())
+        title += " - " + QString::fromStdString(window->Document().GetTitle());
     if (windowTitle() != title) setWindowTitle(title);
 }
 
@@ -261,7 +262,8 @@ void CMainFrame::FillWindowList(QMenu* menu) {
         QAction* action = menu->addAction(caption);
         action->setStatusTip(Str(IDS_MDICHILD));
         // The file and its encoding, where a maximized window has no title bar to show them.
-        if (auto* document = qobject_cast<DocumentWindow*>(window)) action->setToolTip(document->ToolTipText());
+        if (auto* document = qobject_cast<DocumentWindow*>(window))
+            action->setToolTip(document->ToolTipText());
         action->setCheckable(true);
         action->setChecked(window == m_mdi->currentSubWindow());
         connect(action, &QAction::triggered, this, [this, window] { m_mdi->setActiveSubWindow(window); });
@@ -311,7 +313,9 @@ void CMainFrame::SetMessageText(const QString& text) {
     Trace("status " + text);
 }
 
-void CMainFrame::ShowIdleText() { SetMessageText(Str(IDS_IDLEMESSAGE)); }
+void CMainFrame::ShowIdleText() {
+    SetMessageText(Str(IDS_IDLEMESSAGE));
+}
 
 void CMainFrame::ShowMessage(const QString& text) {
     m_idleTimer->stop();
@@ -331,7 +335,9 @@ bool CMainFrame::event(QEvent* event) {
     return QMainWindow::event(event);
 }
 
-void CMainFrame::closeEvent(QCloseEvent* event) { OnClose(event); }
+void CMainFrame::closeEvent(QCloseEvent* event) {
+    OnClose(event);
+}
 
 std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
     static constexpr CommandMapEntry<CMainFrame> kMap[] = {
@@ -358,12 +364,24 @@ bool CMainFrame::ExecuteCommand(std::uint16_t id) {
     return false;
 }
 
-void CMainFrame::OnViewToolbar() { m_toolBar->setVisible(!m_toolBar->isVisibleTo(this)); }
-void CMainFrame::OnViewStatusBar() { m_statusBar->setVisible(!m_statusBar->isVisibleTo(this)); }
-void CMainFrame::OnUpdateViewToolbar(CommandState& state) const { state.checked = m_toolBar && m_toolBar->isVisibleTo(this); }
+void CMainFrame::OnViewToolbar() {
+    m_toolBar->setVisible(!m_toolBar->isVisibleTo(this));
+}
+void CMainFrame::OnViewStatusBar() {
+    m_statusBar->setVisible(!m_statusBar->isVisibleTo(this));
+}
+void CMainFrame::OnUpdateViewToolbar(CommandState& state) const {
+    state.checked = m_toolBar && m_toolBar->isVisibleTo(this);
+}
 void CMainFrame::OnUpdateViewStatusBar(CommandState& state) const {
     state.checked = m_statusBar && m_statusBar->isVisibleTo(this);
 }
-void CMainFrame::OnWindowCascade() { m_mdi->cascadeSubWindows(); }
-void CMainFrame::OnWindowTile() { m_mdi->tileSubWindows(); }
-void CMainFrame::OnWindowArrange() { ArrangeMinimized(*m_mdi); }
+void CMainFrame::OnWindowCascade() {
+    m_mdi->cascadeSubWindows();
+}
+void CMainFrame::OnWindowTile() {
+    m_mdi->tileSubWindows();
+}
+void CMainFrame::OnWindowArrange() {
+    ArrangeMinimized(*m_mdi);
+}

@@ -9,8 +9,8 @@
 #include <algorithm>
 
 #include "app/qt/MainFrame.h"
-#include "resources/ProfileKeys.h"
 #include "framework/Profile.h"
+#include "resources/ProfileKeys.h"
 
 using namespace orvane;
 
@@ -100,7 +100,8 @@ void CMainFrame::ShowInState(WindowShowState state, bool restoreMaximized) {
             break;
         case WindowShowState::Minimized:
             // Restoring a window minimized with the restore-to-maximized flag maximizes it.
-            setWindowState(restoreMaximized ? Qt::WindowMinimized | Qt::WindowMaximized : Qt::WindowMinimized);
+            setWindowState(restoreMaximized ? Qt::WindowMinimized | Qt::WindowMaximized
+                                            : Qt::WindowMinimized);
             break;
     }
     show();

@@ -18,8 +18,11 @@ std::size_t AddEntries(std::span<const MenuEntry> entries, std::size_t pos, QMen
     while (pos < entries.size()) {
         const MenuEntry& entry = entries[pos++];
         switch (entry.kind) {
-            case MenuKind::End: return pos;
-            case MenuKind::Separator: menu->addSeparator(); break;
+            case MenuKind::End:
+                return pos;
+            case MenuKind::Separator:
+                menu->addSeparator();
+                break;
             case MenuKind::Popup: {
                 QMenu* sub = menu->addMenu(Utf8Text(entry.caption));
                 pos = AddEntries(entries, pos, sub, built);
@@ -52,7 +55,9 @@ std::uint16_t CommandOf(const QAction* action) {
     return value.isValid() ? static_cast<std::uint16_t>(value.toUInt()) : 0;
 }
 
-void SetCommandOf(QAction* action, std::uint16_t command) { action->setProperty(kCommandProperty, command); }
+void SetCommandOf(QAction* action, std::uint16_t command) {
+    action->setProperty(kCommandProperty, command);
+}
 
 BuiltMenus BuildMenus(std::span<const MenuEntry> entries, QWidget* parent) {
     BuiltMenus built;

@@ -21,9 +21,9 @@ void SetCommandOf(QAction* action, std::uint16_t command);
 struct BuiltMenus {
     QList<QMenu*> menus;
     QList<QAction*> items;
-    QMenu* windowMenu = nullptr;  // the menu holding the window-arrangement commands, if any
-    QAction* recentFiles = nullptr;  // the greyed "Recent File" place of the File menu, if any
-    QString recentFilesCaption;  // the place's caption while the list is empty
+    QMenu* windowMenu = nullptr;        // the menu holding the window-arrangement commands, if any
+    QAction* recentFiles = nullptr;     // the greyed "Recent File" place of the File menu, if any
+    QString recentFilesCaption;         // the place's caption while the list is empty
     QList<QAction*> recentFileEntries;  // the entries shown after that place, second and later
 };
 

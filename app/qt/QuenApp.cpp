@@ -1,12 +1,12 @@
 // The application object.
 #include "app/qt/QuenApp.h"
 
+#include <Qsci/qsciscintilla.h>
 #include <QApplication>
-#include <optional>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QStyle>
-#include <Qsci/qsciscintilla.h>
+#include <optional>
 
 #include "app/qt/AboutDlg.h"
 #include "app/qt/AcceleratorFilter.h"
@@ -15,14 +15,14 @@
 #include "app/qt/DocManager.h"
 #include "app/qt/FileDropTarget.h"
 #include "app/qt/MainFrame.h"
-#include "resources/CommandIds.h"
 #include "dialogs/qt/QtDialogRunner.h"
-#include "editor/qt/DocumentWindow.h"
 #include "editor/QuenView.h"
-#include "framework/qt/DialogColours.h"
+#include "editor/qt/DocumentWindow.h"
 #include "framework/PosixFileStore.h"
 #include "framework/ProfileFile.h"
 #include "framework/ProfilePath.h"
+#include "framework/qt/DialogColours.h"
+#include "resources/CommandIds.h"
 
 using namespace orvane;
 
@@ -104,9 +104,8 @@ bool CQuenApp::InitInstance() {
     if (!m_commandLine.empty()) m_docManager->OpenDocumentFile(m_commandLine);
 
     // Files dropped on the main window open as documents. The filter is the window's child.
-    qApp->installEventFilter(new FileDropTarget(*m_pMainWnd, [this](const std::string& path) {
-        m_docManager->OpenDocumentFile(path);
-    }));
+    qApp->installEventFilter(new FileDropTarget(
+        *m_pMainWnd, [this](const std::string& path) { m_docManager->OpenDocumentFile(path); }));
 
     // Shown where it was last closed, and painted before the credits box covers it.
     m_pMainWnd->RestoreWindowPlacement(m_nCmdShow);
@@ -179,9 +178,13 @@ void CQuenApp::OnAppAbout() {
     about.exec();
 }
 
-void CQuenApp::OnFileNew() { m_docManager->OnFileNew(); }
+void CQuenApp::OnFileNew() {
+    m_docManager->OnFileNew();
+}
 
-void CQuenApp::OnFileOpen() { m_docManager->OnFileOpen(); }
+void CQuenApp::OnFileOpen() {
+    m_docManager->OnFileOpen();
+}
 
 void CQuenApp::OnFilePrintSetup() {
     static QPrinter printer;
@@ -189,4 +192,6 @@ void CQuenApp::OnFilePrintSetup() {
     dialog.exec();
 }
 
-void CQuenApp::OnAppExit() { m_pMainWnd->close(); }
+void CQuenApp::OnAppExit() {
+    m_pMainWnd->close();
+}

@@ -5,9 +5,9 @@
 #include <span>
 #include <string>
 
-#include "framework/TextEncoding.h"
 #include "framework/CommandTarget.h"
 #include "framework/RecentFileList.h"
+#include "framework/TextEncoding.h"
 #include "framework/WindowPlacement.h"
 
 class CMainFrame;

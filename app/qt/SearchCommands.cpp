@@ -11,12 +11,12 @@
 #include "app/qt/MainFrame.h"
 #include "app/qt/Trace.h"
 #include "app/qt/UiText.h"
-#include "resources/CommandIds.h"
 #include "dialogs/qt/EncodedText.h"
-#include "editor/qt/DocumentWindow.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
+#include "editor/qt/DocumentWindow.h"
 #include "editor/qt/TextSearch.h"
+#include "resources/CommandIds.h"
 
 using namespace orvane;
 using Kind = CFindReplaceDlg::Kind;

@@ -188,22 +188,21 @@ void DialogWindow::SetText(int id, std::string_view text) {
 }
 
 int DialogWindow::GetCheck(int id) const {
-    auto* button =
-        static_cast<QAbstractButton*>(m_widgets[RequireItem(m_tmpl, id, IsCheckableKind, "a check box or radio button")]);
+    auto* button = static_cast<QAbstractButton*>(
+        m_widgets[RequireItem(m_tmpl, id, IsCheckableKind, "a check box or radio button")]);
     return button->isChecked() ? 1 : 0;
 }
 
 void DialogWindow::SetCheck(int id, int checked) {
-    auto* button =
-        static_cast<QAbstractButton*>(m_widgets[RequireItem(m_tmpl, id, IsCheckableKind, "a check box or radio button")]);
+    auto* button = static_cast<QAbstractButton*>(
+        m_widgets[RequireItem(m_tmpl, id, IsCheckableKind, "a check box or radio button")]);
     button->setChecked(checked != 0);
 }
 
 int DialogWindow::GetRadio(int firstId) const {
     const auto group = RequireRadioGroup(m_tmpl, firstId);
     for (std::size_t i = 0; i < group.size(); ++i)
-        if (static_cast<QAbstractButton*>(m_widgets[group[i]])->isChecked())
-            return static_cast<int>(i);
+        if (static_cast<QAbstractButton*>(m_widgets[group[i]])->isChecked()) return static_cast<int>(i);
     return -1;
 }
 
@@ -244,7 +243,8 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (IsEditKind(m_tmpl.items[index].kind)) {
         // An Alt chord is a command key, never text: one that no mnemonic took types nothing (AltGr
         // characters come without the Alt modifier and still type).
-        const bool altChord = (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);
+        const bool altChord =
+            (key->modifiers() & Qt::AltModifier) && !(key->modifiers() & Qt::ControlModifier);
         return altChord && !key->text().isEmpty();
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier))

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "dialogs/qt/DialogUnits.h"
-#include "framework/TextEncoding.h"
+#include "dialogs/qt/MessageBox.h"
 #include "framework/DialogControls.h"
 #include "framework/DialogTemplate.h"
-#include "dialogs/qt/MessageBox.h"
+#include "framework/TextEncoding.h"
 
 namespace orvane {
 

@@ -3,10 +3,10 @@
 
 #include <QtDebug>
 
-#include "resources/DialogTemplates.h"
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/qt/DialogWindow.h"
 #include "dialogs/qt/MessageBox.h"
+#include "resources/DialogTemplates.h"
 
 using namespace orvane;
 

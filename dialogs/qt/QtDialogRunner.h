@@ -6,8 +6,8 @@
 #include <functional>
 
 #include "dialogs/DialogRunner.h"
-#include "framework/TextEncoding.h"
 #include "framework/DialogTemplate.h"
+#include "framework/TextEncoding.h"
 
 // The program's dialog runner. It does not own the owner window (the main frame), which it centres
 // each dialog over; `encoding` names, at each run, the encoding of the active document. Templates

@@ -17,9 +17,9 @@
 #include "resources/DialogTemplates.h"
 #include "resources/Strings.h"
 
-#include "editor/qt/EditControl.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
+#include "editor/qt/EditControl.h"
 #include "editor/qt/ScintillaPrinting.h"
 #include "editor/qt/ScintillaTextModel.h"
 #include "resources/qt/ResourceIcon.h"
@@ -78,9 +78,13 @@ DocumentWindow::~DocumentWindow() {
     m_text.reset();
 }
 
-void DocumentWindow::UpdateTitle() { setWindowTitle(QString::fromStdString(m_doc->GetTitle())); }
+void DocumentWindow::UpdateTitle() {
+    setWindowTitle(QString::fromStdString(m_doc->GetTitle()));
+}
 
-TextEncoding DocumentWindow::Encoding() const { return m_text->Encoding(); }
+TextEncoding DocumentWindow::Encoding() const {
+    return m_text->Encoding();
+}
 
 QString DocumentWindow::ToolTipText() const {
     const std::string& path = m_doc->GetPathName();
@@ -108,7 +112,8 @@ bool DocumentWindow::event(QEvent* event) {
     option.titleBarFlags = windowFlags();
     option.titleBarState = windowState();
     option.text = windowTitle();
-    if (style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, help->pos(), this) != QStyle::SC_TitleBarLabel)
+    if (style()->hitTestComplexControl(QStyle::CC_TitleBar, &option, help->pos(), this) !=
+        QStyle::SC_TitleBarLabel)
         return QMdiSubWindow::event(event);
     QToolTip::showText(help->globalPos(), ToolTipText(), this, titleBar);
     return true;

@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "framework/TextEncoding.h"
 #include "framework/CommandTarget.h"
+#include "framework/TextEncoding.h"
 
 class QsciScintilla;
 class CQuenDoc;

@@ -24,8 +24,7 @@ void ScintillaPrinting::Print() {
 void ScintillaPrinting::PrintPreview() {
     QsciPrinter printer;
     QPrintPreviewDialog preview(&printer, m_dialogParent);
-    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [this](QPrinter* target) {
-        PrintTo(*static_cast<QsciPrinter*>(target));
-    });
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
+                     [this](QPrinter* target) { PrintTo(*static_cast<QsciPrinter*>(target)); });
     preview.exec();
 }

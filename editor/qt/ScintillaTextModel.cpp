@@ -54,7 +54,9 @@ void ScintillaTextModel::SetSelection(std::size_t from, std::size_t to, bool noS
     if (!noScroll) Send(SB::SCI_SCROLLCARET);
 }
 
-bool ScintillaTextModel::IsModified() const { return Send(SB::SCI_GETMODIFY) != 0; }
+bool ScintillaTextModel::IsModified() const {
+    return Send(SB::SCI_GETMODIFY) != 0;
+}
 
 // Scintilla closes its gap and hands out its buffer, which stays put until the next change.
 std::string_view ScintillaTextModel::TextView() const {
@@ -102,15 +104,27 @@ TextEncoding ScintillaTextModel::Encoding() const {
     return Send(SB::SCI_GETCODEPAGE) == SB::SC_CP_UTF8 ? TextEncoding::Utf8 : TextEncoding::Latin1;
 }
 
-void ScintillaTextModel::SetSavePoint() { Send(SB::SCI_SETSAVEPOINT); }
+void ScintillaTextModel::SetSavePoint() {
+    Send(SB::SCI_SETSAVEPOINT);
+}
 
-bool ScintillaTextModel::CanUndo() const { return Send(SB::SCI_CANUNDO) != 0; }
-void ScintillaTextModel::Undo() { Send(SB::SCI_UNDO); }
+bool ScintillaTextModel::CanUndo() const {
+    return Send(SB::SCI_CANUNDO) != 0;
+}
+void ScintillaTextModel::Undo() {
+    Send(SB::SCI_UNDO);
+}
 // Scintilla only knows whether the text may change; Paste also needs text on the clipboard.
 bool ScintillaTextModel::CanPaste() const {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     return data && data->hasText() && Send(SB::SCI_CANPASTE) != 0;
 }
-void ScintillaTextModel::Cut() { Send(SB::SCI_CUT); }
-void ScintillaTextModel::Copy() const { Send(SB::SCI_COPY); }
-void ScintillaTextModel::Paste() { Send(SB::SCI_PASTE); }
+void ScintillaTextModel::Cut() {
+    Send(SB::SCI_CUT);
+}
+void ScintillaTextModel::Copy() const {
+    Send(SB::SCI_COPY);
+}
+void ScintillaTextModel::Paste() {
+    Send(SB::SCI_PASTE);
+}

@@ -2,8 +2,8 @@
 // windows.
 #pragma once
 
-#include <QAction>
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
@@ -18,14 +18,14 @@
 #include <string>
 
 #include "app/qt/DocManager.h"
-#include "resources/CommandIds.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/MenuBuilder.h"
 #include "app/qt/QuenApp.h"
-#include "editor/qt/DocumentWindow.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
+#include "editor/qt/DocumentWindow.h"
+#include "resources/CommandIds.h"
 
 namespace orvane::test {
 

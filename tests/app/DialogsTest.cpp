@@ -9,8 +9,8 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include "resources/CommandIds.h"
 #include "dialogs/qt/DialogWindow.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -12,8 +12,8 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "resources/CommandIds.h"
 #include "dialogs/qt/DialogWindow.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

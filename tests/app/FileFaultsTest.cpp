@@ -17,8 +17,8 @@
 #include <random>
 #include <vector>
 
-#include "resources/CommandIds.h"
 #include "framework/FileStore.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 #include "tests/support/FileFaults.h"
 

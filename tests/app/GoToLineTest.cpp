@@ -9,9 +9,9 @@
 #include <QtTest>
 
 #include "app/qt/GoToLineCommand.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
-#include "dialogs/qt/DialogWindow.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -13,10 +13,10 @@
 
 #include "app/qt/AboutDlg.h"
 #include "app/qt/CreditsDlg.h"
-#include "resources/Strings.h"
 #include "dialogs/qt/DialogUnits.h"
 #include "dialogs/qt/DialogWidgets.h"
 #include "framework/qt/DialogColours.h"
+#include "resources/Strings.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -5,8 +5,8 @@
 #include <QMdiArea>
 #include <QtTest>
 
-#include "resources/CommandIds.h"
 #include "editor/Snippets.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "app/qt/BrowserPreview.h"
-#include "resources/CommandIds.h"
 #include "editor/FileMessages.h"
 #include "framework/PosixFileStore.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -7,8 +7,8 @@
 
 #include <Qsci/qsciprinter.h>
 
-#include "resources/CommandIds.h"
 #include "editor/qt/ScintillaPrinting.h"
+#include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
 
 using namespace orvane;

@@ -21,9 +21,9 @@
 #include <map>
 #include <string>
 
+#include "dialogs/qt/DialogWindow.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
-#include "dialogs/qt/DialogWindow.h"
 #include "tests/app/AppFixture.h"
 #include "tests/resources/MenuWalk.h"
 

@@ -88,7 +88,6 @@ private:
             if (!action->isSeparator() && CommandOf(action) == 0) entries << action;
         return entries.value(i);
     }
-
 };
 
 QTEST_MAIN(WindowMenuTest)

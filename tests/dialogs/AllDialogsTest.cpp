@@ -6,8 +6,6 @@
 #include <random>
 #include <set>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/AlignDlg.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseFontDlg.h"
@@ -38,6 +36,8 @@
 #include "dialogs/TableElementDlg.h"
 #include "dialogs/UnorderedListDlg.h"
 #include "framework/NumberText.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

@@ -13,14 +13,14 @@
 #include <map>
 #include <set>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/qt/DialogWindow.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "framework/qt/DialogColours.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 
 using namespace orvane;
 

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/FormDlg.h"
 #include "dialogs/ImageDlg.h"
 #include "dialogs/InputDlg.h"
 #include "dialogs/OptionDlg.h"
 #include "dialogs/SelectDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

@@ -4,8 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/BaseUrlDlg.h"
 #include "dialogs/BodyDlg.h"
@@ -16,6 +14,8 @@
 #include "dialogs/MetaDlg.h"
 #include "dialogs/RuleDlg.h"
 #include "framework/DataExchange.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

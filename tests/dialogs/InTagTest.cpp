@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/AlignDlg.h"
 #include "dialogs/ClearDlg.h"
 #include "dialogs/DigestDlg.h"
 #include "dialogs/IdentDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

@@ -4,13 +4,13 @@
 #include <functional>
 #include <string>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/AreaDlg.h"
 #include "dialogs/FigureDlg.h"
 #include "dialogs/ImageDlg.h"
 #include "dialogs/LinkDlg.h"
 #include "dialogs/NameDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

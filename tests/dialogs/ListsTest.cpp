@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/DingbatDlg.h"
-#include "resources/Dingbats.h"
 #include "dialogs/OrderedListDlg.h"
 #include "dialogs/UnorderedListDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
+#include "resources/Dingbats.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/MarqueeDlg.h"
 #include "dialogs/SoundDlg.h"
 #include "framework/DataExchange.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

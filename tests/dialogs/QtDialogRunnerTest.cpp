@@ -16,16 +16,16 @@
 #include <functional>
 #include <vector>
 
-#include "resources/DialogTemplates.h"
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/BaseUrlDlg.h"
 #include "dialogs/BodyDlg.h"
-#include "dialogs/qt/DialogWidgets.h"
 #include "dialogs/DigestDlg.h"
-#include "dialogs/qt/QtDialogRunner.h"
+#include "dialogs/qt/DialogWidgets.h"
 #include "dialogs/qt/DialogWindow.h"
+#include "dialogs/qt/QtDialogRunner.h"
 #include "framework/DataExchange.h"
 #include "framework/qt/DialogColours.h"
+#include "resources/DialogTemplates.h"
 
 using namespace orvane;
 

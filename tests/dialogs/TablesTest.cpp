@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/TableDlg.h"
 #include "dialogs/TableElementDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

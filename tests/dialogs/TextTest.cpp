@@ -5,8 +5,6 @@
 #include <string>
 #include <utility>
 
-#include "resources/CommandIds.h"
-#include "resources/DialogTemplates.h"
 #include "dialogs/BaseFontDlg.h"
 #include "dialogs/BodyDlg.h"
 #include "dialogs/FigureDlg.h"
@@ -15,6 +13,8 @@
 #include "dialogs/ParagraphDlg.h"
 #include "dialogs/RuleDlg.h"
 #include "dialogs/TabDlg.h"
+#include "resources/CommandIds.h"
+#include "resources/DialogTemplates.h"
 #include "tests/support/ViewHarness.h"
 
 using namespace orvane;

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "resources/CommandIds.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/DocumentHost.h"
 #include "editor/MemoryTextModel.h"
@@ -15,6 +14,7 @@
 #include "editor/QuenView.h"
 #include "framework/CommandRouter.h"
 #include "framework/FileStore.h"
+#include "resources/CommandIds.h"
 
 namespace orvane {
 namespace {

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
-#include "resources/CommandIds.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "editor/ViewPrinting.h"
+#include "resources/CommandIds.h"
 
 namespace orvane {
 namespace {

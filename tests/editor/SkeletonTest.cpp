@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <string>
 
-#include "resources/CommandIds.h"
 #include "dialogs/BodyDlg.h"
 #include "dialogs/DocTypeDlg.h"
 #include "editor/DocumentHost.h"
@@ -13,6 +12,7 @@
 #include "framework/CommandRouter.h"
 #include "framework/FileStore.h"
 #include "framework/MemoryProfile.h"
+#include "resources/CommandIds.h"
 #include "tests/support/ViewHarness.h"
 
 namespace orvane {

@@ -5,11 +5,11 @@
 #include <set>
 #include <string>
 
-#include "resources/CommandIds.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "editor/Snippets.h"
+#include "resources/CommandIds.h"
 
 namespace orvane {
 namespace {
