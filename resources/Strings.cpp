@@ -133,6 +133,12 @@ constexpr StringEntry kStrings[] = {
     {IDS_PREVIEW_NO_BROWSER,
      "No web browser could be started to show %1.\n"
      "Set a default web browser in your desktop's settings, then try again."},
+    {IDS_FIND_NOT_FOUND, "Cannot find \"%1\""},
+    {IDS_FIND_WRAPPED_TO_START, "Continued from the start of the document"},
+    {IDS_FIND_WRAPPED_TO_END, "Continued from the end of the document"},
+    {IDS_FIND_INVALID_PATTERN, "The regular expression is not valid: %1"},
+    {IDS_REPLACED_ONE, "Replaced 1 occurrence"},
+    {IDS_REPLACED_MANY, "Replaced %1 occurrences"},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

@@ -54,6 +54,14 @@ inline constexpr unsigned IDS_ALLFILTER = 61742;  // "All Files (*.*)"
 inline constexpr unsigned IDS_ENCODING_UTF8 = 62200;
 inline constexpr unsigned IDS_ENCODING_8BIT = 62201;
 inline constexpr unsigned IDS_PREVIEW_NO_BROWSER = 62202;
+// What a search reports in its dialog or in the message pane: "%1" the text looked for, the reason
+// a regular expression was refused, or the number of replacements.
+inline constexpr unsigned IDS_FIND_NOT_FOUND = 62203;
+inline constexpr unsigned IDS_FIND_WRAPPED_TO_START = 62204;
+inline constexpr unsigned IDS_FIND_WRAPPED_TO_END = 62205;
+inline constexpr unsigned IDS_FIND_INVALID_PATTERN = 62206;
+inline constexpr unsigned IDS_REPLACED_ONE = 62207;
+inline constexpr unsigned IDS_REPLACED_MANY = 62208;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

@@ -47,15 +47,15 @@ SearchQuery MakeQuery(const SearchSettings& settings, std::string pattern, bool 
 }
 
 QString CannotFind(const QString& text) {
-    return QString("Cannot find \"%1\"").arg(text);
+    return Str(IDS_FIND_NOT_FOUND).arg(text);
 }
 
 QString InvalidPattern(const std::string& reason) {
-    return "The regular expression is not valid: " + QString::fromStdString(reason);
+    return Str(IDS_FIND_INVALID_PATTERN).arg(QString::fromStdString(reason));
 }
 
 QString Replaced(std::size_t count) {
-    return count == 1 ? QString("Replaced 1 occurrence") : QString("Replaced %1 occurrences").arg(count);
+    return count == 1 ? Str(IDS_REPLACED_ONE) : Str(IDS_REPLACED_MANY).arg(count);
 }
 
 }  // namespace
@@ -168,8 +168,7 @@ QString SearchCommands::Describe(const FindResult& result, bool up) const {
         case FindOutcome::Found:
             return QString();
         case FindOutcome::Wrapped:
-            return up ? QString("Continued from the end of the document")
-                      : QString("Continued from the start of the document");
+            return Str(up ? IDS_FIND_WRAPPED_TO_END : IDS_FIND_WRAPPED_TO_START);
         case FindOutcome::NotFound:
             return CannotFind(m_settings.findWhat);
         case FindOutcome::InvalidPattern:

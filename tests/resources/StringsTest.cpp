@@ -1,6 +1,7 @@
 // Tests of the string table: ordering and look-up, the fixed texts, and which commands have prompts.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <set>
 #include <string>
 
@@ -66,23 +67,39 @@ TEST(Strings, FixedTexts) {
     EXPECT_NE(idle.find("Orvane"), std::string::npos);
 }
 
+// Each of ids is in the table, once, between first and last.
+void ExpectBlock(std::initializer_list<unsigned> ids, unsigned first, unsigned last) {
+    std::set<unsigned> seen;
+    for (unsigned id : ids) {
+        EXPECT_GE(id, first);
+        EXPECT_LE(id, last);
+        EXPECT_TRUE(seen.insert(id).second) << id;
+        EXPECT_NE(FindString(id), nullptr) << id;
+    }
+}
+
 // The document manager's own messages sit in a block of their own, clear of commands and framework strings.
 TEST(Strings, FileMessagesHaveTheirOwnBlock) {
     // clang-format off
-    const unsigned ids[] = {
+    ExpectBlock({
         IDS_INVALID_FILENAME, IDS_FAILED_TO_OPEN_DOC, IDS_FAILED_TO_SAVE_DOC, IDS_ASK_TO_SAVE,
         IDS_FAILED_TO_CREATE_DOC, IDS_FILE_TOO_LARGE, IDS_BAD_FORMAT, IDS_FILE_NOT_FOUND, IDS_DISK_FULL,
         IDS_FILE_SHARING_READ, IDS_FILE_SHARING_WRITE, IDS_GENERIC_READ, IDS_GENERIC_WRITE,
         IDS_OPENFILE, IDS_SAVEFILE, IDS_ALLFILTER,
-    };
+    }, 61700, 61799);
     // clang-format on
-    std::set<unsigned> seen;
-    for (unsigned id : ids) {
-        EXPECT_GE(id, 61700u);
-        EXPECT_LE(id, 61799u);
-        EXPECT_TRUE(seen.insert(id).second) << id;
-        EXPECT_NE(FindString(id), nullptr) << id;
-    }
+}
+
+// The additions' own texts sit in a block of their own, after the file messages; their words are
+// checked where the program shows them.
+TEST(Strings, AdditionsHaveTheirOwnBlock) {
+    // clang-format off
+    ExpectBlock({
+        IDS_ENCODING_UTF8, IDS_ENCODING_8BIT, IDS_PREVIEW_NO_BROWSER,
+        IDS_FIND_NOT_FOUND, IDS_FIND_WRAPPED_TO_START, IDS_FIND_WRAPPED_TO_END, IDS_FIND_INVALID_PATTERN,
+        IDS_REPLACED_ONE, IDS_REPLACED_MANY,
+    }, 62200, 62299);
+    // clang-format on
 }
 
 TEST(Strings, PromptStopsAtTheTipAndTipFollowsIt) {
