@@ -8,7 +8,6 @@
 
 #include "app/qt/MainFrame.h"
 #include "dialogs/qt/DialogWindow.h"
-#include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
@@ -56,9 +55,7 @@ void GoToLineCommand::OnGoToLine() {
             return true;
         }
         // The program's validation message, then back to the refused text, as in every dialog.
-        ShowMessageBox(&dialog, NumberRefusalMessage(read.error, 1, lines), MessageIcon::Warning);
-        dialog.activateWindow();
-        dialog.FocusControl(kLineNumber);
+        dialog.Refuse(NumberRefusalMessage(read.error, 1, lines), kLineNumber);
         return false;
     });
     if (dialog.exec() != QDialog::Accepted) return;

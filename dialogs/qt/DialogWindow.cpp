@@ -269,6 +269,13 @@ void DialogWindow::FocusControl(int id) {
     FocusItem(RequireItem(m_tmpl, id), Qt::OtherFocusReason);
 }
 
+void DialogWindow::Refuse(std::string_view message, int id) {
+    ShowMessageBox(this, message, MessageIcon::Warning);
+    // Not every desktop gives the activation back to the dialog when its box closes.
+    activateWindow();
+    FocusControl(id);
+}
+
 void DialogWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (m_shown) return;

@@ -34,6 +34,9 @@ public:
     void SetOkHandler(std::function<bool()> handler) { m_okHandler = std::move(handler); }
     // Gives control `id` the keyboard focus and selects all of its text.
     void FocusControl(int id);
+    // Refuses what control `id` holds: `message` (UTF-8) in a warning box over this window, then
+    // this window active again with the refused text focused and selected, for the user to correct.
+    void Refuse(std::string_view message, int id);
 
     std::string GetText(int id) const override;
     void SetText(int id, std::string_view text) override;

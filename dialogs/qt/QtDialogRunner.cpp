@@ -31,9 +31,7 @@ bool QtDialogRunner::RunModal(CAttributeDlg& dlg) {
                 return true;
             case OkOutcome::Refused:
                 // The framework's validation message, then back to the text that was refused.
-                ShowMessageBox(&window, result.message, MessageIcon::Warning);
-                window.activateWindow();
-                window.FocusControl(result.control);
+                window.Refuse(result.message, result.control);
                 return false;
             case OkOutcome::Failed:
                 ShowMessageBox(&window, result.message, MessageIcon::None);
