@@ -22,7 +22,6 @@
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
-#include "resources/CommandIds.h"
 #include "resources/Strings.h"
 
 using namespace orvane;
@@ -65,18 +64,6 @@ BrowserPreview::~BrowserPreview() {
 
 void BrowserPreview::SetUrlOpener(UrlOpener opener) {
     Opener() = std::move(opener);
-}
-
-bool BrowserPreview::QueryCommand(std::uint16_t id, CommandState& state) const {
-    if (id != ID_VIEW_PREVIEW) return false;
-    state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
-    return true;
-}
-
-bool BrowserPreview::ExecuteCommand(std::uint16_t id) {
-    if (id != ID_VIEW_PREVIEW) return false;
-    OnViewPreview();
-    return true;
 }
 
 void BrowserPreview::OnViewPreview() {

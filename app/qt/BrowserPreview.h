@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 
-#include "framework/CommandTarget.h"
 #include "framework/PosixFileStore.h"
 
 class CMainFrame;
@@ -15,27 +14,30 @@ class DocumentWindow;
 class QProcess;
 class QUrl;
 
-// Asked by the main frame after its own commands; the frame outlives it. A titled document that is
-// not modified is shown from its own file. Any other is shown from a copy of exactly the text in its
-// window, never by saving it: one file per document window in a private directory of the session
-// (mode 0700), made at the first copy and removed, with every copy, when this ends with the program.
-class BrowserPreview : public CommandTarget {
+// A member of the main frame, whose command handler calls it; the frame outlives it. A titled
+// document that is not modified is shown from its own file. Any other is shown from a copy of
+// exactly the text in its window, never by saving it: one file per document window in a private
+// directory of the session (mode 0700), made at the first copy and removed, with every copy, when
+// this ends with the program.
+class BrowserPreview {
 public:
     // Opens a URL in the desktop's web browser; false when none could be started.
     using UrlOpener = std::function<bool(const QUrl&)>;
 
     explicit BrowserPreview(CMainFrame& frame) : m_frame(frame) {}
-    ~BrowserPreview() override;
+    ~BrowserPreview();
+    BrowserPreview(const BrowserPreview&) = delete;
+    BrowserPreview& operator=(const BrowserPreview&) = delete;
 
     // How every preview opens its URL from now on; an empty opener restores QDesktopServices::openUrl.
     // Tests see the URLs through it.
     static void SetUrlOpener(UrlOpener opener);
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    // View > Preview in Browser: the active document in the web browser; a browser that could not
+    // be started, now or once its opener has ended, gets its message.
+    void OnViewPreview();
 
 private:
-    void OnViewPreview();
     // Opens url in the desktop's browser; a failure, now or once the opener has ended, shows the
     // message for the document titled title.
     void Open(const QUrl& url, const std::string& title);

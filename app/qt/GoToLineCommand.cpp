@@ -14,23 +14,10 @@
 #include "editor/qt/DocumentWindow.h"
 #include "framework/DataExchange.h"
 #include "framework/NumberText.h"
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 
 using namespace orvane;
 using SB = QsciScintillaBase;
-
-bool GoToLineCommand::QueryCommand(std::uint16_t id, CommandState& state) const {
-    if (id != ID_EDIT_GOTO_LINE) return false;
-    state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
-    return true;
-}
-
-bool GoToLineCommand::ExecuteCommand(std::uint16_t id) {
-    if (id != ID_EDIT_GOTO_LINE) return false;
-    OnGoToLine();
-    return true;
-}
 
 void GoToLineCommand::OnGoToLine() {
     DocumentWindow* window = m_frame.ActiveDocumentWindow();

@@ -1,15 +1,13 @@
 // Edit > Go to Line.
 #pragma once
 
-#include "framework/CommandTarget.h"
-
 class CMainFrame;
 class DocumentWindow;
 
-// Asked by the main frame after its own commands; the frame outlives it. The dialog asks for a line
-// of the active document, as the edit control counts lines (LF, CRLF and CR each end one), and
-// the caret goes to its start.
-class GoToLineCommand : public CommandTarget {
+// A member of the main frame, whose command handler calls it; the frame outlives it. The dialog asks
+// for a line of the active document, as the edit control counts lines (LF, CRLF and CR each end
+// one), and the caret goes to its start.
+class GoToLineCommand {
 public:
     static constexpr int kTemplate = 150;
     static constexpr int kLabel = 1201;       // "&Line number (1 - N):"
@@ -17,14 +15,12 @@ public:
 
     explicit GoToLineCommand(CMainFrame& frame) : m_frame(frame) {}
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    // Edit > Go to Line: the dialog, modal over the frame; on OK the caret goes to the chosen line.
+    void OnGoToLine();
 
     // The caret to the start of `line` (from 0), with nothing selected and the line on the screen.
     static void MoveToLine(DocumentWindow& window, long line);
 
 private:
-    void OnGoToLine();
-
     CMainFrame& m_frame;
 };

@@ -18,10 +18,7 @@
 #include <QTimer>
 #include <QToolBar>
 
-#include "app/qt/BrowserPreview.h"
-#include "app/qt/GoToLineCommand.h"
 #include "app/qt/LockIndicators.h"
-#include "app/qt/SearchCommands.h"
 #include "app/qt/Trace.h"
 #include "app/qt/UiText.h"
 #include "editor/QuenDoc.h"
@@ -52,7 +49,7 @@ void ArrangeMinimized(QMdiArea& area) {
 }  // namespace
 
 CMainFrame::CMainFrame(CommandTarget& application, Profile& profile)
-    : m_application(application), m_profile(profile) {
+    : m_application(application), m_profile(profile), m_search(*this), m_goToLine(*this), m_preview(*this) {
     setObjectName("CMainFrame");
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
@@ -66,10 +63,6 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile)
     connect(m_idleTimer, &QTimer::timeout, this, [this] {
         if (!QApplication::activePopupWidget()) ShowIdleText();
     });
-
-    m_addedCommands.push_back(std::make_unique<SearchCommands>(*this));
-    m_addedCommands.push_back(std::make_unique<GoToLineCommand>(*this));
-    m_addedCommands.push_back(std::make_unique<BrowserPreview>(*this));
 
     // Menu 3, the larger by far, is built when the first document window opens.
     m_menu2 = BuildMenus(FindMenu(IDR_MAINFRAME), this);
@@ -346,22 +339,23 @@ std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
         {ID_WINDOW_CASCADE, &CMainFrame::OnWindowCascade, nullptr},
         {ID_WINDOW_TILE_HORZ, &CMainFrame::OnWindowTile, nullptr},
         {ID_WINDOW_ARRANGE, &CMainFrame::OnWindowArrange, nullptr},
+        // The commands added after the specified items.
+        {ID_EDIT_FIND, &CMainFrame::OnEditFind, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_EDIT_REPEAT, &CMainFrame::OnEditRepeat, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_EDIT_FIND_PREVIOUS, &CMainFrame::OnEditFindPrevious, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_EDIT_REPLACE, &CMainFrame::OnEditReplace, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_EDIT_GOTO_LINE, &CMainFrame::OnEditGoToLine, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_VIEW_PREVIEW, &CMainFrame::OnViewPreview, &CMainFrame::OnUpdateDocumentCommand},
     };
     return kMap;
 }
 
 bool CMainFrame::QueryCommand(std::uint16_t id, CommandState& state) const {
-    if (QueryCommandMap(CommandMap(), *this, id, state)) return true;
-    for (const auto& target : m_addedCommands)
-        if (target->QueryCommand(id, state)) return true;
-    return false;
+    return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
 bool CMainFrame::ExecuteCommand(std::uint16_t id) {
-    if (ExecuteCommandMap(CommandMap(), *this, id)) return true;
-    for (const auto& target : m_addedCommands)
-        if (target->ExecuteCommand(id)) return true;
-    return false;
+    return ExecuteCommandMap(CommandMap(), *this, id);
 }
 
 void CMainFrame::OnViewToolbar() {
@@ -384,4 +378,25 @@ void CMainFrame::OnWindowTile() {
 }
 void CMainFrame::OnWindowArrange() {
     ArrangeMinimized(*m_mdi);
+}
+void CMainFrame::OnEditFind() {
+    m_search.OpenDialog(CFindReplaceDlg::Kind::Find);
+}
+void CMainFrame::OnEditRepeat() {
+    m_search.FindAgain(false);
+}
+void CMainFrame::OnEditFindPrevious() {
+    m_search.FindAgain(true);
+}
+void CMainFrame::OnEditReplace() {
+    m_search.OpenDialog(CFindReplaceDlg::Kind::Replace);
+}
+void CMainFrame::OnEditGoToLine() {
+    m_goToLine.OnGoToLine();
+}
+void CMainFrame::OnViewPreview() {
+    m_preview.OnViewPreview();
+}
+void CMainFrame::OnUpdateDocumentCommand(CommandState& state) const {
+    state.enabled = ActiveDocumentWindow() != nullptr;
 }

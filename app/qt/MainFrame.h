@@ -2,11 +2,12 @@
 #pragma once
 
 #include <QMainWindow>
-#include <memory>
 #include <span>
-#include <vector>
 
+#include "app/qt/BrowserPreview.h"
+#include "app/qt/GoToLineCommand.h"
 #include "app/qt/MenuBuilder.h"
+#include "app/qt/SearchCommands.h"
 #include "framework/CommandRouter.h"
 #include "framework/CommandTarget.h"
 #include "framework/WindowPlacement.h"
@@ -22,8 +23,9 @@ class Profile;
 class RecentFileList;
 }  // namespace orvane
 
-// Owns its bars, the two built menu bars and the MDI area (Qt parent ownership). The application
-// object, the last link of every route, and the profile outlive it.
+// Owns its bars, the two built menu bars and the MDI area (Qt parent ownership), and the objects
+// that do the work of the commands added after the specified menu items. The application object,
+// the last link of every route, and the profile outlive it.
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
@@ -68,6 +70,15 @@ public:
     void OnWindowCascade();
     void OnWindowTile();
     void OnWindowArrange();
+    // The commands added after the specified menu items: each hands its work to a member below.
+    void OnEditFind();
+    void OnEditRepeat();
+    void OnEditFindPrevious();
+    void OnEditReplace();
+    void OnEditGoToLine();
+    void OnViewPreview();
+    // The added commands work on the active document: enabled while a document window is active.
+    void OnUpdateDocumentCommand(CommandState& state) const;
 
     // The placement stored in the profile: true, with the record filled, when ten numbers are stored.
     bool ReadWindowPlacement(orvane::WindowPlacement& placement) const;
@@ -123,7 +134,8 @@ private:
     bool m_updateScheduled = false;
     QList<QAction*> m_windowListActions;
     bool m_placedByWindowManager = false;
-    // The commands added after the specified menu items, one target per group, asked after this
-    // frame's own table.
-    std::vector<std::unique_ptr<CommandTarget>> m_addedCommands;
+    // The added commands' work: Find and Replace, Go to Line, Preview in Browser.
+    SearchCommands m_search;
+    GoToLineCommand m_goToLine;
+    BrowserPreview m_preview;
 };

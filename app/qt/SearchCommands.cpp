@@ -16,14 +16,11 @@
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
 #include "editor/qt/TextSearch.h"
-#include "resources/CommandIds.h"
 
 using namespace orvane;
 using Kind = CFindReplaceDlg::Kind;
 
 namespace {
-
-constexpr std::uint16_t kCommands[] = {ID_EDIT_FIND, ID_EDIT_REPEAT, ID_EDIT_FIND_PREVIOUS, ID_EDIT_REPLACE};
 
 // The bytes to look for, or none when the text has a character the document's encoding cannot
 // hold: such a text is in no 8-bit document, and the '?' that would stand for it must not be
@@ -64,35 +61,6 @@ SearchCommands::~SearchCommands() {
     // The dialogs' handlers refer to this object, which goes before the frame deletes its children.
     delete m_find.data();
     delete m_replace.data();
-}
-
-bool SearchCommands::QueryCommand(std::uint16_t id, CommandState& state) const {
-    for (std::uint16_t command : kCommands)
-        if (command == id) {
-            state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
-            return true;
-        }
-    return false;
-}
-
-bool SearchCommands::ExecuteCommand(std::uint16_t id) {
-    if (!m_frame.ActiveDocumentWindow()) return false;
-    switch (id) {
-        case ID_EDIT_FIND:
-            OpenDialog(Kind::Find);
-            return true;
-        case ID_EDIT_REPLACE:
-            OpenDialog(Kind::Replace);
-            return true;
-        case ID_EDIT_REPEAT:
-            FindAgain(false);
-            return true;
-        case ID_EDIT_FIND_PREVIOUS:
-            FindAgain(true);
-            return true;
-        default:
-            return false;
-    }
 }
 
 CFindReplaceDlg* SearchCommands::Dialog(Kind kind) const {

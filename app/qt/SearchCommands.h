@@ -5,7 +5,6 @@
 #include <QString>
 
 #include "app/qt/FindReplaceDlg.h"
-#include "framework/CommandTarget.h"
 
 class CMainFrame;
 class DocumentWindow;
@@ -14,27 +13,29 @@ namespace orvane {
 struct FindResult;
 }
 
-// Asked by the main frame after its own commands; the frame outlives it. It keeps what was last
-// searched for (for the session only) and makes the Find and Replace dialogs on first use, with
-// the frame as their owner; one of them shows at a time. Each search is made in the document
-// window active at that moment.
-class SearchCommands : public CommandTarget {
+// A member of the main frame, whose command handlers call it; the frame outlives it. It keeps what
+// was last searched for (for the session only) and makes the Find and Replace dialogs on first
+// use, with the frame as their owner; one of them shows at a time. Each search is made in the
+// document window active at that moment.
+class SearchCommands {
 public:
     explicit SearchCommands(CMainFrame& frame) : m_frame(frame) {}
-    ~SearchCommands() override;
+    ~SearchCommands();
+    SearchCommands(const SearchCommands&) = delete;
+    SearchCommands& operator=(const SearchCommands&) = delete;
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    // Edit > Find and Edit > Replace: the dialog of that kind, with the active document's selection,
+    // when it lies within one line, as the text to look for; the other dialog hides.
+    void OpenDialog(CFindReplaceDlg::Kind kind);
+    // Find Next and Find Previous from the menu or the keys: the remembered search, downwards or
+    // upwards; with nothing to look for yet, the Find dialog opens.
+    void FindAgain(bool up);
 
     // The dialog of that kind, or null before it was first opened.
     CFindReplaceDlg* Dialog(CFindReplaceDlg::Kind kind) const;
     const SearchSettings& Settings() const { return m_settings; }
 
 private:
-    void OpenDialog(CFindReplaceDlg::Kind kind);
-    // Find Next and Find Previous from the menu or the keys: the remembered search, downwards or
-    // upwards; with nothing to look for yet, the Find dialog opens.
-    void FindAgain(bool up);
     void OnFindNext(CFindReplaceDlg& dialog);
     void OnReplace(CFindReplaceDlg& dialog);
     void OnReplaceAll(CFindReplaceDlg& dialog);
