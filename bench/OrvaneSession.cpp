@@ -5,6 +5,7 @@
 
 #include <QKeyEvent>
 
+#include "app/qt/CreditsBox.h"
 #include "app/qt/DocManager.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/QuenApp.h"
@@ -17,13 +18,10 @@ namespace orvane::bench {
 
 namespace {
 
-// The application as the program starts it, without the credits box that would hold the session.
-class SessionApp : public CQuenApp {
+// A credits box that shows nothing: the program's own would hold the session.
+class NoCreditsBox : public CreditsBox {
 public:
-    using CQuenApp::CQuenApp;
-
-protected:
-    void RunCreditsBox() override {}
+    void Run(QWidget&) override {}
 };
 
 }  // namespace
@@ -31,7 +29,9 @@ protected:
 OrvaneSession::OrvaneSession(BenchApplication& app, int frameWidth, int frameHeight) : m_qapp(app) {
     CQuenApp::SetIdentity();
     m_qapp.WatchPaintsOfClass("CMainFrame");
-    m_app = std::make_unique<SessionApp>(std::string{});
+    // The application as the program starts it, without the credits box.
+    static NoCreditsBox noCredits;
+    m_app = std::make_unique<CQuenApp>(std::string{}, SW_SHOWNORMAL, AppServices{.credits = &noCredits});
     if (!m_app->InitInstance()) qFatal("InitInstance failed");
     Frame().resize(frameWidth, frameHeight);
     m_qapp.ProcessUntil([this] { return m_qapp.ExposedPaintsOfClass().count > 0; }, 20000);

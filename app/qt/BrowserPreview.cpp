@@ -3,11 +3,8 @@
 
 #include <sys/stat.h>
 
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QUrl>
 #include <cerrno>
 #include <cstdlib>
@@ -15,6 +12,7 @@
 #include <vector>
 
 #include "app/qt/MainFrame.h"
+#include "app/qt/UrlOpener.h"
 #include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/PreviewCopy.h"
@@ -22,6 +20,7 @@
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
+#include "framework/PosixFileStore.h"
 #include "resources/Strings.h"
 
 using namespace orvane;
@@ -31,11 +30,6 @@ namespace {
 // The number of a window's directory among the session's copies, kept on the window itself so that
 // it ends with the window.
 constexpr char kCopyNumber[] = "orvanePreviewCopy";
-
-BrowserPreview::UrlOpener& Opener() {
-    static BrowserPreview::UrlOpener opener;
-    return opener;
-}
 
 QUrl UrlOfPath(const std::string& path) {
     return QUrl::fromEncoded(QByteArray::fromStdString(FileUrl(path)), QUrl::StrictMode);
@@ -50,20 +44,8 @@ std::string DirectoryOf(const std::string& path) {
 }  // namespace
 
 BrowserPreview::~BrowserPreview() {
-    // Only the shell that waits for an opener ends here: the opener, and a browser it runs, go on.
-    for (const QPointer<QProcess>& process : m_openers) {
-        if (!process) continue;
-        process->disconnect();
-        process->kill();
-        process->waitForFinished(1000);
-        delete process.data();
-    }
     if (!m_directory.empty())
         QDir(QFile::decodeName(QByteArray::fromStdString(m_directory))).removeRecursively();
-}
-
-void BrowserPreview::SetUrlOpener(UrlOpener opener) {
-    Opener() = std::move(opener);
 }
 
 void BrowserPreview::OnViewPreview() {
@@ -76,48 +58,11 @@ void BrowserPreview::OnViewPreview() {
         if (!copy) return;
         path = std::move(*copy);
     }
-    Open(UrlOfPath(path), doc.GetTitle());
+    m_urls.Open(UrlOfPath(path), [this, title = doc.GetTitle()] { ShowNoBrowser(title); });
 }
 
 void BrowserPreview::ShowNoBrowser(const std::string& title) {
     ShowMessageBox(&m_frame, FormatMessage1(LoadString(IDS_PREVIEW_NO_BROWSER), title), MessageIcon::Warning);
-}
-
-void BrowserPreview::Open(const QUrl& url, const std::string& title) {
-    if (Opener()) {
-        if (!Opener()(url)) ShowNoBrowser(title);
-        return;
-    }
-    // Qt starts xdg-open and counts that as success, so on a desktop with no browser at all the
-    // user would see nothing. A shell that waits for xdg-open brings its status back instead: not
-    // zero when it found no way to open the file or the way it found failed. The shell is the only
-    // child of this program, so ending the program ends the wait, never xdg-open or its browser.
-    const QString xdgOpen = QStandardPaths::findExecutable("xdg-open");
-    if (xdgOpen.isEmpty()) {
-        if (!QDesktopServices::openUrl(url)) ShowNoBrowser(title);
-        return;
-    }
-    auto* process = new QProcess(&m_frame);
-    process->setProgram("/bin/sh");
-    process->setArguments({"-c", "\"$0\" \"$1\" </dev/null >/dev/null 2>&1 & wait $!", xdgOpen,
-                           url.toString(QUrl::FullyEncoded)});
-    process->setStandardInputFile(QProcess::nullDevice());
-    process->setStandardOutputFile(QProcess::nullDevice());
-    process->setStandardErrorFile(QProcess::nullDevice());
-    m_openers.removeAll(nullptr);
-    m_openers.push_back(process);
-    QObject::connect(process, &QProcess::finished, process,
-                     [this, process, title](int code, QProcess::ExitStatus status) {
-                         process->deleteLater();
-                         if (status == QProcess::NormalExit && code != 0) ShowNoBrowser(title);
-                     });
-    QObject::connect(process, &QProcess::errorOccurred, process,
-                     [this, process, title](QProcess::ProcessError error) {
-                         if (error != QProcess::FailedToStart) return;
-                         process->deleteLater();
-                         ShowNoBrowser(title);
-                     });
-    process->start();
 }
 
 FileError BrowserPreview::CopyDirectory(DocumentWindow& window, std::string& directory) {

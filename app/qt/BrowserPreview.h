@@ -1,46 +1,36 @@
 // View > Preview in Browser: the active document in the desktop's web browser.
 #pragma once
 
-#include <QList>
-#include <QPointer>
-#include <functional>
 #include <optional>
 #include <string>
 
-#include "framework/PosixFileStore.h"
+#include "framework/FileStore.h"
 
 class CMainFrame;
 class DocumentWindow;
-class QProcess;
-class QUrl;
 
-// A member of the main frame, whose command handler calls it; the frame outlives it. A titled
-// document that is not modified is shown from its own file. Any other is shown from a copy of
-// exactly the text in its window, never by saving it: one file per document window in a private
-// directory of the session (mode 0700), made at the first copy and removed, with every copy, when
-// this ends with the program.
+namespace orvane {
+class UrlOpener;
+}
+
+// A member of the main frame, whose command handler calls it. The frame, the file store (the one
+// the documents are saved through) and the URL opener outlive it. A titled document that is not
+// modified is shown from its own file. Any other is shown from a copy of exactly the text in its
+// window, never by saving it: one file per document window in a private directory of the session
+// (mode 0700), made at the first copy and removed, with every copy, when this ends with the program.
 class BrowserPreview {
 public:
-    // Opens a URL in the desktop's web browser; false when none could be started.
-    using UrlOpener = std::function<bool(const QUrl&)>;
-
-    explicit BrowserPreview(CMainFrame& frame) : m_frame(frame) {}
+    BrowserPreview(CMainFrame& frame, orvane::FileStore& files, orvane::UrlOpener& urls)
+        : m_frame(frame), m_files(files), m_urls(urls) {}
     ~BrowserPreview();
     BrowserPreview(const BrowserPreview&) = delete;
     BrowserPreview& operator=(const BrowserPreview&) = delete;
-
-    // How every preview opens its URL from now on; an empty opener restores QDesktopServices::openUrl.
-    // Tests see the URLs through it.
-    static void SetUrlOpener(UrlOpener opener);
 
     // View > Preview in Browser: the active document in the web browser; a browser that could not
     // be started, now or once its opener has ended, gets its message.
     void OnViewPreview();
 
 private:
-    // Opens url in the desktop's browser; a failure, now or once the opener has ended, shows the
-    // message for the document titled title.
-    void Open(const QUrl& url, const std::string& title);
     void ShowNoBrowser(const std::string& title);
     // Writes the window's copy and returns its path, or nothing once the failure has been shown.
     std::optional<std::string> WriteCopy(DocumentWindow& window);
@@ -49,8 +39,8 @@ private:
     orvane::FileError CopyDirectory(DocumentWindow& window, std::string& directory);
 
     CMainFrame& m_frame;
-    orvane::PosixFileStore m_files;
-    std::string m_directory;              // the session's directory, once made
-    int m_windows = 0;                    // windows that have had a directory of their own
-    QList<QPointer<QProcess>> m_openers;  // openers still running, ended with this
+    orvane::FileStore& m_files;
+    orvane::UrlOpener& m_urls;
+    std::string m_directory;  // the session's directory, once made
+    int m_windows = 0;        // windows that have had a directory of their own
 };

@@ -48,8 +48,12 @@ void ArrangeMinimized(QMdiArea& area) {
 
 }  // namespace
 
-CMainFrame::CMainFrame(CommandTarget& application, Profile& profile)
-    : m_application(application), m_profile(profile), m_search(*this), m_goToLine(*this), m_preview(*this) {
+CMainFrame::CMainFrame(CommandTarget& application, Profile& profile, FileStore& files, UrlOpener& urls)
+    : m_application(application),
+      m_profile(profile),
+      m_search(*this),
+      m_goToLine(*this),
+      m_preview(*this, files, urls) {
     setObjectName("CMainFrame");
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));

@@ -19,17 +19,21 @@ class QTimer;
 class DocumentWindow;
 
 namespace orvane {
+class FileStore;
 class Profile;
 class RecentFileList;
+class UrlOpener;
 }  // namespace orvane
 
 // Owns its bars, the two built menu bars and the MDI area (Qt parent ownership), and the objects
 // that do the work of the commands added after the specified menu items. The application object,
-// the last link of every route, and the profile outlive it.
+// the last link of every route, the profile, the file store the documents are saved through and
+// the URL opener outlive it.
 class CMainFrame : public QMainWindow, public CommandTarget {
     Q_OBJECT
 public:
-    CMainFrame(CommandTarget& application, orvane::Profile& profile);
+    CMainFrame(CommandTarget& application, orvane::Profile& profile, orvane::FileStore& files,
+               orvane::UrlOpener& urls);
     ~CMainFrame() override;
 
     // Builds the toolbar and the status bar: 0 when the window may be created, -1 to refuse.

@@ -11,7 +11,8 @@
 #include "app/qt/AboutDlg.h"
 #include "app/qt/AcceleratorFilter.h"
 #include "app/qt/AppStyle.h"
-#include "app/qt/CreditsDlg.h"
+#include "app/qt/CreditsDlgBox.h"
+#include "app/qt/DesktopUrlOpener.h"
 #include "app/qt/DocManager.h"
 #include "app/qt/FileDropTarget.h"
 #include "app/qt/MainFrame.h"
@@ -26,9 +27,23 @@
 
 using namespace orvane;
 
-CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd)
+namespace {
+
+// The service given, or else the program's own, made into own.
+template <class Own, class Service>
+Service& GivenOrOwn(Service* given, std::unique_ptr<Service>& own) {
+    if (given) return *given;
+    own = std::make_unique<Own>();
+    return *own;
+}
+
+}  // namespace
+
+CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd, AppServices services)
     : m_commandLine(std::move(commandLine)),
       m_nCmdShow(showCmd),
+      m_credits(GivenOrOwn<CreditsDlgBox>(services.credits, m_ownCredits)),
+      m_urls(GivenOrOwn<DesktopUrlOpener>(services.urls, m_ownUrls)),
       m_files(std::make_unique<PosixFileStore>()),
       m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())) {}
 
@@ -74,7 +89,7 @@ bool CQuenApp::InitInstance() {
 
     // The main window with its bars, the program's main window from now on; without its bars
     // start-up fails and the program ends without a word.
-    m_pMainWnd = std::make_unique<CMainFrame>(*this, *m_profile);
+    m_pMainWnd = std::make_unique<CMainFrame>(*this, *m_profile, *m_files, m_urls);
     if (m_pMainWnd->OnCreate() != 0) {
         m_pMainWnd.reset();
         return false;
@@ -111,14 +126,9 @@ bool CQuenApp::InitInstance() {
     m_pMainWnd->RestoreWindowPlacement(m_nCmdShow);
     m_pMainWnd->UpdateWindow();
 
-    // The credits box; start-up finishes when it is closed.
-    RunCreditsBox();
+    // The credits box, modal over the shown main window; start-up finishes when it is closed.
+    m_credits.Run(*m_pMainWnd);
     return true;
-}
-
-void CQuenApp::RunCreditsBox() {
-    CCreditsDlg credits(m_pMainWnd.get());
-    credits.exec();
 }
 
 // Each setting is written once per run, here, whether or not it changed; a profile that cannot be

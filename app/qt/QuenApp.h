@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "app/qt/AppServices.h"
 #include "framework/CommandTarget.h"
 #include "framework/RecentFileList.h"
 #include "framework/TextEncoding.h"
@@ -16,17 +17,22 @@ class DialogRunner;
 
 namespace orvane {
 class AcceleratorFilter;
+class CreditsBox;
 class FileStore;
 class Profile;
+class UrlOpener;
 }  // namespace orvane
 
 // One for the whole run, made after the QApplication. Owns the main window, the document manager,
-// the file store, the profile, the recent-file list, the dialog runner and the accelerator filter.
+// the file store, the profile, the recent-file list, the dialog runner and the accelerator filter,
+// and the program's own services where it was given none (see AppServices).
 class CQuenApp : public CommandTarget {
 public:
     // commandLine: the whole text after the program's name, as one file name (or empty);
-    // showCmd: the state the desktop asked the program to start in.
-    explicit CQuenApp(std::string commandLine, std::uint16_t showCmd = orvane::SW_SHOWNORMAL);
+    // showCmd: the state the desktop asked the program to start in; services: those that replace
+    // the program's own.
+    explicit CQuenApp(std::string commandLine, std::uint16_t showCmd = orvane::SW_SHOWNORMAL,
+                      orvane::AppServices services = {});
     ~CQuenApp() override;
 
     // The program's name, its maker's and its desktop entry's, for the desktop and the settings.
@@ -59,15 +65,17 @@ public:
     // leaves the list.
     void OnOpenRecentFile(std::size_t index);
 
-protected:
-    // The start-up credits box, modal, over the shown main window; start-up goes on when it closes.
-    virtual void RunCreditsBox();
-
 private:
     static std::span<const orvane::CommandMapEntry<CQuenApp>> CommandMap();
 
     std::string m_commandLine;
     std::uint16_t m_nCmdShow;
+    // The program's own services, made where none was given; the ones in use outlive the main
+    // window, whose previews report to the URL opener.
+    std::unique_ptr<orvane::CreditsBox> m_ownCredits;
+    std::unique_ptr<orvane::UrlOpener> m_ownUrls;
+    orvane::CreditsBox& m_credits;
+    orvane::UrlOpener& m_urls;
     std::unique_ptr<orvane::FileStore> m_files;
     std::unique_ptr<orvane::Profile> m_profile;
     orvane::RecentFileList m_recentFiles;

@@ -17,6 +17,8 @@
 #include <memory>
 #include <string>
 
+#include "app/qt/AppServices.h"
+#include "app/qt/CreditsBox.h"
 #include "app/qt/DocManager.h"
 #include "app/qt/MainFrame.h"
 #include "app/qt/MenuBuilder.h"
@@ -71,19 +73,24 @@ inline void Settle() {
     QTest::qWait(5);
 }
 
-// The application as the program makes it, except that its start-up credits box is not shown:
-// tests of other things start without a modal window to dismiss.
-class AppWithoutCredits : public CQuenApp {
+// A start-up credits box that shows nothing: tests of other things start without a modal window
+// to dismiss.
+class NoCreditsBox : public CreditsBox {
 public:
-    using CQuenApp::CQuenApp;
-
-protected:
-    void RunCreditsBox() override {}
+    void Run(QWidget&) override {}
 };
 
-// The application started as the program starts it, its main window shown and active.
-inline std::unique_ptr<CQuenApp> StartApp() {
-    auto app = std::make_unique<AppWithoutCredits>(std::string());
+// The application as the program makes it with no command line, not yet started, except that its
+// start-up credits box shows nothing; `services` replace more of the program's own.
+inline std::unique_ptr<CQuenApp> MakeApp(std::uint16_t showCmd = SW_SHOWNORMAL, AppServices services = {}) {
+    static NoCreditsBox noCredits;
+    if (!services.credits) services.credits = &noCredits;
+    return std::make_unique<CQuenApp>(std::string(), showCmd, services);
+}
+
+// That application started as the program starts it, its main window shown and active.
+inline std::unique_ptr<CQuenApp> StartApp(AppServices services = {}) {
+    auto app = MakeApp(SW_SHOWNORMAL, services);
     if (!app->InitInstance()) return nullptr;
     CMainFrame* frame = app->MainFrame();
     if (!QTest::qWaitForWindowExposed(frame)) return nullptr;

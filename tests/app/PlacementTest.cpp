@@ -88,7 +88,7 @@ private slots:
         QFETCH(Qt::WindowStates, state);
         QFETCH(bool, applied);
         if (!stored.isEmpty()) QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = std::make_unique<AppWithoutCredits>(std::string(), static_cast<std::uint16_t>(startShow));
+        m_app = MakeApp(static_cast<std::uint16_t>(startShow));
         QVERIFY(m_app->InitInstance());
         CMainFrame& frame = *m_app->MainFrame();
         Settle();
@@ -117,7 +117,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(QRect, asRead);
         QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        m_app = MakeApp();
         QVERIFY(m_app->InitInstance());
         CMainFrame& frame = *m_app->MainFrame();
         Settle();
@@ -135,7 +135,7 @@ private slots:
     void restoringGivesTheNormalRectangle() {
         QFETCH(QByteArray, stored);
         QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        m_app = MakeApp();
         QVERIFY(m_app->InitInstance());
         CMainFrame& frame = *m_app->MainFrame();
         Settle();
@@ -162,7 +162,7 @@ private slots:
         QFETCH(int, flags);
         QFETCH(int, showCmd);
         QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=0,1,-1,-1,-1,-1,40,30,840,630\n"));
-        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        m_app = MakeApp();
         QVERIFY(m_app->InitInstance());
         CMainFrame& frame = *m_app->MainFrame();
         Settle();
@@ -177,7 +177,7 @@ private slots:
     // The placement is stored before the question about an unsaved document, and stays stored when
     // the user cancels the close.
     void storedBeforeTheUnsavedQuestion() {
-        m_app = std::make_unique<AppWithoutCredits>(std::string());
+        m_app = MakeApp();
         QVERIFY(m_app->InitInstance());
         CMainFrame& frame = *m_app->MainFrame();
         Settle();

@@ -10,7 +10,7 @@
 #include <QUrl>
 #include <QtTest>
 
-#include "app/qt/BrowserPreview.h"
+#include "app/qt/UrlOpener.h"
 #include "editor/FileMessages.h"
 #include "framework/PosixFileStore.h"
 #include "resources/CommandIds.h"
@@ -25,16 +25,27 @@ const QByteArray kPage =
     Bytes("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<IMG SRC=\"a.png\">caf\xe9\0\r");
 const QByteArray kDeclaration = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">";
 
+// The desktop's web browser as the tests see it: the URLs it was given; it starts, or it does not.
+class RecordingBrowser : public UrlOpener {
+public:
+    QList<QUrl> opened;
+    bool starts = true;
+
+    void Open(const QUrl& url, std::function<void()> failed) override {
+        opened << url;
+        if (!starts) failed();
+    }
+};
+
 }  // namespace
 
 class PreviewTest : public QObject {
     Q_OBJECT
 private:
     QTemporaryDir m_dir;
+    RecordingBrowser m_browser;
     std::unique_ptr<CQuenApp> m_app;
     CMainFrame* m_frame = nullptr;
-    QList<QUrl> m_opened;
-    bool m_browserStarts = true;
 
     DocumentWindow* Open(const QString& path, const QByteArray& bytes) {
         QDir().mkpath(QFileInfo(path).path());
@@ -53,23 +64,17 @@ private:
 
     // Runs the command and returns the URL the browser was given (empty when none).
     QUrl Preview() {
-        const qsizetype before = m_opened.size();
+        const qsizetype before = m_browser.opened.size();
         m_frame->RunCommand(ID_VIEW_PREVIEW);
         Settle();
-        return m_opened.size() > before ? m_opened.back() : QUrl();
+        return m_browser.opened.size() > before ? m_browser.opened.back() : QUrl();
     }
 
 private slots:
-    void initTestCase() {
-        BrowserPreview::SetUrlOpener([this](const QUrl& url) {
-            m_opened << url;
-            return m_browserStarts;
-        });
-    }
     void init() {
         QVERIFY(m_dir.isValid());
-        m_browserStarts = true;
-        m_app = StartApp();
+        m_browser.starts = true;
+        m_app = StartApp({.urls = &m_browser});
         QVERIFY(m_app);
         m_frame = m_app->MainFrame();
     }
@@ -169,7 +174,7 @@ private slots:
     void noBrowserIsToldClearly() {
         DocumentWindow* window = Open(m_dir.filePath("page.htm"), kPage);
         QVERIFY(window);
-        m_browserStarts = false;
+        m_browser.starts = false;
         MessageBoxes boxes;
         QVERIFY(!Preview().isEmpty());
         QCOMPARE(boxes.texts,
@@ -188,10 +193,10 @@ private slots:
         const FileError error = PosixFileStore().Write(Std(copy), "x");
         QVERIFY(error != FileError::None);
         MessageBoxes boxes;
-        const qsizetype opened = m_opened.size();
+        const qsizetype opened = m_browser.opened.size();
         m_frame->RunCommand(ID_VIEW_PREVIEW);
         Settle();
-        QCOMPARE(m_opened.size(), opened);
+        QCOMPARE(m_browser.opened.size(), opened);
         QCOMPARE(boxes.texts, QStringList{QString::fromStdString(FileErrorMessage(error, true, Std(copy)))});
         QVERIFY(QDir().rmdir(copy));
     }

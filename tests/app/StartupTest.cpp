@@ -30,16 +30,16 @@ struct AtCredits {
     std::vector<std::string> documents;
 };
 
-class RecordingApp : public CQuenApp {
+// A credits box that notes what the application it is given to looks like when it is due.
+class RecordingCredits : public CreditsBox {
 public:
-    using CQuenApp::CQuenApp;
+    const CQuenApp* app = nullptr;
     AtCredits seen;
 
-protected:
-    void RunCreditsBox() override {
+    void Run(QWidget&) override {
         seen.reached = true;
-        seen.frameVisible = MainFrame() && MainFrame()->isVisible();
-        for (DocumentWindow* window : Documents().Windows())
+        seen.frameVisible = app->MainFrame() && app->MainFrame()->isVisible();
+        for (DocumentWindow* window : app->Documents().Windows())
             seen.documents.push_back(window->Document().GetPathName());
     }
 };
@@ -101,11 +101,13 @@ private slots:
     void theCreditsBoxComesAfterTheWindowAndTheDocument() {
         const QString path = m_dir.filePath("my first page.htm");
         QVERIFY(WriteAll(path, "<P>hello</P>"));
-        RecordingApp app(Std(path));
+        RecordingCredits credits;
+        CQuenApp app(Std(path), SW_SHOWNORMAL, {.credits = &credits});
+        credits.app = &app;
         QVERIFY(app.InitInstance());
-        QVERIFY(app.seen.reached);
-        QVERIFY(app.seen.frameVisible);
-        QCOMPARE(app.seen.documents, std::vector<std::string>{Std(path)});
+        QVERIFY(credits.seen.reached);
+        QVERIFY(credits.seen.frameVisible);
+        QCOMPARE(credits.seen.documents, std::vector<std::string>{Std(path)});
         app.Documents().CloseAllDocuments();
     }
 
@@ -168,12 +170,14 @@ private slots:
     void noArgumentNoDocument() {
         const QString ini = QFile::decodeName(qgetenv("ORVANE_INI"));
         QVERIFY(WriteAll(ini, "[Settings]\nAutoInsertTags=1\n"));
-        RecordingApp app(std::string{});
+        RecordingCredits credits;
+        CQuenApp app(std::string{}, SW_SHOWNORMAL, {.credits = &credits});
+        credits.app = &app;
         QVERIFY(app.InitInstance());
         QFile::remove(ini);
         QCOMPARE(CQuenView::m_bAutoInsertTags, 1);
         CQuenView::m_bAutoInsertTags = 0;
-        QVERIFY(app.seen.documents.empty());
+        QVERIFY(credits.seen.documents.empty());
         QVERIFY(app.Documents().Windows().empty());
     }
 
