@@ -101,7 +101,7 @@ inline constexpr CommandId ID_TABLE_ELEMENT = 32905;
 inline constexpr CommandId ID_AUTO_INSERT_TAGS = 32907;
 inline constexpr CommandId ID_DIGEST = 32909;
 
-// Commands added after the specified items of their menus: searching, going to a line, the preview.
+// Finding backwards, going to a line, the preview in a browser.
 inline constexpr CommandId ID_EDIT_FIND_PREVIOUS = 32960;
 inline constexpr CommandId ID_EDIT_GOTO_LINE = 32961;
 inline constexpr CommandId ID_VIEW_PREVIEW = 32962;
