@@ -18,8 +18,10 @@
 #include "framework/qt/DialogColours.h"
 #include "resources/Strings.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/qt/DialogBaseUnits.h"
 
 using namespace orvane;
+using orvane::test::DialogBaseUnits;
 using orvane::test::ModalDriver;
 
 namespace {
@@ -51,15 +53,6 @@ QPushButton* OkButton(const DialogWindow& box) {
 
 QString Copyright() {
     return QString::fromUtf8(FindString(IDS_IDLEMESSAGE));
-}
-
-// The dialog units of a font, worked out here from the font itself.
-QSize Pixels(const QFont& font, int cx, int cy) {
-    const QFontMetrics metrics(font);
-    const int baseX =
-        (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-    const int baseY = metrics.height();
-    return QSize((cx * baseX + 2) / 4, (cy * baseY + 4) / 8);
 }
 
 }  // namespace
@@ -124,8 +117,8 @@ private slots:
         QCOMPARE(about->font(), dialogFont);
         QCOMPARE(credits->font().family(), dialogFont.family());
         QCOMPARE(credits->font().pointSizeF(), dialogFont.pointSizeF() * 10 / 8);
-        QCOMPARE(about->size(), Pixels(dialogFont, 218, 76));
-        QCOMPARE(credits->size(), Pixels(credits->font(), 182, 126));
+        QCOMPARE(about->size(), DialogBaseUnits(dialogFont).Size(218, 76));
+        QCOMPARE(credits->size(), DialogBaseUnits(credits->font()).Size(182, 126));
         QVERIFY(credits->Units().BaseY() > about->Units().BaseY());
         for (const DialogWindow* box : {about.get(), credits.get()}) {
             QCOMPARE(box->minimumSize(), box->maximumSize());

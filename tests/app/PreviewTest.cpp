@@ -21,8 +21,8 @@ using namespace orvane::test;
 
 namespace {
 
-const QByteArray kPage =
-    Bytes("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<IMG SRC=\"a.png\">caf\xe9\0\r");
+const QByteArray kPage = Bytes<QByteArray>(
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<IMG SRC=\"a.png\">caf\xe9\0\r");
 const QByteArray kDeclaration = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">";
 
 }  // namespace
@@ -37,11 +37,7 @@ private:
     bool m_browserStarts = true;
 
     DocumentWindow* Open(const QString& path, const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(path).path());
-        if (!WriteAll(path, bytes)) return nullptr;
-        DocumentWindow* window = m_app->Documents().OpenDocumentFile(Std(path));
-        Settle();
-        return window;
+        return OpenWithBytes(*m_app, path, bytes);
     }
 
     void Type(DocumentWindow& window, const char* text) {
