@@ -91,12 +91,12 @@ std::span<const CommandMapEntry<CQuenView>> CQuenView::CommandMap() {
     return kMap;
 }
 
-bool CQuenView::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool CQuenView::QueryCommand(CommandId id, CommandState& state) const {
     if (FindSnippet(id)) return true;
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CQuenView::ExecuteCommand(std::uint16_t id) {
+bool CQuenView::ExecuteCommand(CommandId id) {
     if (const Snippet* snippet = FindSnippet(id)) {
         switch (snippet->primitive) {
             case Primitive::Text:

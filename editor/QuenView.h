@@ -42,8 +42,8 @@ public:
     void InsertHeading(int level);            // caret inside the heading element
     void InsertComment();                     // caret four characters in, scrolled into view
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     // Enabling handlers.
     void OnUpdateFileSave(CommandState& state) const;

@@ -64,7 +64,7 @@ constexpr Accelerator kAddedAccelerators[] = {
     {VK_F12, MOD_NONE, ID_VIEW_PREVIEW},
 };
 
-std::uint16_t FindIn(std::span<const Accelerator> table, std::uint16_t key, std::uint8_t modifiers) {
+CommandId FindIn(std::span<const Accelerator> table, std::uint16_t key, std::uint8_t modifiers) {
     const auto it = std::ranges::find_if(
         table, [&](const Accelerator& a) { return a.key == key && a.modifiers == modifiers; });
     return it == table.end() ? 0 : it->command;
@@ -80,8 +80,8 @@ std::span<const Accelerator> AddedAccelerators() {
     return kAddedAccelerators;
 }
 
-std::uint16_t FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
-    if (const std::uint16_t command = FindIn(kAccelerators, key, modifiers)) return command;
+CommandId FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
+    if (const CommandId command = FindIn(kAccelerators, key, modifiers)) return command;
     return FindIn(kAddedAccelerators, key, modifiers);
 }
 
