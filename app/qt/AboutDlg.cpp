@@ -1,7 +1,7 @@
 // The About box.
 #include "app/qt/AboutDlg.h"
 
-#include "resources/DialogTemplates.h"
+#include "app/qt/BoxTemplate.h"
 
 CAboutDlg::CAboutDlg(QWidget* owner)
-    : orvane::DialogWindow(*FindDialogTemplate(100), TextEncoding::Utf8, owner) {}
+    : orvane::DialogWindow(orvane::BoxTemplate(100), TextEncoding::Utf8, owner) {}

@@ -1,7 +1,7 @@
 // The start-up credits box.
 #include "app/qt/CreditsDlg.h"
 
-#include "resources/DialogTemplates.h"
+#include "app/qt/BoxTemplate.h"
 
 CCreditsDlg::CCreditsDlg(QWidget* owner)
-    : orvane::DialogWindow(*FindDialogTemplate(126), TextEncoding::Utf8, owner) {}
+    : orvane::DialogWindow(orvane::BoxTemplate(126), TextEncoding::Utf8, owner) {}

@@ -36,6 +36,10 @@ public:
     static constexpr int kReplaceAll = 1311;
     static constexpr int kStatus = 1312;
 
+    // The template of the kind's dialog; null, and reported, in a build that lacks it.
+    static const orvane::DialogTemplate* TemplateOf(Kind kind);
+
+    // The kind's template must exist (TemplateOf).
     CFindReplaceDlg(Kind kind, QWidget* owner);
 
     Kind GetKind() const { return m_kind; }
