@@ -65,12 +65,12 @@ std::span<const CommandMapEntry<CQuenView>> CQuenView::CommandMap() {
     return kMap;
 }
 
-bool CQuenView::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool CQuenView::QueryCommand(CommandId id, CommandState& state) const {
     if (FindSnippet(id) || FindDialogCommand(id)) return true;
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CQuenView::ExecuteCommand(std::uint16_t id) {
+bool CQuenView::ExecuteCommand(CommandId id) {
     if (const Snippet* snippet = FindSnippet(id)) {
         Insert(snippet->primitive, snippet->text, snippet->level);
         return true;
@@ -101,7 +101,7 @@ void CQuenView::Insert(Primitive primitive, std::string_view text, int level) {
 
 // The dialog lives for this one run. The view's remembered strings change only after OK, once the
 // text is in.
-bool CQuenView::RunDialogCommand(std::uint16_t id) {
+bool CQuenView::RunDialogCommand(CommandId id) {
     const DialogCommand* row = FindDialogCommand(id);
     if (!row) return false;
     const std::unique_ptr<CAttributeDlg> dlg = row->Open();

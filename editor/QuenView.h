@@ -46,8 +46,8 @@ public:
     // the comment.
     void Insert(orvane::Primitive primitive, std::string_view text, int level = 0);
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     // Enabling handlers.
     void OnUpdateFileSave(CommandState& state) const;
@@ -70,7 +70,7 @@ public:
 
     // Runs the attribute dialog of a command of the dialog command table and, on OK, inserts its
     // text; false when the command runs no dialog.
-    bool RunDialogCommand(std::uint16_t id);
+    bool RunDialogCommand(orvane::CommandId id);
 
 private:
     void InsertAndPlaceCaret(std::string_view text, char mark);

@@ -72,7 +72,7 @@ std::span<const Accelerator> AcceleratorTable() {
     return table;
 }
 
-std::uint16_t FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
+CommandId FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
     const CommandKey wanted{key, modifiers};
     if (wanted.key == 0) return 0;
     const auto rows = CommandRegistry();

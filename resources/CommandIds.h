@@ -1,11 +1,9 @@
 // Every command number of the program, defined once: the tag commands and the framework's standard ones.
 #pragma once
 
-#include <cstdint>
+#include "framework/CommandId.h"
 
 namespace orvane {
-
-using CommandId = std::uint16_t;
 
 // The Font menu's empty-caption item between the two groups; nothing handles it.
 inline constexpr CommandId ID_FONT_SEPARATOR = 1;

@@ -1,8 +1,8 @@
 // The About box.
 #include "app/qt/AboutDlg.h"
 
+#include "app/qt/BoxTemplate.h"
 #include "resources/DialogIds.h"
-#include "resources/DialogTemplates.h"
 
 CAboutDlg::CAboutDlg(QWidget* owner)
-    : orvane::DialogWindow(*FindDialogTemplate(orvane::AboutIds::kTemplate), TextEncoding::Utf8, owner) {}
+    : orvane::DialogWindow(orvane::BoxTemplate(orvane::AboutIds::kTemplate), TextEncoding::Utf8, owner) {}

@@ -67,13 +67,13 @@ void BrowserPreview::SetUrlOpener(UrlOpener opener) {
     Opener() = std::move(opener);
 }
 
-bool BrowserPreview::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool BrowserPreview::QueryCommand(CommandId id, CommandState& state) const {
     if (id != ID_VIEW_PREVIEW) return false;
     state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
     return true;
 }
 
-bool BrowserPreview::ExecuteCommand(std::uint16_t id) {
+bool BrowserPreview::ExecuteCommand(CommandId id) {
     if (id != ID_VIEW_PREVIEW) return false;
     OnViewPreview();
     return true;

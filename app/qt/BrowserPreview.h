@@ -31,8 +31,8 @@ public:
     // Tests see the URLs through it.
     static void SetUrlOpener(UrlOpener opener);
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
 private:
     void OnViewPreview();

@@ -25,6 +25,10 @@ class CFindReplaceDlg : public orvane::DialogWindow, public orvane::FindReplaceI
 public:
     enum class Kind { Find, Replace };
 
+    // The template of the kind's dialog; null, and reported, in a build that lacks it.
+    static const orvane::DialogTemplate* TemplateOf(Kind kind);
+
+    // The kind's template must exist (TemplateOf).
     CFindReplaceDlg(Kind kind, QWidget* owner);
 
     Kind GetKind() const { return m_kind; }

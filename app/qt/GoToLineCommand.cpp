@@ -21,13 +21,13 @@
 using namespace orvane;
 using SB = QsciScintillaBase;
 
-bool GoToLineCommand::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool GoToLineCommand::QueryCommand(CommandId id, CommandState& state) const {
     if (id != ID_EDIT_GOTO_LINE) return false;
     state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
     return true;
 }
 
-bool GoToLineCommand::ExecuteCommand(std::uint16_t id) {
+bool GoToLineCommand::ExecuteCommand(CommandId id) {
     if (id != ID_EDIT_GOTO_LINE) return false;
     OnGoToLine();
     return true;

@@ -14,8 +14,8 @@ class GoToLineCommand : public CommandTarget, public orvane::GoToLineIds {
 public:
     explicit GoToLineCommand(CMainFrame& frame) : m_frame(frame) {}
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     // The caret to the start of `line` (from 0), with nothing selected and the line on the screen.
     static void MoveToLine(DocumentWindow& window, long line);

@@ -3,7 +3,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QLabel>
 #include <QMdiArea>
 #include <optional>
 #include <string>
@@ -66,7 +65,7 @@ SearchCommands::~SearchCommands() {
     delete m_replace.data();
 }
 
-bool SearchCommands::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool SearchCommands::QueryCommand(CommandId id, CommandState& state) const {
     for (std::uint16_t command : kCommands)
         if (command == id) {
             state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
@@ -75,7 +74,7 @@ bool SearchCommands::QueryCommand(std::uint16_t id, CommandState& state) const {
     return false;
 }
 
-bool SearchCommands::ExecuteCommand(std::uint16_t id) {
+bool SearchCommands::ExecuteCommand(CommandId id) {
     if (!m_frame.ActiveDocumentWindow()) return false;
     switch (id) {
         case ID_EDIT_FIND:
@@ -141,6 +140,7 @@ QString SearchCommands::SelectedText(const DocumentWindow& window) const {
 }
 
 void SearchCommands::OpenDialog(Kind kind) {
+    if (!CFindReplaceDlg::TemplateOf(kind)) return;
     DocumentWindow* window = m_frame.ActiveDocumentWindow();
     const Kind other = kind == Kind::Find ? Kind::Replace : Kind::Find;
     if (CFindReplaceDlg* shown = Dialog(other); shown && shown->isVisible()) {

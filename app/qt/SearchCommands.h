@@ -23,8 +23,8 @@ public:
     explicit SearchCommands(CMainFrame& frame) : m_frame(frame) {}
     ~SearchCommands() override;
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     // The dialog of that kind, or null before it was first opened.
     CFindReplaceDlg* Dialog(CFindReplaceDlg::Kind kind) const;

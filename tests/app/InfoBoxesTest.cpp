@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "app/qt/AboutDlg.h"
+#include "app/qt/BoxTemplate.h"
 #include "app/qt/CreditsDlg.h"
 #include "dialogs/qt/DialogUnits.h"
 #include "dialogs/qt/DialogWidgets.h"
@@ -30,6 +31,13 @@ using MakeBox = std::function<std::unique_ptr<DialogWindow>(QWidget* owner)>;
 
 const MakeBox kAbout = [](QWidget* owner) { return std::make_unique<CAboutDlg>(owner); };
 const MakeBox kCredits = [](QWidget* owner) { return std::make_unique<CCreditsDlg>(owner); };
+// A box whose template is missing from the table it is looked up in: the fault is reported, and a
+// plain box with OK stands in for it.
+const MakeBox kMissingTemplate = [](QWidget* owner) {
+    QTest::ignoreMessage(QtCriticalMsg, "dialog template 100 is missing");
+    const DialogTemplate& tmpl = BoxTemplate(100, [](int) -> const DialogTemplate* { return nullptr; });
+    return std::make_unique<DialogWindow>(tmpl, TextEncoding::Utf8, owner);
+};
 
 // The box's widgets of one kind, top to bottom.
 template <class T>
@@ -260,12 +268,14 @@ private slots:
     void closing_data() {
         QTest::addColumn<MakeBox>("make");
         QTest::addColumn<QString>("how");
-        for (const auto& [name, make] : {std::pair{"about", kAbout}, std::pair{"credits", kCredits}})
+        for (const auto& [name, make] : {std::pair{"about", kAbout}, std::pair{"credits", kCredits},
+                                         std::pair{"missing template", kMissingTemplate}})
             for (const char* how : {"Enter", "Escape", "OK"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(name, how))) << make << QString(how);
     }
 
-    // Run modally, each box closes with Enter, with Escape and with a click on OK.
+    // Run modally, each box closes with Enter, with Escape and with a click on OK; so does the plain
+    // box that stands in for a missing template.
     void closing() {
         QFETCH(MakeBox, make);
         QFETCH(QString, how);
