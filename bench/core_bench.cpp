@@ -8,22 +8,19 @@
 #include <string>
 
 #include "bench/HtmlGenerator.h"
-#include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "framework/CommandRouter.h"
 #include "framework/PosixFileStore.h"
 #include "resources/Menus.h"
 #include "resources/Toolbar.h"
+#include "tests/support/NoDialogs.h"
 
 namespace {
 
 using namespace orvane;
 
-class NoDialogs : public DialogRunner {
-public:
-    bool RunModal(CAttributeDlg&) override { return false; }
-};
+using test::NoDialogs;
 
 // The main frame and the application: the last links of a route, knowing a few commands each.
 class FewCommands : public CommandTarget {};

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs Orvane's benchmarks under a private Xvfb and prints their figures against the targets.
 #
-# Usage: bench/run-benchmarks.sh [BUILD_DIR]     (default: build/bench; configure it with
-#        cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release && ninja -C build/bench)
+# Usage: bench/run-benchmarks.sh [BUILD_DIR]     (default: build/bench; build it with
+#        ORVANE_BUILD_DIR=build/bench ORVANE_BUILD_TYPE=Release scripts/setup.sh)
 # Environment: ORVANE_BENCH_STARTS (start-up runs per program, 20), ORVANE_BENCH_OPENS (opens per
 # size, 3), ORVANE_BENCH_SAVES (saves of 100 MB per kind, 5), ORVANE_BENCH_KEEP=1 keeps the work
 # directory with the raw output. The saves write to the work directory: TMPDIR picks its disk.

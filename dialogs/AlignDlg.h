@@ -2,14 +2,11 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Align command for one run; the command starts on "Top".
-class CAlignDlg : public CAttributeDlg {
+class CAlignDlg : public CAttributeDlg, public orvane::AlignIds {
 public:
-    static constexpr int kTemplate = 130;
-    static constexpr int kAlign =
-        1148;  // "Top", "Middle", "Bottom", "Left", "Right", "Center", "Justify", "Decimal"
-
     int m_nAlign = -1;
 
     int TemplateId() const override { return kTemplate; }

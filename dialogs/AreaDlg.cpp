@@ -1,7 +1,7 @@
 // The Area dialog.
 #include "dialogs/AreaDlg.h"
 
-#include <iterator>
+#include "dialogs/TagBuilder.h"
 
 namespace {
 
@@ -25,8 +25,7 @@ BuildResult CAreaDlg::CheckAndBuild() const {
     // With no shape button chosen there is no word to write; a bare "SHAPE=" would be broken markup,
     // and without the attribute a browser takes a rectangle. The command always opens with
     // "Rectangle" chosen, so this only guards the dialog alone.
-    if (m_nShape >= 0 && m_nShape < int(std::size(kShapeWords)))
-        tag += std::string(" SHAPE=") + kShapeWords[m_nShape];
+    orvane::AppendWord(tag, "SHAPE", ByIndex(kShapeWords, m_nShape));
     tag += " COORDS=\"" + m_strCoords + "\"";
     // "No HREF" wins over whatever the HREF field still holds.
     if (m_bNoHref == 1)

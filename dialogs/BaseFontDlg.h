@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Base Font Size command for one run.
-class CBaseFontDlg : public CAttributeDlg {
+class CBaseFontDlg : public CAttributeDlg, public orvane::BaseFontIds {
 public:
-    static constexpr int kTemplate = 107;
-    static constexpr int kSize = 1020;
-
     std::int16_t m_nSize = 0;
 
     int TemplateId() const override { return kTemplate; }

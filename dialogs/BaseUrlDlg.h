@@ -4,12 +4,10 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
-class CBaseUrlDlg : public CAttributeDlg {
+class CBaseUrlDlg : public CAttributeDlg, public orvane::BaseUrlIds {
 public:
-    static constexpr int kTemplate = 109;
-    static constexpr int kUrl = 1021;
-
     std::string m_strUrl;
 
     int TemplateId() const override { return kTemplate; }

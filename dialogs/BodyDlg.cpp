@@ -1,6 +1,8 @@
 // The Body dialog.
 #include "dialogs/BodyDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void CBodyDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kALink, m_strALink);
     dx.Text(kBackground, m_strBackground);
@@ -15,16 +17,16 @@ void CBodyDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult CBodyDlg::CheckAndBuild() const {
     std::string tag = "<BODY";
-    if (!m_strBackground.empty()) tag += " BACKGROUND=\"" + m_strBackground + "\"";
+    orvane::AppendQuoted(tag, "BACKGROUND", m_strBackground);
     // The watermark property is written on its own too, without a background image.
     if (m_bFixed == 1) tag += " BGPROPERTIES=FIXED";
-    if (!m_strBgColor.empty()) tag += " BGCOLOR=\"" + m_strBgColor + "\"";
-    if (!m_strText.empty()) tag += " TEXT=\"" + m_strText + "\"";
-    if (!m_strLink.empty()) tag += " LINK=\"" + m_strLink + "\"";
-    if (!m_strVLink.empty()) tag += " VLINK=\"" + m_strVLink + "\"";
-    if (!m_strALink.empty()) tag += " ALINK=\"" + m_strALink + "\"";
-    if (m_nTopMargin != 0) tag += " TOPMARGIN=" + std::to_string(m_nTopMargin);
-    if (m_nLeftMargin != 0) tag += " LEFTMARGIN=" + std::to_string(m_nLeftMargin);
+    orvane::AppendQuoted(tag, "BGCOLOR", m_strBgColor);
+    orvane::AppendQuoted(tag, "TEXT", m_strText);
+    orvane::AppendQuoted(tag, "LINK", m_strLink);
+    orvane::AppendQuoted(tag, "VLINK", m_strVLink);
+    orvane::AppendQuoted(tag, "ALINK", m_strALink);
+    orvane::AppendNumber(tag, "TOPMARGIN", m_nTopMargin);
+    orvane::AppendNumber(tag, "LEFTMARGIN", m_nLeftMargin);
     tag += ">\r\n\r\n</BODY>";
     return tag;
 }

@@ -5,20 +5,10 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
-class CBodyDlg : public CAttributeDlg {
+class CBodyDlg : public CAttributeDlg, public orvane::BodyIds {
 public:
-    static constexpr int kTemplate = 111;
-    static constexpr int kBackground = 1025;
-    static constexpr int kFixed = 1032;
-    static constexpr int kTopMargin = 1074;
-    static constexpr int kLeftMargin = 1075;
-    static constexpr int kBgColor = 1026;
-    static constexpr int kText = 1028;
-    static constexpr int kLink = 1029;
-    static constexpr int kVLink = 1030;
-    static constexpr int kALink = 1031;
-
     std::string m_strALink;
     std::string m_strBackground;
     std::string m_strBgColor;

@@ -4,15 +4,11 @@
 #include <cstdint>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Clear command for one run; it opens with no button chosen.
-class CClearDlg : public CAttributeDlg {
+class CClearDlg : public CAttributeDlg, public orvane::ClearIds {
 public:
-    static constexpr int kTemplate = 131;
-    static constexpr int kAmount = 1150;
-    static constexpr int kClear = 1149;  // "All", "Left", "Right", "By"
-    static constexpr int kEns = 1151;
-
     std::uint16_t m_nAmount = 0;
     int m_nClear = -1;
     int m_bEns = 0;

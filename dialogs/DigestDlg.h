@@ -4,14 +4,12 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Message Digest command for one run. The digest edit is multi-line: its line breaks
 // arrive as "\r\n" and are kept inside the quotes.
-class CDigestDlg : public CAttributeDlg {
+class CDigestDlg : public CAttributeDlg, public orvane::DigestIds {
 public:
-    static constexpr int kTemplate = 140;
-    static constexpr int kDigest = 1247;
-
     std::string m_strDigest;
 
     int TemplateId() const override { return kTemplate; }

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 #include "resources/Dingbats.h"
 
-class CDingbatDlg : public CAttributeDlg {
+class CDingbatDlg : public CAttributeDlg, public orvane::DingbatIds {
 public:
-    static constexpr int kTemplate = 135;
-    static constexpr int kDingbat = orvane::kDingbats[0].control;  // first of the 41 buttons
-
     int m_nDingbat = -1;  // index into orvane::kDingbats, -1 when no button is chosen
 
     int TemplateId() const override { return kTemplate; }

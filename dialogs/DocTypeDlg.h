@@ -2,12 +2,10 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
-class CDocTypeDlg : public CAttributeDlg {
+class CDocTypeDlg : public CAttributeDlg, public orvane::DocTypeIds {
 public:
-    static constexpr int kTemplate = 119;
-    static constexpr int kType = 1068;  // "HTML 3.0", "HTML 2.0", "Netscape", "Microsoft Internet Explorer"
-
     int m_nType = -1;
 
     int TemplateId() const override { return kTemplate; }

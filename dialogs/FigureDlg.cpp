@@ -1,6 +1,8 @@
 // The Figure dialog.
 #include "dialogs/FigureDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 namespace {
 
 // By radio index; index 0 ("Pixels", "None") writes nothing.
@@ -29,13 +31,13 @@ void CFigureDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult CFigureDlg::CheckAndBuild() const {
     std::string tag = "<FIG";
-    if (!m_strSrc.empty()) tag += " SRC=\"" + m_strSrc + "\"";
+    orvane::AppendQuoted(tag, "SRC", m_strSrc);
     if (m_bNoFlow == 1) tag += " NOFLOW";
-    if (m_nWidth != 0) tag += " WIDTH=" + std::to_string(m_nWidth);
-    if (m_nHeight != 0) tag += " HEIGHT=" + std::to_string(m_nHeight);
+    orvane::AppendNumber(tag, "WIDTH", m_nWidth);
+    orvane::AppendNumber(tag, "HEIGHT", m_nHeight);
     if (m_nWidth != 0 || m_nHeight != 0) tag += ByIndex(kUnitAttributes, m_nUnits);
     tag += ByIndex(kAlignAttributes, m_nAlign);
-    if (!m_strImageMap.empty()) tag += " IMAGEMAP=\"" + m_strImageMap + "\"";
+    orvane::AppendQuoted(tag, "IMAGEMAP", m_strImageMap);
     tag += ">\r\n\r\n</FIG>";
     return tag;
 }

@@ -5,20 +5,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the command that runs it (CQuenView::OnFigure), on its stack.
-class CFigureDlg : public CAttributeDlg {
+class CFigureDlg : public CAttributeDlg, public orvane::FigureIds {
 public:
-    static constexpr int kTemplate = 139;
-    static constexpr int kSrc = 1240;
-    static constexpr int kNoFlow = 1241;
-    static constexpr int kWidth = 1242;
-    static constexpr int kHeight = 1243;
-    static constexpr int kUnits = 1244;  // first of "Pixels", "En", "Relative"
-    static constexpr int kAlign = 1245;  // first of "None", "Left", "Right", "Center", "Justify",
-                                         // "Left in window", "Right in window"
-    static constexpr int kImageMap = 1246;
-
     int m_nAlign = -1;
     std::uint16_t m_nHeight = 0;
     std::string m_strImageMap;

@@ -4,15 +4,12 @@
 #include <cstdint>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Font Size command for one run; the size is signed because a relation is written as a
 // sign before it.
-class CFontSizeDlg : public CAttributeDlg {
+class CFontSizeDlg : public CAttributeDlg, public orvane::FontSizeIds {
 public:
-    static constexpr int kTemplate = 106;
-    static constexpr int kSize = 1013;
-    static constexpr int kRelation = 1017;  // "Positive", "Negative", "Absolute"
-
     std::int16_t m_nSize = 0;
     int m_nRelation = -1;
 

@@ -1,6 +1,8 @@
 // The Form dialog.
 #include "dialogs/FormDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void CFormDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kAction, m_strAction);
     dx.Flag(kUrlEncoded, m_bUrlEncoded);
@@ -23,11 +25,7 @@ BuildResult CFormDlg::CheckAndBuild() const {
             tag += "GET";
             break;
     }
-    if (!m_strScript.empty()) {
-        tag += " SCRIPT=\"";
-        tag += m_strScript;
-        tag += "\"";
-    }
+    orvane::AppendQuoted(tag, "SCRIPT", m_strScript);
     if (m_bUrlEncoded == 1) tag += " ENCTYPE=\"application/x-www-form-urlencoded\"";
     tag += ">\r\n\r\n</FORM>";
     return tag;

@@ -4,15 +4,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the ID/Lang/Class command for one run; it opens with no language chosen.
-class CIdentDlg : public CAttributeDlg {
+class CIdentDlg : public CAttributeDlg, public orvane::IdentIds {
 public:
-    static constexpr int kTemplate = 132;
-    static constexpr int kClass = 1154;
-    static constexpr int kId = 1152;
-    static constexpr int kLang = 1153;  // "English US", "English UK"
-
     std::string m_strClass;
     std::string m_strId;
     int m_nLang = -1;

@@ -1,7 +1,7 @@
 // The Image dialog.
 #include "dialogs/ImageDlg.h"
 
-#include <iterator>
+#include "dialogs/TagBuilder.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ BuildResult CImageDlg::CheckAndBuild() const {
     if (m_strSrc.empty()) return BuildFailure{"You must supply the image SRC URL!"};
 
     std::string tag = "<IMG";
-    if (!m_strDynSrc.empty()) tag += " DYNSRC=\"" + m_strDynSrc + "\"";
+    orvane::AppendQuoted(tag, "DYNSRC", m_strDynSrc);
     // Start and loop belong to a dynamic source but are written whether one is given or not.
     if (m_bFileOpen == 1 || m_bMouseOver == 1) {
         tag += " START=";
@@ -46,23 +46,21 @@ BuildResult CImageDlg::CheckAndBuild() const {
     }
     if (m_bLoopInfinite == 1)
         tag += " LOOP=INFINITE";
-    else if (m_nLoop != 0)
-        tag += " LOOP=" + std::to_string(m_nLoop);
+    else
+        orvane::AppendNumber(tag, "LOOP", m_nLoop);
     tag += " SRC=\"" + m_strSrc + "\"";
-    if (m_nWidth != 0) tag += " WIDTH=" + std::to_string(m_nWidth);
-    if (m_nHeight != 0) tag += " HEIGHT=" + std::to_string(m_nHeight);
+    orvane::AppendNumber(tag, "WIDTH", m_nWidth);
+    orvane::AppendNumber(tag, "HEIGHT", m_nHeight);
     // With no units button chosen there is no word to write, and a bare "UNITS=" would be broken
     // markup; the command always opens with "Pixels" chosen, so this only guards the dialog alone.
-    if ((m_nWidth != 0 || m_nHeight != 0) && m_nUnits >= 0 && m_nUnits < int(std::size(kUnitWords)))
-        tag += std::string(" UNITS=") + kUnitWords[m_nUnits];
-    if (m_nAlign > 0 && m_nAlign < int(std::size(kAlignWords)))
-        tag += std::string(" ALIGN=") + kAlignWords[m_nAlign];
-    if (m_nBorder != 0) tag += " BORDER=" + std::to_string(m_nBorder);
-    if (m_nHSpace != 0) tag += " HSPACE=" + std::to_string(m_nHSpace);
-    if (m_nVSpace != 0) tag += " VSPACE=" + std::to_string(m_nVSpace);
+    if (m_nWidth != 0 || m_nHeight != 0) orvane::AppendWord(tag, "UNITS", ByIndex(kUnitWords, m_nUnits));
+    orvane::AppendWord(tag, "ALIGN", ByIndex(kAlignWords, m_nAlign));
+    orvane::AppendNumber(tag, "BORDER", m_nBorder);
+    orvane::AppendNumber(tag, "HSPACE", m_nHSpace);
+    orvane::AppendNumber(tag, "VSPACE", m_nVSpace);
     if (m_bIsMap == 1) tag += " ISMAP";
-    if (!m_strUseMap.empty()) tag += " USEMAP=\"" + m_strUseMap + "\"";
-    if (!m_strAlt.empty()) tag += " ALT=\"" + m_strAlt + "\"";
+    orvane::AppendQuoted(tag, "USEMAP", m_strUseMap);
+    orvane::AppendQuoted(tag, "ALT", m_strAlt);
     tag += ">\r\n";
     return tag;
 }

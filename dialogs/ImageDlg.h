@@ -5,28 +5,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the command that runs it (CQuenView::OnImage), on its stack.
-class CImageDlg : public CAttributeDlg {
+class CImageDlg : public CAttributeDlg, public orvane::ImageIds {
 public:
-    static constexpr int kTemplate = 114;
-    static constexpr int kSrc = 1035;
-    static constexpr int kIsMap = 1042;
-    static constexpr int kUseMap = 1043;
-    static constexpr int kWidth = 1044;
-    static constexpr int kHeight = 1045;
-    static constexpr int kAlt = 1046;
-    static constexpr int kUnits = 1052;  // first of "Pixels", "En", "Percent"
-    static constexpr int kAlign = 1055;  // first of "None", "Left", "Right", "Top", "Middle", "Bottom"
-    static constexpr int kDynSrc = 1076;
-    static constexpr int kBorder = 1077;
-    static constexpr int kLoop = 1078;
-    static constexpr int kLoopInfinite = 1079;
-    static constexpr int kMouseOver = 1080;
-    static constexpr int kFileOpen = 1081;
-    static constexpr int kHSpace = 1082;
-    static constexpr int kVSpace = 1083;
-
     std::string m_strSrc;
     int m_bIsMap = 0;
     std::string m_strUseMap;

@@ -1,6 +1,8 @@
 // The Input dialog.
 #include "dialogs/InputDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 namespace {
 
 // The image alignment by m_nAlign; "None" writes nothing. Right, top and bottom begin with two blanks.
@@ -40,11 +42,7 @@ BuildResult CInputDlg::CheckAndBuild() const {
     tag += " NAME=\"";
     tag += m_strName;
     tag += "\"";
-    if (!m_strValue.empty()) {
-        tag += " VALUE=\"";
-        tag += m_strValue;
-        tag += "\"";
-    }
+    orvane::AppendQuoted(tag, "VALUE", m_strValue);
     tag += " TYPE=";
     switch (m_nType) {
         case kCheckbox:
@@ -94,20 +92,10 @@ BuildResult CInputDlg::CheckAndBuild() const {
     }
     // Only the typed-in kinds take a size and a maximum length.
     if (m_nType == kPassword || m_nType == kText) {
-        if (m_nSize != 0) {
-            tag += " SIZE=";
-            tag += std::to_string(m_nSize);
-        }
-        if (m_nMaxLength != 0) {
-            tag += " MAXLENGTH=";
-            tag += std::to_string(m_nMaxLength);
-        }
+        orvane::AppendNumber(tag, "SIZE", m_nSize);
+        orvane::AppendNumber(tag, "MAXLENGTH", m_nMaxLength);
     }
-    if (!m_strError.empty()) {
-        tag += " ERROR=\"";
-        tag += m_strError;
-        tag += "\"";
-    }
+    orvane::AppendQuoted(tag, "ERROR", m_strError);
     if (m_bDisabled == 1) tag += " DISABLED";
     tag += ">";
     return tag;

@@ -5,25 +5,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Built on the stack of CQuenView::OnInput for one run; holds its fields by value and knows no widgets.
-class CInputDlg : public CAttributeDlg {
+class CInputDlg : public CAttributeDlg, public orvane::InputIds {
 public:
-    static constexpr int kTemplate = 125;
-    static constexpr int kAlign = 1119;  // first of "None" ... "Bottom"
-    static constexpr int kChecked = 1109;
-    static constexpr int kDisabled = 1110;
-    static constexpr int kError = 1118;
-    static constexpr int kSrc = 1113;
-    static constexpr int kMax = 1117;
-    static constexpr int kMaxLength = 1126;
-    static constexpr int kMin = 1116;
-    static constexpr int kName = 1111;
-    static constexpr int kSize = 1125;
-    static constexpr int kType = 1105;  // first of the eleven type buttons, "Checkbox" ... "Text"
-    static constexpr int kValue = 1112;
-    static constexpr int kAccept = 1115;
-
     // Type indices of m_nType, in the order of the type buttons.
     enum Type {
         kCheckbox,

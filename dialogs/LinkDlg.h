@@ -4,13 +4,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the command that runs it (CQuenView::OnLink), on its stack.
-class CLinkDlg : public CAttributeDlg {
+class CLinkDlg : public CAttributeDlg, public orvane::LinkIds {
 public:
-    static constexpr int kTemplate = 112;
-    static constexpr int kUrl = 1033;
-
     std::string m_strUrl;
 
     int TemplateId() const override { return kTemplate; }

@@ -3,6 +3,8 @@
 
 #include <cstddef>
 
+#include "dialogs/TagBuilder.h"
+
 namespace {
 
 // Attribute text by radio index; "Scroll" is the element's default and writes nothing.
@@ -35,21 +37,15 @@ BuildResult CMarqueeDlg::CheckAndBuild() const {
     tag += ByIndex(kDirections, m_nDirection);
     if (m_bLoopInfinite == 1)
         tag += " LOOP=INFINITE";
-    else if (m_nLoop != 0)
-        tag += " LOOP=" + std::to_string(m_nLoop);
-    if (m_nAmount != 0) tag += " SCROLLAMOUNT=" + std::to_string(m_nAmount);
-    if (m_nDelay != 0) tag += " SCROLLDELAY=" + std::to_string(m_nDelay);
-    if (!m_strBgColor.empty()) tag += " BGCOLOR=\"" + m_strBgColor + "\"";
-    if (m_nWidth != 0) {
-        tag += " WIDTH=" + std::to_string(m_nWidth);
-        if (m_bWidthPercent == 1) tag += "%";
-    }
-    if (m_nHeight != 0) {
-        tag += " HEIGHT=" + std::to_string(m_nHeight);
-        if (m_bHeightPercent == 1) tag += "%";
-    }
-    if (m_nHSpace != 0) tag += " HSPACE=" + std::to_string(m_nHSpace);
-    if (m_nVSpace != 0) tag += " VSPACE=" + std::to_string(m_nVSpace);
+    else
+        orvane::AppendNumber(tag, "LOOP", m_nLoop);
+    orvane::AppendNumber(tag, "SCROLLAMOUNT", m_nAmount);
+    orvane::AppendNumber(tag, "SCROLLDELAY", m_nDelay);
+    orvane::AppendQuoted(tag, "BGCOLOR", m_strBgColor);
+    orvane::AppendNumber(tag, "WIDTH", m_nWidth, m_bWidthPercent == 1 ? "%" : "");
+    orvane::AppendNumber(tag, "HEIGHT", m_nHeight, m_bHeightPercent == 1 ? "%" : "");
+    orvane::AppendNumber(tag, "HSPACE", m_nHSpace);
+    orvane::AppendNumber(tag, "VSPACE", m_nVSpace);
     tag += " ALIGN=";
     tag += ByIndex(kAligns, m_nAlign);
     tag += ">\r\n\r\n</MARQUEE>";

@@ -1,6 +1,8 @@
 // The Meta dialog.
 #include "dialogs/MetaDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void CMetaDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kContent, m_strContent);
     dx.Text(kHttpEquiv, m_strHttpEquiv);
@@ -10,9 +12,9 @@ void CMetaDlg::DoDataExchange(DataExchange& dx) {
 BuildResult CMetaDlg::CheckAndBuild() const {
     // CONTENT comes first, whatever the order of the edits on screen.
     std::string tag = "<META";
-    if (!m_strContent.empty()) tag += " CONTENT=\"" + m_strContent + "\"";
-    if (!m_strHttpEquiv.empty()) tag += " HTTP-EQUIV=\"" + m_strHttpEquiv + "\"";
-    if (!m_strName.empty()) tag += " NAME=\"" + m_strName + "\"";
+    orvane::AppendQuoted(tag, "CONTENT", m_strContent);
+    orvane::AppendQuoted(tag, "HTTP-EQUIV", m_strHttpEquiv);
+    orvane::AppendQuoted(tag, "NAME", m_strName);
     tag += ">\r\n";
     return tag;
 }

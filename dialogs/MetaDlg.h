@@ -4,14 +4,10 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
-class CMetaDlg : public CAttributeDlg {
+class CMetaDlg : public CAttributeDlg, public orvane::MetaIds {
 public:
-    static constexpr int kTemplate = 110;
-    static constexpr int kHttpEquiv = 1022;
-    static constexpr int kName = 1023;
-    static constexpr int kContent = 1024;
-
     std::string m_strContent;
     std::string m_strHttpEquiv;
     std::string m_strName;

@@ -4,13 +4,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the command that runs it (CQuenView::OnAnchor or OnMap), on its stack.
-class CNameDlg : public CAttributeDlg {
+class CNameDlg : public CAttributeDlg, public orvane::NameIds {
 public:
-    static constexpr int kTemplate = 113;
-    static constexpr int kName = 1034;
-
     std::string m_strName;
 
     int TemplateId() const override { return kTemplate; }

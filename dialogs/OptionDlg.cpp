@@ -1,6 +1,8 @@
 // The Option dialog.
 #include "dialogs/OptionDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void COptionDlg::DoDataExchange(DataExchange& dx) {
     dx.Flag(kDisabled, m_bDisabled);
     dx.Text(kError, m_strError);
@@ -15,16 +17,8 @@ BuildResult COptionDlg::CheckAndBuild() const {
     tag += " VALUE=\"";
     tag += m_strValue;
     tag += "\"";
-    if (!m_strShape.empty()) {
-        tag += " SHAPE=\"";
-        tag += m_strShape;
-        tag += "\"";
-    }
-    if (!m_strError.empty()) {
-        tag += " ERROR=\"";
-        tag += m_strError;
-        tag += "\"";
-    }
+    orvane::AppendQuoted(tag, "SHAPE", m_strShape);
+    orvane::AppendQuoted(tag, "ERROR", m_strError);
     if (m_bDisabled == 1) tag += " DISABLED";
     if (m_bSelected == 1) tag += " SELECTED";
     // A start tag only: the option's text follows it.

@@ -4,17 +4,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Built on the stack of CQuenView::OnOption for one run; holds its fields by value and knows no widgets.
-class COptionDlg : public CAttributeDlg {
+class COptionDlg : public CAttributeDlg, public orvane::OptionIds {
 public:
-    static constexpr int kTemplate = 128;
-    static constexpr int kDisabled = 1140;
-    static constexpr int kError = 1141;
-    static constexpr int kSelected = 1139;
-    static constexpr int kShape = 1142;
-    static constexpr int kValue = 1138;
-
     int m_bDisabled = 0;
     std::string m_strError;
     int m_bSelected = 0;

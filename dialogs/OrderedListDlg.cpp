@@ -1,6 +1,8 @@
 // The Ordered List dialog.
 #include "dialogs/OrderedListDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void COrderedListDlg::DoDataExchange(DataExchange& dx) {
     dx.Flag(kCompact, m_bCompact);
     dx.Flag(kContinue, m_bContinue);
@@ -12,7 +14,7 @@ BuildResult COrderedListDlg::CheckAndBuild() const {
     std::string tag = "<OL";
     if (m_bCompact == 1) tag += " COMPACT";
     if (m_bContinue == 1) tag += " CONTINUE";
-    if (m_nSeqNum != 0) tag += " SEQNUM=" + std::to_string(m_nSeqNum);
+    orvane::AppendNumber(tag, "SEQNUM", m_nSeqNum);
     tag += ">\r\n\r\n</OL>";
     return tag;
 }

@@ -5,15 +5,10 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
-class COrderedListDlg : public CAttributeDlg {
+class COrderedListDlg : public CAttributeDlg, public orvane::OrderedListIds {
 public:
-    static constexpr int kTemplate = 133;
-    static constexpr int kHeading = 1155;
-    static constexpr int kCompact = 1156;
-    static constexpr int kContinue = 1157;
-    static constexpr int kSeqNum = 1159;
-
     int m_bCompact = 0;
     int m_bContinue = 0;
     std::string m_strHeading;  // not part of m_strTag: the command writes it as the list's first line

@@ -2,13 +2,11 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Paragraph command for one run.
-class CParagraphDlg : public CAttributeDlg {
+class CParagraphDlg : public CAttributeDlg, public orvane::ParagraphIds {
 public:
-    static constexpr int kTemplate = 121;
-    static constexpr int kAlign = 1073;  // "None", "Left", "Right", "Center", "Justify"
-
     int m_nAlign = -1;
 
     int TemplateId() const override { return kTemplate; }

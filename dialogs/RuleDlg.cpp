@@ -1,6 +1,8 @@
 // The Horizontal Rule dialog.
 #include "dialogs/RuleDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 namespace {
 
 // By alignment button; no choice writes nothing.
@@ -19,21 +21,10 @@ void CRuleDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult CRuleDlg::CheckAndBuild() const {
     std::string tag = "<HR";
-    if (!m_strSrc.empty()) {
-        tag += " SRC=\"";
-        tag += m_strSrc;
-        tag += "\"";
-    }
-    if (m_nSize != 0) {
-        tag += " SIZE=";
-        tag += std::to_string(m_nSize);
-    }
+    orvane::AppendQuoted(tag, "SRC", m_strSrc);
+    orvane::AppendNumber(tag, "SIZE", m_nSize);
     // "Percent" qualifies the width, so without a width it is ignored.
-    if (m_nWidth != 0) {
-        tag += " WIDTH=";
-        tag += std::to_string(m_nWidth);
-        if (m_bPercent == 1) tag += "%";
-    }
+    orvane::AppendNumber(tag, "WIDTH", m_nWidth, m_bPercent == 1 ? "%" : "");
     tag += ByIndex(kAlignText, m_nAlign);
     if (m_bNoShade == 1) tag += " NOSHADE";
     tag += ">\r\n";

@@ -5,19 +5,12 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Horizontal Rule command for one run; the command fills the source image from the
 // view's last image address and stores it back after OK.
-class CRuleDlg : public CAttributeDlg {
+class CRuleDlg : public CAttributeDlg, public orvane::RuleIds {
 public:
-    static constexpr int kTemplate = 122;
-    static constexpr int kSrc = 1092;
-    static constexpr int kAlign = 1093;  // "Left", "Right", "Center"
-    static constexpr int kNoShade = 1097;
-    static constexpr int kSize = 1094;
-    static constexpr int kWidth = 1095;
-    static constexpr int kPercent = 1096;
-
     int m_nAlign = -1;
     int m_bNoShade = 0;
     std::uint16_t m_nSize = 0;

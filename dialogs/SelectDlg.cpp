@@ -1,6 +1,8 @@
 // The Select dialog.
 #include "dialogs/SelectDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 namespace {
 
 // The image alignment by m_nAlign; "None" writes nothing.
@@ -31,26 +33,13 @@ BuildResult CSelectDlg::CheckAndBuild() const {
     tag += std::to_string(m_nSize);
     // The alignment and the measures belong to the image: without a source they are left out.
     if (!m_strSrc.empty()) {
-        tag += " SRC=\"";
-        tag += m_strSrc;
-        tag += "\"";
+        orvane::AppendQuoted(tag, "SRC", m_strSrc);
         tag += ByIndex(kAlignText, m_nAlign);
-        if (m_nWidth != 0) {
-            tag += " WIDTH=";
-            tag += std::to_string(m_nWidth);
-            if (m_bEns == 1) tag += "en";
-        }
-        if (m_nHeight != 0) {
-            tag += " HEIGHT=";
-            tag += std::to_string(m_nHeight);
-            if (m_bEns == 1) tag += "en";
-        }
+        const char* unit = m_bEns == 1 ? "en" : "";
+        orvane::AppendNumber(tag, "WIDTH", m_nWidth, unit);
+        orvane::AppendNumber(tag, "HEIGHT", m_nHeight, unit);
     }
-    if (!m_strError.empty()) {
-        tag += " ERROR=\"";
-        tag += m_strError;
-        tag += "\"";
-    }
+    orvane::AppendQuoted(tag, "ERROR", m_strError);
     if (m_bMultiple == 1) tag += " MULTIPLE";
     if (m_bDisabled == 1) tag += " DISABLED";
     tag += ">\r\n\r\n</SELECT>";

@@ -1,6 +1,8 @@
 // The Background Sound dialog.
 #include "dialogs/SoundDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void CSoundDlg::DoDataExchange(DataExchange& dx) {
     dx.Number(kLoop, m_nLoop);
     dx.Flag(kLoopInfinite, m_bLoopInfinite);
@@ -13,8 +15,8 @@ BuildResult CSoundDlg::CheckAndBuild() const {
     // Lower case here, unlike the marquee's loop.
     if (m_bLoopInfinite == 1)
         tag += " LOOP=infinite";
-    else if (m_nLoop != 0)
-        tag += " LOOP=" + std::to_string(m_nLoop);
+    else
+        orvane::AppendNumber(tag, "LOOP", m_nLoop);
     tag += ">\r\n";
     return tag;
 }

@@ -5,15 +5,11 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Background Sound command for one run; nothing is pre-set.
-class CSoundDlg : public CAttributeDlg {
+class CSoundDlg : public CAttributeDlg, public orvane::SoundIds {
 public:
-    static constexpr int kTemplate = 123;
-    static constexpr int kSrc = 1098;
-    static constexpr int kLoop = 1099;
-    static constexpr int kLoopInfinite = 1100;
-
     std::uint16_t m_nLoop = 0;
     int m_bLoopInfinite = 0;
     std::string m_strSrc;

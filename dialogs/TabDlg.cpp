@@ -1,6 +1,8 @@
 // The Tab dialog.
 #include "dialogs/TabDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void CTabDlg::DoDataExchange(DataExchange& dx) {
     dx.Radio(kAlign, m_nAlign);
     dx.Text(kDecimalPoint, m_strDecimalPoint, 1);
@@ -16,10 +18,7 @@ BuildResult CTabDlg::CheckAndBuild() const {
     std::string tag = "<TAB";
     tag += m_bTo == 1 ? " TO=" : " ID=";
     tag += m_strTabId;
-    if (m_nIndent != 0) {
-        tag += " INDENT=";
-        tag += std::to_string(m_nIndent);
-    }
+    orvane::AppendNumber(tag, "INDENT", m_nIndent);
     // The decimal point is kept whatever the alignment, but written only with "Decimal".
     switch (m_nAlign) {
         case 1:

@@ -5,18 +5,12 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Tab command for one run; the command fills the identifier from the view's last tab
 // identifier and stores it back after OK.
-class CTabDlg : public CAttributeDlg {
+class CTabDlg : public CAttributeDlg, public orvane::TabIds {
 public:
-    static constexpr int kTemplate = 129;
-    static constexpr int kTabId = 1143;
-    static constexpr int kIndent = 1145;
-    static constexpr int kTo = 1144;
-    static constexpr int kAlign = 1146;  // "None", "Left", "Center", "Right", "Decimal"
-    static constexpr int kDecimalPoint = 1147;
-
     static constexpr int kDecimal = 4;  // the alignment index that needs a decimal point
 
     int m_nAlign = -1;

@@ -1,6 +1,8 @@
 // The Table dialog.
 #include "dialogs/TableDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 namespace {
 
 // By "Align" button; the first, "None", writes nothing.
@@ -27,14 +29,8 @@ void AppendTableAlign(std::string& tag, int align) {
 
 void AppendColSpec(std::string& tag, const std::string& colSpec, const std::string& decimalPoint) {
     if (colSpec.empty()) return;
-    tag += " COLSPEC=\"";
-    tag += colSpec;
-    tag += "\"";
-    if (!decimalPoint.empty()) {
-        tag += " DP=\"";
-        tag += decimalPoint;
-        tag += "\"";
-    }
+    AppendQuoted(tag, "COLSPEC", colSpec);
+    AppendQuoted(tag, "DP", decimalPoint);
 }
 
 }  // namespace orvane
@@ -55,14 +51,8 @@ BuildResult CTableDlg::CheckAndBuild() const {
     // The border is always written, 0 included.
     std::string tag = "<TABLE BORDER=";
     tag += std::to_string(m_nBorder);
-    if (m_nWidth != 0) {
-        tag += " WIDTH=";
-        tag += std::to_string(m_nWidth);
-    }
-    if (m_nCellPadding != 0) {
-        tag += " CELLPADDING=";
-        tag += std::to_string(m_nCellPadding);
-    }
+    orvane::AppendNumber(tag, "WIDTH", m_nWidth);
+    orvane::AppendNumber(tag, "CELLPADDING", m_nCellPadding);
     // The units are written whether or not a width is given.
     tag += ByIndex(kUnitsText, m_nUnits);
     orvane::AppendTableAlign(tag, m_nAlign);

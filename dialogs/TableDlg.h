@@ -5,22 +5,12 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Table command for one run; the command starts both radio groups on their first
 // button.
-class CTableDlg : public CAttributeDlg {
+class CTableDlg : public CAttributeDlg, public orvane::TableIds {
 public:
-    static constexpr int kTemplate = 137;
-    static constexpr int kAlign = 1225;  // "None", "Left", "Center", "Right", "Justify", the two edges
-    static constexpr int kBorder = 1222;
-    static constexpr int kColSpec = 1228;
-    static constexpr int kDecimalPoint = 1229;
-    static constexpr int kNoFlow = 1224;
-    static constexpr int kNoWrap = 1223;
-    static constexpr int kUnits = 1227;  // "Pixels", "En", "Percentage"
-    static constexpr int kWidth = 1226;
-    static constexpr int kCellPadding = 1239;
-
     int m_nAlign = -1;
     std::uint16_t m_nBorder = 0;
     std::string m_strColSpec;

@@ -1,6 +1,8 @@
 // The Table Element dialog.
 #include "dialogs/TableElementDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 #include "dialogs/TableDlg.h"
 
 namespace {
@@ -28,14 +30,8 @@ BuildResult CTableElementDlg::CheckAndBuild() const {
     std::string tag;
     tag += ByIndex(kTypeText, m_nType);
     // The row span comes first, although the dialog shows the column span first.
-    if (m_nRowSpan != 0) {
-        tag += " ROWSPAN=";
-        tag += std::to_string(m_nRowSpan);
-    }
-    if (m_nColSpan != 0) {
-        tag += " COLSPAN=";
-        tag += std::to_string(m_nColSpan);
-    }
+    orvane::AppendNumber(tag, "ROWSPAN", m_nRowSpan);
+    orvane::AppendNumber(tag, "COLSPAN", m_nColSpan);
     tag += ByIndex(kVAlignText, m_nVAlign);
     orvane::AppendTableAlign(tag, m_nAlign);
     orvane::AppendColSpec(tag, m_strColSpec, m_strDecimalPoint);

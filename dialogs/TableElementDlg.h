@@ -5,21 +5,12 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
+#include "resources/DialogIds.h"
 
 // Owned by the Table Element command for one run; the command starts every radio group on its first
 // button.
-class CTableElementDlg : public CAttributeDlg {
+class CTableElementDlg : public CAttributeDlg, public orvane::TableElementIds {
 public:
-    static constexpr int kTemplate = 138;
-    static constexpr int kAlign = 1234;  // "None", "Left", "Center", "Right", "Justify", the two borders
-    static constexpr int kColSpan = 1231;
-    static constexpr int kColSpec = 1236;
-    static constexpr int kDecimalPoint = 1237;
-    static constexpr int kNoWrap = 1238;
-    static constexpr int kRowSpan = 1232;
-    static constexpr int kType = 1230;    // "Data", "Row", "Heading"
-    static constexpr int kVAlign = 1235;  // "None", "Top", "Middle", "Bottom"
-
     int m_nAlign = -1;
     std::uint16_t m_nColSpan = 0;
     std::string m_strColSpec;

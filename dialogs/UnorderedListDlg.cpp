@@ -1,6 +1,8 @@
 // The Unordered List dialog.
 #include "dialogs/UnorderedListDlg.h"
 
+#include "dialogs/TagBuilder.h"
+
 void CUnorderedListDlg::DoDataExchange(DataExchange& dx) {
     dx.Text(kSrc, m_strSrc);
     dx.Flag(kCompact, m_bCompact);
@@ -11,11 +13,7 @@ void CUnorderedListDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult CUnorderedListDlg::CheckAndBuild() const {
     std::string tag = "<UL";
-    if (!m_strSrc.empty()) {
-        tag += " SRC=\"";
-        tag += m_strSrc;
-        tag += "\"";
-    }
+    orvane::AppendQuoted(tag, "SRC", m_strSrc);
     if (m_bCompact == 1) tag += " COMPACT";
     if (m_bPlain == 1) tag += " PLAIN";
     // "None" (0) and no choice (-1) write no WRAP.

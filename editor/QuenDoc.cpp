@@ -149,11 +149,11 @@ std::span<const CommandMapEntry<CQuenDoc>> CQuenDoc::CommandMap() {
     return kMap;
 }
 
-bool CQuenDoc::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool CQuenDoc::QueryCommand(CommandId id, CommandState& state) const {
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CQuenDoc::ExecuteCommand(std::uint16_t id) {
+bool CQuenDoc::ExecuteCommand(CommandId id) {
     return ExecuteCommandMap(CommandMap(), *this, id);
 }
 

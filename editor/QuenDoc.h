@@ -36,8 +36,8 @@ public:
     bool DoSave(const std::string& path);
     bool DoFileSave();
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     void OnFileSave();
     void OnFileSaveAs();

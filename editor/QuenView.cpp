@@ -1,8 +1,12 @@
-// The edit view: insertion primitives, the fixed-snippet commands and the standard edit commands.
+// The edit view: insertion primitives, the fixed-snippet and dialog commands, the standard edit commands.
 #include "editor/QuenView.h"
 
+#include <memory>
 #include <string>
 
+#include "dialogs/AttributeDlg.h"
+#include "dialogs/DialogRunner.h"
+#include "editor/DialogCommands.h"
 #include "editor/Snippets.h"
 #include "editor/TextModel.h"
 #include "editor/ViewPrinting.h"
@@ -55,69 +59,61 @@ std::span<const CommandMapEntry<CQuenView>> CQuenView::CommandMap() {
         {ID_EDIT_PASTE, &CQuenView::OnEditPaste, &CQuenView::OnUpdateEditPaste},
         {ID_FILE_PRINT, &CQuenView::OnFilePrint, nullptr},
         {ID_FILE_PRINT_PREVIEW, &CQuenView::OnFilePrintPreview, nullptr},
-        {ID_DOC_TYPE, &CQuenView::OnDocType, nullptr},
-        {ID_BASE_URL, &CQuenView::OnBaseUrl, nullptr},
-        {ID_META, &CQuenView::OnMeta, nullptr},
-        {ID_BODY, &CQuenView::OnBody, nullptr},
-        {ID_FONT_SIZE, &CQuenView::OnFontSize, nullptr},
-        {ID_BASE_FONT, &CQuenView::OnBaseFont, nullptr},
-        {ID_PARAGRAPH, &CQuenView::OnParagraph, nullptr},
-        {ID_RULE, &CQuenView::OnRule, nullptr},
-        {ID_TAB, &CQuenView::OnTab, nullptr},
-        {ID_LINK, &CQuenView::OnLink, nullptr},
-        {ID_ANCHOR, &CQuenView::OnAnchor, nullptr},
-        {ID_MAP, &CQuenView::OnMap, nullptr},
-        {ID_IMAGE, &CQuenView::OnImage, nullptr},
-        {ID_AREA, &CQuenView::OnArea, nullptr},
-        {ID_FIGURE, &CQuenView::OnFigure, nullptr},
-        {ID_ORDERED_LIST, &CQuenView::OnOrderedList, nullptr},
-        {ID_UNORDERED_LIST, &CQuenView::OnUnorderedList, nullptr},
-        {ID_DINGBAT, &CQuenView::OnDingbat, nullptr},
-        {ID_MARQUEE, &CQuenView::OnMarquee, nullptr},
-        {ID_SOUND, &CQuenView::OnBackgroundSound, nullptr},
-        {ID_TABLE, &CQuenView::OnTable, nullptr},
-        {ID_TABLE_ELEMENT, &CQuenView::OnTableElement, nullptr},
-        {ID_FORM, &CQuenView::OnForm, nullptr},
-        {ID_INPUT, &CQuenView::OnInput, nullptr},
-        {ID_SELECT, &CQuenView::OnSelect, nullptr},
-        {ID_OPTION, &CQuenView::OnOption, nullptr},
-        {ID_ALIGN, &CQuenView::OnAlign, nullptr},
-        {ID_CLEAR, &CQuenView::OnClear, nullptr},
-        {ID_IDENT, &CQuenView::OnIdent, nullptr},
-        {ID_DIGEST, &CQuenView::OnDigest, nullptr},
         {ID_INSERT_STANDARD_TAGS, &CQuenView::OnInsertStandardTags, nullptr},
         {ID_AUTO_INSERT_TAGS, &CQuenView::OnAutoInsertTags, &CQuenView::OnUpdateAutoInsertTags},
     };
     return kMap;
 }
 
-bool CQuenView::QueryCommand(std::uint16_t id, CommandState& state) const {
-    if (FindSnippet(id)) return true;
+bool CQuenView::QueryCommand(CommandId id, CommandState& state) const {
+    if (FindSnippet(id) || FindDialogCommand(id)) return true;
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CQuenView::ExecuteCommand(std::uint16_t id) {
+bool CQuenView::ExecuteCommand(CommandId id) {
     if (const Snippet* snippet = FindSnippet(id)) {
-        switch (snippet->primitive) {
-            case Primitive::Text:
-                InsertText(snippet->text);
-                break;
-            case Primitive::Tag:
-                InsertTag(snippet->text);
-                break;
-            case Primitive::Block:
-                InsertBlock(snippet->text);
-                break;
-            case Primitive::Heading:
-                InsertHeading(snippet->level);
-                break;
-            case Primitive::Comment:
-                InsertComment();
-                break;
-        }
+        Insert(snippet->primitive, snippet->text, snippet->level);
         return true;
     }
+    if (RunDialogCommand(id)) return true;
     return ExecuteCommandMap(CommandMap(), *this, id);
+}
+
+void CQuenView::Insert(Primitive primitive, std::string_view text, int level) {
+    switch (primitive) {
+        case Primitive::Text:
+            InsertText(text);
+            break;
+        case Primitive::Tag:
+            InsertTag(text);
+            break;
+        case Primitive::Block:
+            InsertBlock(text);
+            break;
+        case Primitive::Heading:
+            InsertHeading(level);
+            break;
+        case Primitive::Comment:
+            InsertComment();
+            break;
+    }
+}
+
+// The dialog lives for this one run. The view's remembered strings change only after OK, once the
+// text is in.
+bool CQuenView::RunDialogCommand(CommandId id) {
+    const DialogCommand* row = FindDialogCommand(id);
+    if (!row) return false;
+    const std::unique_ptr<CAttributeDlg> dlg = row->Open();
+    for (const RememberedField& remembered : row->remembered)
+        if (remembered.offered) remembered.field(*dlg) = this->*remembered.view;
+    if (!m_dialogs.RunModal(*dlg)) return true;
+    if (row->insert)
+        row->insert(*this, row->primitive, *dlg);
+    else
+        Insert(row->primitive, dlg->m_strTag);
+    for (const RememberedField& remembered : row->remembered) this->*remembered.view = remembered.field(*dlg);
+    return true;
 }
 
 void CQuenView::OnUpdateFileSave(CommandState& state) const {

@@ -13,7 +13,8 @@ class DialogRunner;
 class ViewPrinting;
 namespace orvane {
 class Profile;
-}
+enum class Primitive : std::uint8_t;
+}  // namespace orvane
 
 // One per document window. It does not own its text model (the window's edit control, or a memory
 // model in tests), its dialog runner or its printing service; they outlive it.
@@ -41,9 +42,12 @@ public:
     void InsertBlock(std::string_view text);  // caret after the first line feed
     void InsertHeading(int level);            // caret inside the heading element
     void InsertComment();                     // caret four characters in, scrolled into view
+    // The primitive named: Text, Tag and Block insert `text`, Heading the heading of `level`, Comment
+    // the comment.
+    void Insert(orvane::Primitive primitive, std::string_view text, int level = 0);
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     // Enabling handlers.
     void OnUpdateFileSave(CommandState& state) const;
@@ -64,37 +68,9 @@ public:
     void OnInsertStandardTags();
     void OnAutoInsertTags();
 
-    // Dialog commands: each runs its attribute dialog and, on OK, inserts its text.
-    void OnDocType();
-    void OnBaseUrl();
-    void OnMeta();
-    void OnBody();
-    void OnFontSize();
-    void OnBaseFont();
-    void OnParagraph();
-    void OnRule();
-    void OnTab();
-    void OnLink();
-    void OnAnchor();
-    void OnMap();
-    void OnImage();
-    void OnArea();
-    void OnFigure();
-    void OnOrderedList();
-    void OnUnorderedList();
-    void OnDingbat();
-    void OnMarquee();
-    void OnBackgroundSound();
-    void OnTable();
-    void OnTableElement();
-    void OnForm();
-    void OnInput();
-    void OnSelect();
-    void OnOption();
-    void OnAlign();
-    void OnClear();
-    void OnIdent();
-    void OnDigest();
+    // Runs the attribute dialog of a command of the dialog command table and, on OK, inserts its
+    // text; false when the command runs no dialog.
+    bool RunDialogCommand(orvane::CommandId id);
 
 private:
     void InsertAndPlaceCaret(std::string_view text, char mark);

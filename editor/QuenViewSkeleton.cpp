@@ -1,6 +1,7 @@
 // The edit view's standard skeleton and the setting that inserts it into every new document.
 #include "editor/QuenView.h"
 #include "framework/Profile.h"
+#include "resources/CommandIds.h"
 #include "resources/ProfileKeys.h"
 
 using namespace orvane;
@@ -22,10 +23,10 @@ void CQuenView::WriteSettings(Profile& profile) {
 
 // Each step runs whatever the one before it did: a cancelled dialog skips only its own text.
 void CQuenView::OnInsertStandardTags() {
-    OnDocType();
+    RunDialogCommand(ID_DOC_TYPE);
     InsertText(kSkeletonHead);
     InsertBlock(kSkeletonClose);
-    OnBody();
+    RunDialogCommand(ID_BODY);
 }
 
 void CQuenView::OnAutoInsertTags() {

@@ -1,6 +1,7 @@
 // Printing and print preview of a view's text, provided by the window side.
 #pragma once
 
+// Implemented by the document window's side, which owns it; the view only calls it.
 class ViewPrinting {
 public:
     virtual ~ViewPrinting() = default;

@@ -1,10 +1,10 @@
 // Default command target: handles nothing.
 #include "framework/CommandTarget.h"
 
-bool CommandTarget::QueryCommand(std::uint16_t, CommandState&) const {
+bool CommandTarget::QueryCommand(orvane::CommandId, CommandState&) const {
     return false;
 }
 
-bool CommandTarget::ExecuteCommand(std::uint16_t) {
+bool CommandTarget::ExecuteCommand(orvane::CommandId) {
     return false;
 }

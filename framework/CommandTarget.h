@@ -1,12 +1,9 @@
 // One link of the command route, and the static command maps that most targets are built from.
 #pragma once
 
-#include <cstdint>
 #include <span>
 
-namespace orvane {
-using CommandId = std::uint16_t;
-}
+#include "framework/CommandId.h"
 
 // The state a command shows in menus and on the toolbar.
 struct CommandState {
@@ -21,9 +18,9 @@ public:
     virtual ~CommandTarget() = default;
     // True when this target handles the id (with a handler or an enabling handler); the enabling
     // handler, where there is one, fills state.
-    virtual bool QueryCommand(std::uint16_t id, CommandState& state) const;
+    virtual bool QueryCommand(orvane::CommandId id, CommandState& state) const;
     // Runs the handler; false when this target has no handler for the id.
-    virtual bool ExecuteCommand(std::uint16_t id);
+    virtual bool ExecuteCommand(orvane::CommandId id);
 };
 
 namespace orvane {

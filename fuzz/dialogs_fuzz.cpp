@@ -4,41 +4,15 @@
 // message for that check; a refusal or a failed build stores nothing in m_strTag and OK changes no
 // control. A dialog that closes holds the values typed: shown again, every control is as it was
 // (numbers as their decimal value).
+#include <charconv>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "dialogs/AlignDlg.h"
-#include "dialogs/AreaDlg.h"
-#include "dialogs/BaseFontDlg.h"
-#include "dialogs/BaseUrlDlg.h"
-#include "dialogs/BodyDlg.h"
-#include "dialogs/ClearDlg.h"
-#include "dialogs/DigestDlg.h"
-#include "dialogs/DingbatDlg.h"
-#include "dialogs/DocTypeDlg.h"
-#include "dialogs/FigureDlg.h"
-#include "dialogs/FontSizeDlg.h"
-#include "dialogs/FormDlg.h"
-#include "dialogs/IdentDlg.h"
-#include "dialogs/ImageDlg.h"
-#include "dialogs/InputDlg.h"
-#include "dialogs/LinkDlg.h"
-#include "dialogs/MarqueeDlg.h"
-#include "dialogs/MetaDlg.h"
-#include "dialogs/NameDlg.h"
-#include "dialogs/OptionDlg.h"
-#include "dialogs/OrderedListDlg.h"
-#include "dialogs/ParagraphDlg.h"
-#include "dialogs/RuleDlg.h"
-#include "dialogs/SelectDlg.h"
-#include "dialogs/SoundDlg.h"
-#include "dialogs/TabDlg.h"
-#include "dialogs/TableDlg.h"
-#include "dialogs/TableElementDlg.h"
-#include "dialogs/UnorderedListDlg.h"
+#include "dialogs/AttributeDlg.h"
+#include "editor/DialogCommands.h"
 #include "framework/DataExchange.h"
 #include "framework/DialogControls.h"
 #include "fuzz/FuzzSupport.h"
@@ -67,53 +41,62 @@ constexpr CheckedField Text(int control, long longest) {
     return {control, Check::Text, 0, longest};
 }
 
-struct DialogCase {
-    std::unique_ptr<CAttributeDlg> (*make)();
+// The checked fields of one dialog, named by its template number.
+struct DialogChecks {
+    int templateId;
     std::vector<CheckedField> checked;
 };
 
-template <class Dialog>
-std::unique_ptr<CAttributeDlg> Make() {
-    return std::make_unique<Dialog>();
-}
-
 // Written from the dialogs' field tables, not from their exchange code, so that the two are held
 // against each other.
-const DialogCase kDialogs[] = {
-    {Make<CFontSizeDlg>, {SignedNumber(1013, 1, 7)}},
-    {Make<CBaseFontDlg>, {SignedNumber(1020, 1, 7)}},
-    {Make<CBaseUrlDlg>, {}},
-    {Make<CMetaDlg>, {}},
-    {Make<CBodyDlg>, {Number(1075, 0, 1024), Number(1074, 0, 4096)}},
-    {Make<CLinkDlg>, {}},
-    {Make<CNameDlg>, {}},
-    {Make<CImageDlg>,
+const DialogChecks kChecks[] = {
+    {106, {SignedNumber(1013, 1, 7)}},                      // Font Size
+    {107, {SignedNumber(1020, 1, 7)}},                      // Base Font Size
+    {109, {}},                                              // Base URL
+    {110, {}},                                              // Meta
+    {111, {Number(1075, 0, 1024), Number(1074, 0, 4096)}},  // Body
+    {112, {}},                                              // URL Link
+    {113, {}},                                              // Name
+    {114,                                                   // Image
      {Number(1045, 0, 1024), Number(1044, 0, 1024), Number(1077, 0, 100), Number(1082, 0, 1024), Number(1078),
       Number(1083, 0, 1024)}},
-    {Make<CMarqueeDlg>,
+    {118,  // Marquee
      {Number(1064, 0, 500), Number(1065, 0, 100), Number(1066, 0, 1024), Number(1088, 0, 4096),
       Number(1090, 0, 1024), Number(1091, 0, 4096), Number(1086)}},
-    {Make<CDocTypeDlg>, {}},
-    {Make<CAreaDlg>, {}},
-    {Make<CParagraphDlg>, {}},
-    {Make<CRuleDlg>, {Number(1094, 0, 4096), Number(1095, 0, 1024)}},
-    {Make<CSoundDlg>, {Number(1099)}},
-    {Make<CFormDlg>, {}},
-    {Make<CInputDlg>, {Number(1117), Number(1126), Number(1116), Number(1125)}},
-    {Make<CSelectDlg>, {Number(1135, 0, 4096), Number(1129, 1, 500), Number(1134)}},
-    {Make<COptionDlg>, {}},
-    {Make<CTabDlg>, {Text(1147, 1), Number(1145, 0, 1024)}},
-    {Make<CAlignDlg>, {}},
-    {Make<CClearDlg>, {Number(1150, 0, 1024)}},
-    {Make<CIdentDlg>, {}},
-    {Make<COrderedListDlg>, {Number(1159)}},
-    {Make<CUnorderedListDlg>, {}},
-    {Make<CDingbatDlg>, {}},
-    {Make<CTableDlg>, {Number(1222, 0, 4096), Text(1229, 1), Number(1226, 0, 4096), Number(1239, 0, 1024)}},
-    {Make<CTableElementDlg>, {Number(1231, 0, 100), Text(1237, 1), Number(1232, 0, 100)}},
-    {Make<CFigureDlg>, {Number(1243), Number(1242)}},
-    {Make<CDigestDlg>, {}},
+    {119, {}},                                                           // Document Type
+    {120, {}},                                                           // Area
+    {121, {}},                                                           // Paragraph
+    {122, {Number(1094, 0, 4096), Number(1095, 0, 1024)}},               // Horizontal Rule
+    {123, {Number(1099)}},                                               // Background Sound
+    {124, {}},                                                           // Form
+    {125, {Number(1117), Number(1126), Number(1116), Number(1125)}},     // Input
+    {127, {Number(1135, 0, 4096), Number(1129, 1, 500), Number(1134)}},  // Select
+    {128, {}},                                                           // Option
+    {129, {Text(1147, 1), Number(1145, 0, 1024)}},                       // Tab
+    {130, {}},                                                           // Align
+    {131, {Number(1150, 0, 1024)}},                                      // Clear
+    {132, {}},                                                           // ID/Language/Class
+    {133, {Number(1159)}},                                               // Ordered List
+    {134, {}},                                                           // Unordered List
+    {135, {}},                                                           // Dingbat
+    {137, {Number(1222, 0, 4096), Text(1229, 1), Number(1226, 0, 4096), Number(1239, 0, 1024)}},  // Table
+    {138, {Number(1231, 0, 100), Text(1237, 1), Number(1232, 0, 100)}},  // Table Element
+    {139, {Number(1243), Number(1242)}},                                 // Figure
+    {140, {}},                                                           // Message Digest
 };
+
+const DialogChecks* FindChecks(int templateId) {
+    for (const DialogChecks& checks : kChecks)
+        if (checks.templateId == templateId) return &checks;
+    return nullptr;
+}
+
+// The template number that the input's first piece names, as decimal text; 0 when it names none.
+int TemplateNamed(std::string_view piece) {
+    int number = 0;
+    const auto [end, error] = std::from_chars(piece.data(), piece.data() + piece.size(), number);
+    return error == std::errc() && end == piece.data() + piece.size() ? number : 0;
+}
 
 // What OK must answer for a checked field's text: nothing when it is taken, else the message of the
 // check that refuses it.
@@ -171,14 +154,20 @@ void Fill(const DialogTemplate& tmpl, const std::vector<std::string_view>& piece
 
 }  // namespace
 
-// Input: a byte that picks the dialog, then the controls' pieces split at kPieceSeparator.
+// Input: pieces split at kPieceSeparator. The first names the dialog by its template number, as
+// decimal text ("114" for Image), so that an input keeps its dialog whatever dialogs are added; the
+// others are the controls' pieces. An input that names no dialog is skipped.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size == 0) return 0;
     const std::string_view input = fuzz::AsText(data, size);
-    const DialogCase& dialog = kDialogs[static_cast<std::uint8_t>(input.front()) % std::size(kDialogs)];
     const std::vector<std::string_view> pieces = fuzz::SplitPieces(input, fuzz::kPieceSeparator);
+    const DialogCommand* command = FindDialogByTemplate(TemplateNamed(pieces.front()));
+    if (!command) return 0;
+    // Every dialog of the table has its checked fields written down here.
+    const DialogChecks* dialog = FindChecks(command->templateId);
+    FUZZ_CHECK(dialog != nullptr);
 
-    const std::unique_ptr<CAttributeDlg> dlg = dialog.make();
+    const std::unique_ptr<CAttributeDlg> dlg = command->make();
+    FUZZ_CHECK(dlg->TemplateId() == command->templateId);
     const DialogTemplate* tmpl = FindDialogTemplate(dlg->TemplateId());
     FUZZ_CHECK(tmpl != nullptr);
     MemoryDialogControls controls(*tmpl);
@@ -189,7 +178,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The first checked field, in exchange order, whose text must be refused.
     const CheckedField* refused = nullptr;
     std::string message;
-    for (const CheckedField& field : dialog.checked) {
+    for (const CheckedField& field : dialog->checked) {
         if (std::optional<std::string> refusal = RefusalOf(field, controls.GetText(field.control))) {
             refused = &field;
             message = std::move(*refusal);
@@ -224,7 +213,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The fields hold what was typed: shown in fresh controls, each control is as the user left
     // it, a number as its decimal value.
     std::map<int, std::string> expected = typed;
-    for (const CheckedField& field : dialog.checked)
+    for (const CheckedField& field : dialog->checked)
         if (field.check != Check::Text)
             expected[field.control] =
                 std::to_string(fuzz::ReadWithFromChars(typed.at(field.control), field.min, field.max).value);

@@ -1,64 +1,26 @@
 // Fuzz target: a document file opened and saved through the real file store comes back byte for
 // byte, whatever its bytes (NUL, lone CR, invalid UTF-8, no final line end), saved under another
 // name or over itself, with no message and no temporary file left behind.
-#include <stdlib.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogRunner.h"
-#include "editor/DocumentHost.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "framework/PosixFileStore.h"
 #include "fuzz/FuzzSupport.h"
+#include "tests/support/NoDialogs.h"
+#include "tests/support/RecordingHost.h"
+#include "tests/support/ScratchDir.h"
 
 namespace fs = std::filesystem;
 using namespace orvane;
 
 namespace {
-
-// A directory of this process's own under $TMPDIR, removed when the process ends normally.
-class ScratchDir {
-public:
-    ScratchDir() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string name = std::string(tmp && *tmp ? tmp : "/tmp") + "/orvane-fuzz-document.XXXXXX";
-        if (!::mkdtemp(name.data())) fuzz::Fail("a scratch directory is made", __FILE__, __LINE__);
-        m_path = name;
-    }
-    ~ScratchDir() {
-        std::error_code ignored;
-        fs::remove_all(m_path, ignored);
-    }
-    const fs::path& Path() const { return m_path; }
-
-private:
-    fs::path m_path;
-};
-
-class FileHost : public DocumentHost {
-public:
-    PosixFileStore store;
-    std::vector<std::string> messages;
-
-    FileStore& Files() override { return store; }
-    std::optional<std::string> AskSaveAsPath(const CQuenDoc&) override { return std::nullopt; }
-    void ShowFileMessage(std::string_view message) override { messages.emplace_back(message); }
-    void DocumentTitleChanged(CQuenDoc&) override {}
-    void CloseDocument(CQuenDoc&) override {}
-};
-
-class NoDialogs : public DialogRunner {
-public:
-    bool RunModal(CAttributeDlg&) override { return false; }
-};
 
 void WriteFile(const fs::path& path, std::string_view bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
@@ -83,14 +45,16 @@ std::vector<std::string> NamesIn(const fs::path& dir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const ScratchDir scratch;
+    static const test::ScratchDir scratch("orvane-fuzz-document");
+    FUZZ_CHECK(!scratch.Path().empty());
     const std::string_view bytes = fuzz::AsText(data, size);
     const std::string page = scratch.Path() / "page.htm";
     const std::string copy = scratch.Path() / "copy.htm";
     WriteFile(page, bytes);
 
-    FileHost host;
-    NoDialogs dialogs;
+    PosixFileStore store;
+    test::RecordingHost host(store);
+    test::NoDialogs dialogs;
     MemoryTextModel text;
     CQuenView view(text, dialogs);
     CQuenDoc doc(host);

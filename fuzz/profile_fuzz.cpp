@@ -4,12 +4,11 @@
 // in memory agree.
 #include <algorithm>
 #include <cstring>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "framework/FileStore.h"
+#include "framework/MemoryFileStore.h"
 #include "framework/MemoryProfile.h"
 #include "framework/ProfileFile.h"
 #include "framework/ProfileText.h"
@@ -18,31 +17,6 @@
 using namespace orvane;
 
 namespace {
-
-// Files in memory, read back in small pieces so that pieces split lines and line ends.
-class MemoryFileStore : public FileStore {
-public:
-    std::map<std::string, std::string> files;
-
-    FileError Read(const std::string& path, ByteSink& sink) override {
-        const auto it = files.find(path);
-        if (it == files.end()) return FileError::NotFound;
-        const std::string_view bytes = it->second;
-        sink.Begin(bytes.size());
-        for (std::size_t at = 0; at < bytes.size(); at += 7) sink.Append(bytes.substr(at, 7));
-        sink.End();
-        return FileError::None;
-    }
-    FileError Write(const std::string& path, std::string_view bytes) override {
-        files[path] = std::string(bytes);
-        return FileError::None;
-    }
-    // The file's text; a missing file reads as an empty one.
-    std::string Text(const std::string& path) const {
-        const auto it = files.find(path);
-        return it == files.end() ? std::string() : it->second;
-    }
-};
 
 // A name without its surrounding blanks, in ASCII lower case: how sections and keys are compared.
 std::string Folded(std::string_view name) {
@@ -182,7 +156,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)profile.GetInt(setting.section, setting.key, 7);
     }
 
+    // Read back in small pieces, so that pieces split lines and line ends.
     MemoryFileStore store;
+    store.pieceSize = 7;
     if (!text.empty()) store.files["orvane.ini"] = std::string(text);
     ProfileFile file(store, "orvane.ini");
     MemoryProfile memory{std::string(text)};

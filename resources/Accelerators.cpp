@@ -2,87 +2,82 @@
 #include "resources/Accelerators.h"
 
 #include <algorithm>
+#include <array>
 
 #include "resources/CommandIds.h"
+#include "resources/CommandRegistry.h"
 
 namespace orvane {
 namespace {
 
-constexpr std::uint8_t kCtrl = MOD_CONTROL;
-constexpr std::uint8_t kAlt = MOD_ALT;
-constexpr std::uint8_t kShift = MOD_SHIFT;
-
-// Ctrl+N, Ctrl+O and Alt+S are missing on purpose: Alt+S must reach the Structure menu's mnemonic.
-constexpr Accelerator kAccelerators[] = {
-    {'1', kCtrl, ID_HEADING1},
-    {'2', kCtrl, ID_HEADING2},
-    {'3', kCtrl, ID_HEADING3},
-    {'4', kCtrl, ID_HEADING4},
-    {'5', kCtrl, ID_HEADING5},
-    {'6', kCtrl, ID_HEADING6},
-    {'A', kAlt, ID_ADDRESS},
-    {'B', kAlt, ID_BOLD},
-    {'C', kCtrl, ID_EDIT_COPY},
-    {'C', kAlt, ID_CENTER},
-    {'E', kAlt, ID_EMPHASIS},
-    {'F', kAlt, ID_FONT_SIZE},
-    {'H', kAlt, ID_RULE},
-    {'I', kAlt, ID_ITALIC},
-    {'L', kAlt, ID_LIST_ITEM},
-    {'M', kAlt, ID_MARQUEE},
-    {'P', kAlt, ID_PARAGRAPH},
-    {'Q', kAlt, ID_SHORT_QUOTE},
-    {'Q', kAlt | kShift, ID_BLOCK_QUOTE},
-    {'S', kCtrl, ID_FILE_SAVE},
-    {'S', kCtrl | kShift, ID_FILE_SAVE_AS},
-    {'T', kAlt, ID_TAB},
-    {'U', kAlt, ID_UNDERLINE},
-    {'V', kCtrl, ID_EDIT_PASTE},
-    {VK_DELETE, kAlt, ID_DELETED},
-    {VK_F1, kShift, ID_INSERT_STANDARD_TAGS},
-    {VK_F2, MOD_NONE, ID_LINK},
-    {VK_F2, kShift, ID_FORM},
-    {VK_F3, MOD_NONE, ID_ANCHOR},
-    {VK_F4, MOD_NONE, ID_COMMENT},
-    {VK_F5, MOD_NONE, ID_IMAGE},
-    {VK_F6, MOD_NONE, ID_TABLE},
-    {VK_F7, MOD_NONE, ID_TABLE_ELEMENT},
-    {VK_INSERT, kAlt, ID_INSERTED},
-    {VK_RETURN, kCtrl, ID_LINE_BREAK},
-    {'X', kCtrl, ID_EDIT_CUT},
-    {'Z', kCtrl, ID_EDIT_UNDO},
+// The commands of the table in table order; each command's key is its row's in the command registry.
+// clang-format off
+constexpr CommandId kTableOrder[] = {
+    ID_HEADING1,
+    ID_HEADING2,
+    ID_HEADING3,
+    ID_HEADING4,
+    ID_HEADING5,
+    ID_HEADING6,
+    ID_ADDRESS,
+    ID_BOLD,
+    ID_EDIT_COPY,
+    ID_CENTER,
+    ID_EMPHASIS,
+    ID_FONT_SIZE,
+    ID_RULE,
+    ID_ITALIC,
+    ID_LIST_ITEM,
+    ID_MARQUEE,
+    ID_PARAGRAPH,
+    ID_SHORT_QUOTE,
+    ID_BLOCK_QUOTE,
+    ID_FILE_SAVE,
+    ID_FILE_SAVE_AS,
+    ID_TAB,
+    ID_UNDERLINE,
+    ID_EDIT_PASTE,
+    ID_DELETED,
+    ID_INSERT_STANDARD_TAGS,
+    ID_LINK,
+    ID_FORM,
+    ID_ANCHOR,
+    ID_COMMENT,
+    ID_IMAGE,
+    ID_TABLE,
+    ID_TABLE_ELEMENT,
+    ID_INSERTED,
+    ID_LINE_BREAK,
+    ID_EDIT_CUT,
+    ID_EDIT_UNDO,
 };
+// clang-format on
 
-// The usual keys of a Linux desktop's text editors, where the table leaves them free: F3, the
-// common Find Next elsewhere, is Anchor here.
-constexpr Accelerator kAddedAccelerators[] = {
-    {'F', kCtrl, ID_EDIT_FIND},
-    {'G', kCtrl, ID_EDIT_REPEAT},
-    {'G', kCtrl | kShift, ID_EDIT_FIND_PREVIOUS},
-    {'H', kCtrl, ID_EDIT_REPLACE},
-    {'I', kCtrl, ID_EDIT_GOTO_LINE},
-    {VK_F12, MOD_NONE, ID_VIEW_PREVIEW},
-};
+using Table = std::array<Accelerator, std::size(kTableOrder)>;
 
-std::uint16_t FindIn(std::span<const Accelerator> table, std::uint16_t key, std::uint8_t modifiers) {
-    const auto it = std::ranges::find_if(
-        table, [&](const Accelerator& a) { return a.key == key && a.modifiers == modifiers; });
-    return it == table.end() ? 0 : it->command;
+Table BuildTable() {
+    Table table{};
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        const CommandInfo* row = FindCommand(kTableOrder[i]);
+        const CommandKey key = row ? row->key : CommandKey{};
+        table[i] = {key.key, key.modifiers, kTableOrder[i]};
+    }
+    return table;
 }
 
 }  // namespace
 
 std::span<const Accelerator> AcceleratorTable() {
-    return kAccelerators;
+    static const Table table = BuildTable();
+    return table;
 }
 
-std::span<const Accelerator> AddedAccelerators() {
-    return kAddedAccelerators;
-}
-
-std::uint16_t FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
-    if (const std::uint16_t command = FindIn(kAccelerators, key, modifiers)) return command;
-    return FindIn(kAddedAccelerators, key, modifiers);
+CommandId FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
+    const CommandKey wanted{key, modifiers};
+    if (wanted.key == 0) return 0;
+    const auto rows = CommandRegistry();
+    const auto it = std::ranges::find(rows, wanted, &CommandInfo::key);
+    return it == rows.end() ? 0 : it->id;
 }
 
 }  // namespace orvane

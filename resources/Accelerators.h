@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "framework/CommandId.h"
+
 namespace orvane {
 
 // Virtual keys: letters and digits are their upper-case ASCII codes; the rest use these codes.
@@ -26,18 +28,15 @@ enum KeyModifier : std::uint8_t { MOD_NONE = 0, MOD_SHIFT = 1, MOD_CONTROL = 2, 
 struct Accelerator {
     std::uint16_t key;       // a VirtualKey or an upper-case letter or digit
     std::uint8_t modifiers;  // KeyModifier flags, matched exactly
-    std::uint16_t command;
+    CommandId command;
 };
 
-// The table in table order.
+// The table in table order: the specified commands' keys (the command registry's key column) in
+// the order of resource 2.
 std::span<const Accelerator> AcceleratorTable();
 
-// The keys of the commands added after the specified menu items (searching, going to a line, the
-// preview). None of them is in the table or is an Alt+letter a menu mnemonic could want.
-std::span<const Accelerator> AddedAccelerators();
-
-// The command of the key with exactly these modifiers, from the table or the added keys; 0 when
-// neither has it.
-std::uint16_t FindAccelerator(std::uint16_t key, std::uint8_t modifiers);
+// The command of the key with exactly these modifiers, among every key of the command registry
+// (the table's and the added commands'); 0 when no command has it.
+CommandId FindAccelerator(std::uint16_t key, std::uint8_t modifiers);
 
 }  // namespace orvane

@@ -1,11 +1,9 @@
 // Every command number of the program, defined once: the tag commands and the framework's standard ones.
 #pragma once
 
-#include <cstdint>
+#include "framework/CommandId.h"
 
 namespace orvane {
-
-using CommandId = std::uint16_t;
 
 // The Font menu's empty-caption item between the two groups; nothing handles it.
 inline constexpr CommandId ID_FONT_SEPARATOR = 1;
@@ -101,7 +99,7 @@ inline constexpr CommandId ID_TABLE_ELEMENT = 32905;
 inline constexpr CommandId ID_AUTO_INSERT_TAGS = 32907;
 inline constexpr CommandId ID_DIGEST = 32909;
 
-// Commands added after the specified items of their menus: searching, going to a line, the preview.
+// Finding backwards, going to a line, the preview in a browser.
 inline constexpr CommandId ID_EDIT_FIND_PREVIOUS = 32960;
 inline constexpr CommandId ID_EDIT_GOTO_LINE = 32961;
 inline constexpr CommandId ID_VIEW_PREVIEW = 32962;

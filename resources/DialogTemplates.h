@@ -20,8 +20,7 @@ std::span<const DialogTemplate> FormsDialogTemplates();
 std::span<const DialogTemplate> InTagDialogTemplates();
 // The About box and the start-up credits box.
 std::span<const DialogTemplate> InfoDialogTemplates();
-// The dialog of Edit > Go to Line, a command added after the specified menu items. FindDialogTemplate
-// finds it; AllDialogTemplates holds the specified dialogs only.
+// The dialog of Edit > Go to Line.
 std::span<const DialogTemplate> GoToDialogTemplates();
 
 inline constexpr int IDI_MAINFRAME = 2;  // icon 2, the program's icon
@@ -34,7 +33,9 @@ constexpr const char* IconResource(int number) {
     return number == IDI_MAINFRAME || number == IDI_HTMLTYPE ? ":/icons/orvane.png" : nullptr;
 }
 
-// Every template of the specified program: the attribute dialogs and the two information boxes.
+// Every template of the specified program: the attribute dialogs and the two information boxes. The
+// tables flagged added in DialogTemplates.cpp, the added commands' dialogs, are left out;
+// FindDialogTemplate finds those too.
 std::vector<const DialogTemplate*> AllDialogTemplates();
 
 }  // namespace orvane

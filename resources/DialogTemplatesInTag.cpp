@@ -1,4 +1,5 @@
 // The dialog templates for attributes inside a tag.
+#include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
 
 namespace orvane {
@@ -9,7 +10,7 @@ using K = ControlKind;
 
 constexpr DialogItem kAlign[] = {
     {K::GroupBox, kStatic, "Align", 6, 7, 49, 110, 0},
-    {K::RadioButton, 1148, "Top", 11, 18, 43, 10, kGroup | kTabStop},
+    {K::RadioButton, AlignIds::kAlign, "Top", 11, 18, 43, 10, kGroup | kTabStop},
     {K::RadioButton, 1053, "Middle", 11, 30, 43, 10, 0},
     {K::RadioButton, 1054, "Bottom", 11, 42, 43, 10, 0},
     {K::RadioButton, 1056, "Left", 11, 54, 43, 10, 0},
@@ -25,24 +26,24 @@ constexpr DialogItem kAlign[] = {
 // Clear buttons.
 constexpr DialogItem kClear[] = {
     {K::GroupBox, kStatic, "Clear", 7, 7, 86, 62, 0},
-    {K::RadioButton, 1149, "All", 13, 17, 40, 10, kGroup | kTabStop},
+    {K::RadioButton, ClearIds::kClear, "All", 13, 17, 40, 10, kGroup | kTabStop},
     {K::RadioButton, 1053, "Left", 13, 29, 40, 10, 0},
     {K::RadioButton, 1054, "Right", 13, 41, 40, 10, 0},
     {K::RadioButton, 1056, "By", 13, 53, 24, 10, 0},
-    {K::Edit, 1150, "", 38, 52, 22, 12, kGroup | kTabStop},
-    {K::CheckBox, 1151, "Ens", 63, 53, 26, 10, kGroup | kTabStop},
+    {K::Edit, ClearIds::kAmount, "", 38, 52, 22, 12, kGroup | kTabStop},
+    {K::CheckBox, ClearIds::kEns, "Ens", 63, 53, 26, 10, kGroup | kTabStop},
     {K::DefPushButton, kIdOk, "OK", 97, 7, 50, 14, kGroup | kTabStop},
     {K::PushButton, kIdCancel, "Cancel", 97, 24, 50, 14, kTabStop},
 };
 
 constexpr DialogItem kIdent[] = {
     {K::Label, kStatic, "ID:", 7, 9, 22, 8, 0},
-    {K::Edit, 1152, "", 32, 7, 91, 12, kGroup | kTabStop},
+    {K::Edit, IdentIds::kId, "", 32, 7, 91, 12, kGroup | kTabStop},
     {K::GroupBox, kStatic, "Language", 7, 21, 116, 23, 0},
-    {K::RadioButton, 1153, "English US", 13, 31, 50, 10, kGroup | kTabStop},
+    {K::RadioButton, IdentIds::kLang, "English US", 13, 31, 50, 10, kGroup | kTabStop},
     {K::RadioButton, 1053, "English UK", 67, 31, 50, 10, 0},
     {K::Label, kStatic, "Class:", 7, 48, 22, 8, 0},
-    {K::Edit, 1154, "", 32, 46, 91, 12, kGroup | kTabStop},
+    {K::Edit, IdentIds::kClass, "", 32, 46, 91, 12, kGroup | kTabStop},
     {K::DefPushButton, kIdOk, "OK", 130, 7, 50, 14, kGroup | kTabStop},
     {K::PushButton, kIdCancel, "Cancel", 130, 24, 50, 14, kTabStop},
 };
@@ -52,14 +53,14 @@ constexpr DialogItem kIdent[] = {
 constexpr DialogItem kDigest[] = {
     {K::DefPushButton, kIdOk, "OK", 264, 4, 50, 14, kGroup | kTabStop},
     {K::PushButton, kIdCancel, "Cancel", 264, 21, 50, 14, kTabStop},
-    {K::MultiLineEdit, 1247, "", 4, 4, 256, 56, kGroup | kTabStop},
+    {K::MultiLineEdit, DigestIds::kDigest, "", 4, 4, 256, 56, kGroup | kTabStop},
 };
 
 constexpr DialogTemplate kTemplates[] = {
-    {130, "Align", 114, 124, kAlign},
-    {131, "Clear", 154, 76, kClear},
-    {132, "ID/Language/Class", 187, 63, kIdent},
-    {140, "Message Digest", 318, 63, kDigest},
+    {AlignIds::kTemplate, "Align", 114, 124, kAlign},
+    {ClearIds::kTemplate, "Clear", 154, 76, kClear},
+    {IdentIds::kTemplate, "ID/Language/Class", 187, 63, kIdent},
+    {DigestIds::kTemplate, "Message Digest", 318, 63, kDigest},
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 // The dialog templates of the About box and the start-up credits box.
+#include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Strings.h"
 
@@ -35,8 +36,8 @@ constexpr DialogItem kCredits[] = {
 };
 
 constexpr DialogTemplate kTemplates[] = {
-    {100, "About Orvane", 218, 76, kAbout},
-    {126, "", 182, 126, kCredits, 10, DialogFrame::Modal},
+    {AboutIds::kTemplate, "About Orvane", 218, 76, kAbout},
+    {CreditsIds::kTemplate, "", 182, 126, kCredits, 10, DialogFrame::Modal},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iterator>
 
+#include "resources/DialogIds.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Dingbats.h"
 
@@ -14,24 +15,24 @@ using K = ControlKind;
 
 constexpr DialogItem kOrderedList[] = {
     {K::Label, kStatic, "List Heading:", 7, 9, 64, 8, 0},
-    {K::Edit, 1155, "", 74, 7, 124, 12, kGroup | kTabStop},
-    {K::CheckBox, 1156, "Compact", 74, 23, 50, 10, kGroup | kTabStop},
-    {K::CheckBox, 1157, "Continue", 130, 23, 50, 10, kGroup | kTabStop},
+    {K::Edit, OrderedListIds::kHeading, "", 74, 7, 124, 12, kGroup | kTabStop},
+    {K::CheckBox, OrderedListIds::kCompact, "Compact", 74, 23, 50, 10, kGroup | kTabStop},
+    {K::CheckBox, OrderedListIds::kContinue, "Continue", 130, 23, 50, 10, kGroup | kTabStop},
     {K::Label, kStatic, "Starting Number:", 7, 38, 64, 8, 0},
-    {K::Edit, 1159, "", 74, 36, 40, 12, kGroup | kTabStop},
+    {K::Edit, OrderedListIds::kSeqNum, "", 74, 36, 40, 12, kGroup | kTabStop},
     {K::DefPushButton, kIdOk, "OK", 205, 7, 50, 14, kGroup | kTabStop},
     {K::PushButton, kIdCancel, "Cancel", 205, 24, 50, 14, kTabStop},
 };
 
 constexpr DialogItem kUnorderedList[] = {
     {K::Label, kStatic, "List Heading:", 7, 9, 64, 8, 0},
-    {K::Edit, 1160, "", 74, 7, 130, 12, kGroup | kTabStop},
-    {K::CheckBox, 1161, "Compact", 74, 24, 50, 10, kGroup | kTabStop},
-    {K::CheckBox, 1162, "Plain", 130, 24, 50, 10, kGroup | kTabStop},
+    {K::Edit, UnorderedListIds::kHeading, "", 74, 7, 130, 12, kGroup | kTabStop},
+    {K::CheckBox, UnorderedListIds::kCompact, "Compact", 74, 24, 50, 10, kGroup | kTabStop},
+    {K::CheckBox, UnorderedListIds::kPlain, "Plain", 130, 24, 50, 10, kGroup | kTabStop},
     {K::Label, kStatic, "Bullet SRC URL:", 7, 40, 64, 8, 0},
-    {K::Edit, 1163, "", 74, 38, 130, 12, kGroup | kTabStop},
+    {K::Edit, UnorderedListIds::kSrc, "", 74, 38, 130, 12, kGroup | kTabStop},
     {K::GroupBox, kStatic, "Wrap", 212, 7, 82, 46, 0},
-    {K::RadioButton, 1166, "None", 219, 18, 68, 10, kGroup | kTabStop},
+    {K::RadioButton, UnorderedListIds::kWrap, "None", 219, 18, 68, 10, kGroup | kTabStop},
     {K::RadioButton, 1058, "Horizontal", 219, 29, 68, 10, 0},
     {K::RadioButton, 1059, "Vertical", 219, 40, 68, 10, 0},
     {K::DefPushButton, kIdOk, "OK", 301, 7, 50, 14, kGroup | kTabStop},
@@ -70,9 +71,9 @@ constexpr auto MakeDingbatItems() {
 constexpr auto kDingbat = MakeDingbatItems();
 
 constexpr DialogTemplate kTemplates[] = {
-    {133, "Ordered List", 262, 55, kOrderedList},
-    {134, "Unordered List", 358, 60, kUnorderedList},
-    {135, "Dingbat", 294, 223, kDingbat},
+    {OrderedListIds::kTemplate, "Ordered List", 262, 55, kOrderedList},
+    {UnorderedListIds::kTemplate, "Unordered List", 358, 60, kUnorderedList},
+    {DingbatIds::kTemplate, "Dingbat", 294, 223, kDingbat},
 };
 
 }  // namespace

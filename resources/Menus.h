@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <span>
 
+#include "framework/CommandId.h"
+
 namespace orvane {
 
 // A menu resource is a flat list: a Popup opens a (sub)menu with its caption, the entries up to the
@@ -12,9 +14,9 @@ enum class MenuKind : std::uint8_t { Popup, Item, Separator, End };
 
 struct MenuEntry {
     MenuKind kind;
-    std::uint16_t command = 0;  // Item only
-    const char* caption = "";   // Popup and Item
-    bool grayed = false;        // shown greyed whatever its command's state (the "Recent File" place)
+    CommandId command = 0;     // Item only
+    const char* caption = "";  // Popup and Item
+    bool grayed = false;       // shown greyed whatever its command's state (the "Recent File" place)
 };
 
 inline constexpr int IDR_MAINFRAME = 2;  // menu 2

@@ -71,7 +71,8 @@ struct StringEntry {
     const char* text;
 };
 
-// The whole table, sorted by number with no number twice.
+// The whole table, sorted by number with no number twice; the commands' strings are made from the
+// command registry's prompts and tips.
 std::span<const StringEntry> StringTable();
 
 // The text of a string, or nullptr when the table has none with that number.

@@ -1,14 +1,15 @@
 // The toolbar (resource 2): its entries left to right and the button images they use.
 #pragma once
 
-#include <cstdint>
 #include <span>
+
+#include "framework/CommandId.h"
 
 namespace orvane {
 
 // command 0 is a separator; otherwise image is the index of its picture in the button strip.
 struct ToolbarEntry {
-    std::uint16_t command;
+    CommandId command;
     int image;
 };
 

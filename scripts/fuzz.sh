@@ -28,11 +28,9 @@ target="$1" seconds="$2" jobs="${3:-1}"
 "$repo/scripts/build-qscintilla.sh"
 
 build="${ORVANE_FUZZ_BUILD_DIR:-$repo/build/fuzz}"
-if [ ! -f "$build/build.ninja" ]; then
-  cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
-    -DORVANE_FUZZ=ON -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF
-fi
+"$repo/scripts/configure.sh" "$build" -S "$repo" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DORVANE_FUZZ=ON -DORVANE_SANITIZE=ON -DORVANE_BUILD_TESTS=OFF -DORVANE_BUILD_BENCH=OFF
 cmake --build "$build" -j "${ORVANE_FUZZ_BUILD_JOBS:-$(nproc)}" --target "fuzz_$target"
 
 work="${ORVANE_FUZZ_WORK:-${XDG_CACHE_HOME:-$HOME/.cache}/orvane-fuzz}/$target"

@@ -9,32 +9,11 @@ icons="$repo/resources/icons"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-cat >"$work/render.cpp" <<'CPP'
-#include <QGuiApplication>
-#include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
-#include <cstdio>
-#include <cstdlib>
-
-// render SVG SIZE PNG
-int main(int argc, char** argv) {
-    QGuiApplication app(argc, argv);
-    if (argc != 4) return 2;
-    QSvgRenderer svg(QString::fromLocal8Bit(argv[1]));
-    if (!svg.isValid()) return 1;
-    const int size = std::atoi(argv[2]);
-    QImage image(size, size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    svg.render(&painter);
-    painter.end();
-    return image.save(QString::fromLocal8Bit(argv[3]), "PNG") ? 0 : 1;
-}
-CPP
-# shellcheck disable=SC2046  # pkg-config's flags are separate words
-g++ -std=c++20 -fPIC -O1 "$work/render.cpp" -o "$work/render" $(pkg-config --cflags --libs Qt6Svg Qt6Gui)
-render() { QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" "$work/render" "$@"; }
+# The renderer, tools/render_icon.cpp, is built in the build directory like the program
+# (scripts/setup.sh: $ORVANE_BUILD_DIR, default build/main).
+"$repo/scripts/setup.sh" render_icon
+renderer="${ORVANE_BUILD_DIR:-$repo/build/main}/tools/render_icon"
+render() { QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" "$renderer" "$@"; }
 
 mkdir -p "$icons/toolbar/png"
 for svg in "$icons"/toolbar/*.svg; do

@@ -1,7 +1,8 @@
 // The About box.
 #include "app/qt/AboutDlg.h"
 
-#include "resources/DialogTemplates.h"
+#include "app/qt/BoxTemplate.h"
+#include "resources/DialogIds.h"
 
 CAboutDlg::CAboutDlg(QWidget* owner)
-    : orvane::DialogWindow(*FindDialogTemplate(100), TextEncoding::Utf8, owner) {}
+    : orvane::DialogWindow(orvane::BoxTemplate(orvane::AboutIds::kTemplate), TextEncoding::Utf8, owner) {}

@@ -48,7 +48,7 @@ bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
 
     const auto chord = KeyChordOf(*static_cast<QKeyEvent*>(event));
     if (!chord) return false;
-    const std::uint16_t command = FindAccelerator(chord->key, chord->modifiers);
+    const CommandId command = FindAccelerator(chord->key, chord->modifiers);
     if (command == 0) return false;
 
     // Accepting the override keeps the key from Qt's shortcuts and the menu bar's mnemonics; the

@@ -28,15 +28,16 @@ std::string ToPath(const QString& path) {
 }  // namespace
 
 DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, RecentFileList& recentFiles,
-                       QWidget* dialogParent)
+                       const PageSetup& pageSetup, QWidget* dialogParent)
     : m_area(area),
       m_dialogs(dialogs),
       m_files(files),
       m_recentFiles(recentFiles),
+      m_pageSetup(pageSetup),
       m_dialogParent(dialogParent) {}
 
 DocumentWindow* DocManager::CreateWindow() {
-    auto* window = new DocumentWindow(*this, m_dialogs);
+    auto* window = new DocumentWindow(*this, m_dialogs, m_pageSetup);
     window->SetCloseGuard([this](CQuenDoc& doc) { return SaveModified(doc); });
     connect(window, &DocumentWindow::commandStateChanged, this, &DocManager::commandStateChanged);
     connect(window, &QObject::destroyed, this, &DocManager::documentsChanged, Qt::QueuedConnection);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <memory>
 #include <vector>
 
@@ -15,16 +14,19 @@ class DocumentWindow;
 
 namespace orvane {
 class FileStore;
+class PageSetup;
 class RecentFileList;
 }  // namespace orvane
 
 // Owns nothing but the untitled counter: the MDI area owns the windows, each window its document;
-// the application object owns the file store and the recent-file list, which outlive this.
+// the application object owns the file store, the recent-file list and the page set-up, which
+// outlive this.
 class DocManager : public QObject, public DocumentHost {
     Q_OBJECT
 public:
     DocManager(QMdiArea& area, DialogRunner& dialogs, orvane::FileStore& files,
-               orvane::RecentFileList& recentFiles, QWidget* dialogParent);
+               orvane::RecentFileList& recentFiles, const orvane::PageSetup& pageSetup,
+               QWidget* dialogParent);
 
     // File > New: a new "UntitledN" document in a new window.
     DocumentWindow* OnFileNew();
@@ -64,6 +66,7 @@ private:
     DialogRunner& m_dialogs;
     orvane::FileStore& m_files;
     orvane::RecentFileList& m_recentFiles;
+    const orvane::PageSetup& m_pageSetup;
     QWidget* m_dialogParent;
     int m_nUntitledCount = 0;
 };

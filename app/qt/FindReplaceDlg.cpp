@@ -5,19 +5,14 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "resources/DialogTemplates.h"
+#include "app/qt/BoxTemplate.h"
 
-namespace {
-
-int TemplateOf(CFindReplaceDlg::Kind kind) {
-    return kind == CFindReplaceDlg::Kind::Find ? CFindReplaceDlg::kFindTemplate
-                                               : CFindReplaceDlg::kReplaceTemplate;
+const orvane::DialogTemplate* CFindReplaceDlg::TemplateOf(Kind kind) {
+    return orvane::CheckedTemplate(kind == Kind::Find ? kFindTemplate : kReplaceTemplate);
 }
 
-}  // namespace
-
 CFindReplaceDlg::CFindReplaceDlg(Kind kind, QWidget* owner)
-    : orvane::DialogWindow(*FindDialogTemplate(TemplateOf(kind)), TextEncoding::Utf8, owner), m_kind(kind) {
+    : orvane::DialogWindow(*TemplateOf(kind), TextEncoding::Utf8, owner), m_kind(kind) {
     setObjectName(kind == Kind::Find ? "FindDialog" : "ReplaceDialog");
     // The document stays at the user's hands while the dialog is open.
     setModal(false);

@@ -4,6 +4,7 @@
 #include <QString>
 
 #include "dialogs/qt/DialogWindow.h"
+#include "resources/DialogIds.h"
 
 // What was last searched for, kept for the session: the texts as typed, and the options.
 struct SearchSettings {
@@ -19,23 +20,15 @@ struct SearchSettings {
 // Escape and the close box only hide it, and it shows again where it was. Its buttons say what
 // the user asked for through the signals; the searching is done by whoever listens. Find Next has
 // the number of OK, so Enter in a field presses it.
-class CFindReplaceDlg : public orvane::DialogWindow {
+class CFindReplaceDlg : public orvane::DialogWindow, public orvane::FindReplaceIds {
     Q_OBJECT
 public:
     enum class Kind { Find, Replace };
-    static constexpr int kFindTemplate = 160;
-    static constexpr int kReplaceTemplate = 161;
-    static constexpr int kFindWhat = 1301;
-    static constexpr int kReplaceWith = 1302;  // Replace only
-    static constexpr int kWholeWord = 1303;
-    static constexpr int kMatchCase = 1304;
-    static constexpr int kRegularExpression = 1305;
-    static constexpr int kWrapAround = 1306;
-    static constexpr int kUp = 1307;  // Find only: the Direction group, Up then Down
-    static constexpr int kReplace = 1310;
-    static constexpr int kReplaceAll = 1311;
-    static constexpr int kStatus = 1312;
 
+    // The template of the kind's dialog; null, and reported, in a build that lacks it.
+    static const orvane::DialogTemplate* TemplateOf(Kind kind);
+
+    // The kind's template must exist (TemplateOf).
     CFindReplaceDlg(Kind kind, QWidget* owner);
 
     Kind GetKind() const { return m_kind; }

@@ -1,18 +1,16 @@
 // Edit > Go to Line.
 #pragma once
 
+#include "resources/DialogIds.h"
+
 class CMainFrame;
 class DocumentWindow;
 
 // A member of the main frame, whose command handler calls it; the frame outlives it. The dialog asks
 // for a line of the active document, as the edit control counts lines (LF, CRLF and CR each end
 // one), and the caret goes to its start.
-class GoToLineCommand {
+class GoToLineCommand : public orvane::GoToLineIds {
 public:
-    static constexpr int kTemplate = 150;
-    static constexpr int kLabel = 1201;       // "&Line number (1 - N):"
-    static constexpr int kLineNumber = 1202;  // the line, prefilled with the caret's
-
     explicit GoToLineCommand(CMainFrame& frame) : m_frame(frame) {}
 
     // Edit > Go to Line: the dialog, modal over the frame; on OK the caret goes to the chosen line.

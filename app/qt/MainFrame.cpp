@@ -4,7 +4,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
 #include <QIcon>
@@ -34,6 +33,18 @@
 using namespace orvane;
 
 namespace {
+
+// The lock indicators in pane order: each pane's text from the string table, shown while its lock is on.
+struct IndicatorRow {
+    Indicator which;
+    unsigned text;
+    bool LockState::*on;
+};
+constexpr IndicatorRow kIndicators[] = {
+    {Indicator::Caps, IDS_INDICATOR_CAPS, &LockState::caps},
+    {Indicator::Num, IDS_INDICATOR_NUM, &LockState::num},
+    {Indicator::Scroll, IDS_INDICATOR_SCRL, &LockState::scroll},
+};
 
 // Lays out minimized document windows in a row along the bottom of the area.
 void ArrangeMinimized(QMdiArea& area) {
@@ -68,9 +79,9 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile, FileStore& 
         if (!QApplication::activePopupWidget()) ShowIdleText();
     });
 
-    // Menu 3, the larger by far, is built when the first document window opens.
-    m_menu2 = BuildMenus(FindMenu(IDR_MAINFRAME), this);
-    ConnectMenus(m_menu2);
+    // The document menus, the larger by far, are built when the first document window opens.
+    m_noDocumentMenus = BuildMenus(FindMenu(IDR_MAINFRAME), this);
+    ConnectMenus(m_noDocumentMenus);
     UpdateMenuBar();
 
     // Paste follows the clipboard, even when it changes in another program.
@@ -103,10 +114,11 @@ int CMainFrame::OnCreate() {
         }
         const QIcon icon = ResourceIcon(QString::fromUtf8(ToolbarImagePath(entry.image)));
         if (icon.isNull()) return -1;
-        QAction* action = m_toolBar->addAction(icon, Utf8Text(CommandTip(entry.command)));
-        action->setProperty("orvaneCommand", entry.command);
+        auto* action = new CommandAction(Utf8Text(CommandTip(entry.command)), entry.command, m_toolBar);
+        action->setIcon(icon);
+        m_toolBar->addAction(action);
         action->setStatusTip(Utf8Text(CommandPrompt(entry.command)));
-        const std::uint16_t id = entry.command;
+        const CommandId id = entry.command;
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
     addToolBar(Qt::TopToolBarArea, m_toolBar);
@@ -114,23 +126,23 @@ int CMainFrame::OnCreate() {
     m_statusBar = new QStatusBar(this);
     m_statusBar->setObjectName("StatusBar");
     m_statusBar->setSizeGripEnabled(true);
-    const unsigned texts[4] = {IDS_IDLEMESSAGE, IDS_INDICATOR_CAPS, IDS_INDICATOR_NUM, IDS_INDICATOR_SCRL};
-    for (int i = 0; i < 4; ++i) {
+    auto newPane = [this] {
         auto* pane = new QLabel(this);
         pane->setFrameShape(QFrame::Panel);
         pane->setFrameShadow(QFrame::Sunken);
         pane->setContentsMargins(4, 0, 4, 0);
-        if (i == 0) {
-            // The message pane stretches over all the width the indicators leave.
-            pane->setMinimumWidth(0);
-            m_statusBar->addWidget(pane, 1);
-        } else {
-            pane->setAlignment(Qt::AlignCenter);
-            pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(Str(texts[i])) + 16);
-            pane->setProperty("indicatorText", Str(texts[i]));
-            m_statusBar->addPermanentWidget(pane);
-        }
-        m_panes[i] = pane;
+        return pane;
+    };
+    // The message pane stretches over all the width the indicators leave.
+    m_messagePane = newPane();
+    m_messagePane->setMinimumWidth(0);
+    m_statusBar->addWidget(m_messagePane, 1);
+    for (const IndicatorRow& row : kIndicators) {
+        QLabel* pane = newPane();
+        pane->setAlignment(Qt::AlignCenter);
+        pane->setMinimumWidth(pane->fontMetrics().horizontalAdvance(Str(row.text)) + 16);
+        m_statusBar->addPermanentWidget(pane);
+        m_indicatorPanes[static_cast<int>(row.which)] = pane;
     }
     setStatusBar(m_statusBar);
     ShowIdleText();
@@ -145,8 +157,8 @@ int CMainFrame::OnCreate() {
 }
 
 void CMainFrame::ConnectMenus(const BuiltMenus& built) {
-    for (QAction* action : built.items) {
-        const std::uint16_t id = CommandOf(action);
+    for (CommandAction* action : built.items) {
+        const CommandId id = action->Command();
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
     }
     // Item states are pulled from the route just before a menu opens.
@@ -154,8 +166,8 @@ void CMainFrame::ConnectMenus(const BuiltMenus& built) {
         connect(menu, &QMenu::aboutToShow, this, [this, menu] {
             m_idleTimer->stop();
             Trace("menu " + menu->title());
-            if (menu == m_menu3.windowMenu) FillWindowList(menu);
-            for (BuiltMenus* bar : {&m_menu2, &m_menu3})
+            if (menu == m_documentMenus.windowMenu) FillWindowList(menu);
+            for (BuiltMenus* bar : {&m_noDocumentMenus, &m_documentMenus})
                 if (bar->recentFiles && menu->actions().contains(bar->recentFiles)) FillRecentFiles(*bar);
             UpdateActions(menu->actions());
         });
@@ -178,7 +190,7 @@ CommandRouter CMainFrame::Route() {
     return CommandRouter(&window->View(), &window->Document(), window, this, &m_application);
 }
 
-bool CMainFrame::RunCommand(std::uint16_t id) {
+bool CMainFrame::RunCommand(CommandId id) {
     const bool ran = Route().Execute(id);
     Trace(QString("command %1 %2").arg(id).arg(ran ? "ran" : "greyed"));
     ScheduleCommandUpdate();
@@ -186,25 +198,26 @@ bool CMainFrame::RunCommand(std::uint16_t id) {
 }
 
 void CMainFrame::UpdateMenuBar() {
-    const bool wantMenu3 = !m_mdi->subWindowList().isEmpty();
+    const bool wantDocumentMenus = !m_mdi->subWindowList().isEmpty();
     QMenuBar* bar = menuBar();
-    if (bar->actions().size() && wantMenu3 == m_showingMenu3) return;
-    if (wantMenu3 && m_menu3.menus.isEmpty()) {
-        m_menu3 = BuildMenus(FindMenu(IDR_HTMLTYPE), this);
-        ConnectMenus(m_menu3);
+    if (bar->actions().size() && wantDocumentMenus == m_showingDocumentMenus) return;
+    if (wantDocumentMenus && m_documentMenus.menus.isEmpty()) {
+        m_documentMenus = BuildMenus(FindMenu(IDR_HTMLTYPE), this);
+        ConnectMenus(m_documentMenus);
     }
     bar->clear();
-    for (QMenu* menu : wantMenu3 ? m_menu3.menus : m_menu2.menus) bar->addMenu(menu);
-    m_showingMenu3 = wantMenu3;
+    for (QMenu* menu : wantDocumentMenus ? m_documentMenus.menus : m_noDocumentMenus.menus)
+        bar->addMenu(menu);
+    m_showingDocumentMenus = wantDocumentMenus;
 }
 
 void CMainFrame::UpdateActions(const QList<QAction*>& actions) {
     CommandRouter route = Route();
     for (QAction* action : actions) {
-        const std::uint16_t id = CommandOf(action);
-        if (id == 0 || action->isSeparator()) continue;
-        const CommandState state = route.Query(id);
-        action->setEnabled(state.enabled && !action->property("orvaneGrayed").toBool());
+        auto* item = qobject_cast<CommandAction*>(action);
+        if (!item || item->isSeparator()) continue;
+        const CommandState state = route.Query(item->Command());
+        action->setEnabled(state.enabled && !item->HeldGreyed());
         if (state.checked) action->setCheckable(true);
         if (action->isCheckable()) action->setChecked(state.checked);
     }
@@ -231,13 +244,16 @@ void CMainFrame::ScheduleCommandUpdate() {
 
 void CMainFrame::UpdateIndicators() {
     const std::optional<LockState> state = QueryLockState();
-    const bool on[3] = {state && state->caps, state && state->num, state && state->scroll};
-    for (int i = 1; i < 4; ++i) {
-        if (!m_panes[i]) continue;
-        const QString text = on[i - 1] ? m_panes[i]->property("indicatorText").toString() : QString();
-        if (m_panes[i]->text() == text) continue;
-        m_panes[i]->setText(text);
-        Trace(QString("indicator %1 %2").arg(i).arg(text.isEmpty() ? "off" : text));
+    for (const IndicatorRow& row : kIndicators) {
+        QLabel* pane = m_indicatorPanes[static_cast<int>(row.which)];
+        if (!pane) continue;
+        const QString text = state && (*state).*row.on ? Str(row.text) : QString();
+        if (pane->text() == text) continue;
+        pane->setText(text);
+        // Numbered from 1 in pane order after the message pane.
+        Trace(QString("indicator %1 %2")
+                  .arg(static_cast<int>(row.which) + 1)
+                  .arg(text.isEmpty() ? "off" : text));
     }
 }
 
@@ -271,7 +287,7 @@ void CMainFrame::FillWindowList(QMenu* menu) {
 
 // The place shows the newest file; the others follow it. With no files it is the greyed "Recent File".
 void CMainFrame::FillRecentFiles(BuiltMenus& bar) {
-    QAction* place = bar.recentFiles;
+    CommandAction* place = bar.recentFiles;
     QMenu* menu = qobject_cast<QMenu*>(place->parent());
     for (QAction* action : bar.recentFileEntries) {
         if (menu) menu->removeAction(action);
@@ -281,7 +297,7 @@ void CMainFrame::FillRecentFiles(BuiltMenus& bar) {
     const std::size_t count = m_recentFiles ? m_recentFiles->Entries().size() : 0;
     if (count == 0) {
         place->setText(bar.recentFilesCaption);
-        place->setProperty("orvaneGrayed", true);
+        place->SetHeldGreyed(true);
         return;
     }
     const std::string home = QFile::encodeName(QDir::homePath()).toStdString();
@@ -289,14 +305,13 @@ void CMainFrame::FillRecentFiles(BuiltMenus& bar) {
         return QFile::decodeName(QByteArray::fromStdString(m_recentFiles->MenuCaption(i, home)));
     };
     place->setText(caption(0));
-    place->setProperty("orvaneGrayed", false);
+    place->SetHeldGreyed(false);
     const QList<QAction*> actions = menu ? menu->actions() : QList<QAction*>();
     const qsizetype at = actions.indexOf(place);
     QAction* before = at >= 0 && at + 1 < actions.size() ? actions[at + 1] : nullptr;
     for (std::size_t i = 1; i < count; ++i) {
-        auto* action = new QAction(caption(i), menu);
-        const auto id = static_cast<std::uint16_t>(ID_FILE_MRU_FILE1 + i);
-        SetCommandOf(action, id);
+        const auto id = static_cast<CommandId>(ID_FILE_MRU_FILE1 + i);
+        auto* action = new CommandAction(caption(i), id, menu);
         action->setStatusTip(place->statusTip());
         connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
         if (menu) menu->insertAction(before, action);
@@ -305,8 +320,8 @@ void CMainFrame::FillRecentFiles(BuiltMenus& bar) {
 }
 
 void CMainFrame::SetMessageText(const QString& text) {
-    if (!m_panes[0] || m_panes[0]->text() == text) return;
-    m_panes[0]->setText(text);
+    if (!m_messagePane || m_messagePane->text() == text) return;
+    m_messagePane->setText(text);
     Trace("status " + text);
 }
 
@@ -354,11 +369,11 @@ std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
     return kMap;
 }
 
-bool CMainFrame::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool CMainFrame::QueryCommand(CommandId id, CommandState& state) const {
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CMainFrame::ExecuteCommand(std::uint16_t id) {
+bool CMainFrame::ExecuteCommand(CommandId id) {
     return ExecuteCommandMap(CommandMap(), *this, id);
 }
 

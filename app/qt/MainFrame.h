@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
 #include <span>
 
 #include "app/qt/BrowserPreview.h"
@@ -23,6 +24,9 @@ class FileStore;
 class Profile;
 class RecentFileList;
 class UrlOpener;
+
+// The keyboard lock indicators of the status bar, left to right after the message pane.
+enum class Indicator { Caps, Num, Scroll };
 }  // namespace orvane
 
 // Owns its bars, the two built menu bars and the MDI area (Qt parent ownership), and the objects
@@ -42,17 +46,21 @@ public:
     QMdiArea& MdiArea() const { return *m_mdi; }
     QToolBar& ToolBar() const { return *m_toolBar; }
     QStatusBar& StatusBar() const { return *m_statusBar; }
-    QLabel& MessagePane() const { return *m_panes[0]; }
-    QLabel& IndicatorPane(int i) const { return *m_panes[i]; }  // 1 CAP, 2 NUM, 3 SCRL
+    // The status bar's first pane: prompts, messages and the idle text.
+    QLabel& MessagePane() const { return *m_messagePane; }
+    QLabel& IndicatorPane(orvane::Indicator which) const {
+        return *m_indicatorPanes[static_cast<int>(which)];
+    }
 
     // The active document window, or null.
     DocumentWindow* ActiveDocumentWindow() const;
     // The route of this moment: active view, document, document window, this frame, the application.
     orvane::CommandRouter Route();
     // Runs a command from a menu, a key or a button: only when it is enabled.
-    bool RunCommand(std::uint16_t id);
+    bool RunCommand(orvane::CommandId id);
 
-    // Shows menu 3 while a document window is open, else menu 2.
+    // Shows the document menus (menu 3) while a document window is open, else the menus with no
+    // document open (menu 2).
     void UpdateMenuBar();
     // Pulls the state of every toolbar button (and the open menu's items) from the route.
     void UpdateCommandUI();
@@ -64,8 +72,8 @@ public:
     // Reads the keyboard lock state into the indicator panes.
     void UpdateIndicators();
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     void OnViewToolbar();
     void OnViewStatusBar();
@@ -130,11 +138,13 @@ private:
     QMdiArea* m_mdi;
     QToolBar* m_toolBar = nullptr;
     QStatusBar* m_statusBar = nullptr;
-    QLabel* m_panes[4] = {};
+    QLabel* m_messagePane = nullptr;
+    std::array<QLabel*, 3> m_indicatorPanes = {};  // by Indicator
     QTimer* m_indicatorTimer = nullptr;
     QTimer* m_idleTimer = nullptr;
-    orvane::BuiltMenus m_menu2, m_menu3;
-    bool m_showingMenu3 = false;
+    orvane::BuiltMenus m_noDocumentMenus;  // menu 2
+    orvane::BuiltMenus m_documentMenus;    // menu 3, built when the first document window opens
+    bool m_showingDocumentMenus = false;
     bool m_updateScheduled = false;
     QList<QAction*> m_windowListActions;
     bool m_placedByWindowManager = false;

@@ -1,7 +1,6 @@
 // Walks a menu table into QMenus and QActions.
 #include "app/qt/MenuBuilder.h"
 
-#include <QAction>
 #include <QMenu>
 
 #include "app/qt/UiText.h"
@@ -10,8 +9,6 @@
 
 namespace orvane {
 namespace {
-
-constexpr const char* kCommandProperty = "orvaneCommand";
 
 // Adds the entries from `pos` up to the End that closes the current menu; returns the position after it.
 std::size_t AddEntries(std::span<const MenuEntry> entries, std::size_t pos, QMenu* menu, BuiltMenus& built) {
@@ -29,10 +26,10 @@ std::size_t AddEntries(std::span<const MenuEntry> entries, std::size_t pos, QMen
                 break;
             }
             case MenuKind::Item: {
-                QAction* action = menu->addAction(Utf8Text(entry.caption));
-                SetCommandOf(action, entry.command);
+                auto* action = new CommandAction(Utf8Text(entry.caption), entry.command, menu);
+                menu->addAction(action);
                 action->setStatusTip(Utf8Text(CommandPrompt(entry.command)));
-                if (entry.grayed) action->setProperty("orvaneGrayed", true);
+                action->SetHeldGreyed(entry.grayed);
                 // The empty-caption item only separates two groups of its menu.
                 if (*entry.caption == '\0') action->setSeparator(true);
                 if (entry.command == ID_WINDOW_CASCADE) built.windowMenu = menu;
@@ -49,15 +46,6 @@ std::size_t AddEntries(std::span<const MenuEntry> entries, std::size_t pos, QMen
 }
 
 }  // namespace
-
-std::uint16_t CommandOf(const QAction* action) {
-    const QVariant value = action ? action->property(kCommandProperty) : QVariant();
-    return value.isValid() ? static_cast<std::uint16_t>(value.toUInt()) : 0;
-}
-
-void SetCommandOf(QAction* action, std::uint16_t command) {
-    action->setProperty(kCommandProperty, command);
-}
 
 BuiltMenus BuildMenus(std::span<const MenuEntry> entries, QWidget* parent) {
     BuiltMenus built;

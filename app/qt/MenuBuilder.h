@@ -5,26 +5,22 @@
 #include <QString>
 #include <span>
 
+#include "app/qt/CommandAction.h"
 #include "resources/Menus.h"
 
-class QAction;
 class QMenu;
 class QWidget;
 
 namespace orvane {
 
-// The command number an action carries, or 0 when it carries none.
-std::uint16_t CommandOf(const QAction* action);
-void SetCommandOf(QAction* action, std::uint16_t command);
-
 // One built menu bar: its top-level menus (owned by parent) and every command item in them.
 struct BuiltMenus {
     QList<QMenu*> menus;
-    QList<QAction*> items;
-    QMenu* windowMenu = nullptr;        // the menu holding the window-arrangement commands, if any
-    QAction* recentFiles = nullptr;     // the greyed "Recent File" place of the File menu, if any
-    QString recentFilesCaption;         // the place's caption while the list is empty
-    QList<QAction*> recentFileEntries;  // the entries shown after that place, second and later
+    QList<CommandAction*> items;
+    QMenu* windowMenu = nullptr;              // the menu holding the window-arrangement commands, if any
+    CommandAction* recentFiles = nullptr;     // the held-greyed "Recent File" place of the File menu, if any
+    QString recentFilesCaption;               // the place's caption while the list is empty
+    QList<CommandAction*> recentFileEntries;  // the entries shown after that place, second and later
 };
 
 // Builds the menus of one menu resource. Each item's status tip is its command's prompt (empty for

@@ -1,10 +1,7 @@
 // The application object.
 #include "app/qt/QuenApp.h"
 
-#include <Qsci/qsciscintilla.h>
 #include <QApplication>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QStyle>
 #include <optional>
 
@@ -101,7 +98,7 @@ bool CQuenApp::InitInstance() {
         std::make_unique<QtDialogRunner>(m_pMainWnd.get(), [this] { return ActiveDocumentEncoding(); });
     m_pMainWnd->SetRecentFileList(&m_recentFiles);
     m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_recentFiles,
-                                                m_pMainWnd.get());
+                                                m_pageSetup, m_pMainWnd.get());
     QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
                      &CMainFrame::ScheduleCommandUpdate);
     QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),
@@ -160,7 +157,7 @@ std::optional<std::size_t> RecentFileIndex(std::uint16_t id, std::size_t size) {
 
 }  // namespace
 
-bool CQuenApp::QueryCommand(std::uint16_t id, CommandState& state) const {
+bool CQuenApp::QueryCommand(CommandId id, CommandState& state) const {
     if (const auto index = RecentFileIndex(id, m_recentFiles.Size())) {
         state.enabled = *index < m_recentFiles.Entries().size();
         return true;
@@ -168,7 +165,7 @@ bool CQuenApp::QueryCommand(std::uint16_t id, CommandState& state) const {
     return QueryCommandMap(CommandMap(), *this, id, state);
 }
 
-bool CQuenApp::ExecuteCommand(std::uint16_t id) {
+bool CQuenApp::ExecuteCommand(CommandId id) {
     if (const auto index = RecentFileIndex(id, m_recentFiles.Size())) {
         OnOpenRecentFile(*index);
         return true;
@@ -182,7 +179,7 @@ void CQuenApp::OnOpenRecentFile(std::size_t index) {
     if (!m_docManager->OpenDocumentFile(path)) m_recentFiles.Remove(index);
 }
 
-// Neither box is given a parent: the main window owns it and it is centred over that.
+// Both boxes are given the main window as their parent: modal over it, and centred over it.
 void CQuenApp::OnAppAbout() {
     CAboutDlg about(m_pMainWnd.get());
     about.exec();
@@ -197,9 +194,7 @@ void CQuenApp::OnFileOpen() {
 }
 
 void CQuenApp::OnFilePrintSetup() {
-    static QPrinter printer;
-    QPageSetupDialog dialog(&printer, m_pMainWnd.get());
-    dialog.exec();
+    m_pageSetup.RunDialog(m_pMainWnd.get());
 }
 
 void CQuenApp::OnAppExit() {

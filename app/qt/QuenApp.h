@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/qt/AppServices.h"
+#include "editor/qt/PageSetup.h"
 #include "framework/CommandTarget.h"
 #include "framework/RecentFileList.h"
 #include "framework/TextEncoding.h"
@@ -24,8 +25,8 @@ class UrlOpener;
 }  // namespace orvane
 
 // One for the whole run, made after the QApplication. Owns the main window, the document manager,
-// the file store, the profile, the recent-file list, the dialog runner and the accelerator filter,
-// and the program's own services where it was given none (see AppServices).
+// the file store, the profile, the recent-file list, the page set-up, the dialog runner and the
+// accelerator filter, and the program's own services where it was given none (see AppServices).
 class CQuenApp : public CommandTarget {
 public:
     // commandLine: the whole text after the program's name, as one file name (or empty);
@@ -53,8 +54,8 @@ public:
     // The encoding the active document is shown in: the attribute dialogs type text in it.
     TextEncoding ActiveDocumentEncoding() const;
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override;
-    bool ExecuteCommand(std::uint16_t id) override;
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
 
     void OnAppAbout();
     void OnFileNew();
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<orvane::FileStore> m_files;
     std::unique_ptr<orvane::Profile> m_profile;
     orvane::RecentFileList m_recentFiles;
+    orvane::PageSetup m_pageSetup;
     std::unique_ptr<DialogRunner> m_dialogs;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<DocManager> m_docManager;

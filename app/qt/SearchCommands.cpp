@@ -3,7 +3,6 @@
 
 #include <Qsci/qsciscintilla.h>
 
-#include <QLabel>
 #include <QMdiArea>
 #include <optional>
 #include <string>
@@ -109,6 +108,7 @@ QString SearchCommands::SelectedText(const DocumentWindow& window) const {
 }
 
 void SearchCommands::OpenDialog(Kind kind) {
+    if (!CFindReplaceDlg::TemplateOf(kind)) return;
     DocumentWindow* window = m_frame.ActiveDocumentWindow();
     const Kind other = kind == Kind::Find ? Kind::Replace : Kind::Find;
     if (CFindReplaceDlg* shown = Dialog(other); shown && shown->isVisible()) {

@@ -50,7 +50,8 @@ void SetSystemMenuPrompts(QMenu* menu) {
 
 }  // namespace
 
-DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, QWidget* parent)
+DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const orvane::PageSetup& pageSetup,
+                               QWidget* parent)
     : QMdiSubWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(orvane::ResourceIcon(QString::fromUtf8(orvane::IconResource(orvane::IDI_HTMLTYPE))));
@@ -58,7 +59,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, QWidge
     m_edit = orvane::CreateEditControl(this);
     setWidget(m_edit);
     m_text = std::make_unique<ScintillaTextModel>(*m_edit);
-    m_printing = std::make_unique<ScintillaPrinting>(*m_edit, this);
+    m_printing = std::make_unique<ScintillaPrinting>(*m_edit, pageSetup, this);
     m_view = std::make_unique<CQuenView>(*m_text, dialogs);
     m_view->SetPrinting(m_printing.get());
     m_doc = std::make_unique<CQuenDoc>(host);

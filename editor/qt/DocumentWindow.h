@@ -16,12 +16,18 @@ class DocumentHost;
 class ScintillaPrinting;
 class ScintillaTextModel;
 
+namespace orvane {
+class PageSetup;
+}
+
 // Owns the edit control (as its widget), the text model over it, the view and the document. The
-// document manager creates it and the MDI area deletes it when it closes.
+// document manager creates it and the MDI area deletes it when it closes; the application's page
+// set-up, which its printing starts from, outlives it.
 class DocumentWindow : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 public:
-    DocumentWindow(DocumentHost& host, DialogRunner& dialogs, QWidget* parent = nullptr);
+    DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const orvane::PageSetup& pageSetup,
+                   QWidget* parent = nullptr);
     ~DocumentWindow() override;
 
     CQuenDoc& Document() const { return *m_doc; }

@@ -7,8 +7,11 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 
-ScintillaPrinting::ScintillaPrinting(QsciScintillaBase& control, QWidget* dialogParent)
-    : m_control(control), m_dialogParent(dialogParent) {}
+#include "editor/qt/PageSetup.h"
+
+ScintillaPrinting::ScintillaPrinting(QsciScintillaBase& control, const orvane::PageSetup& pageSetup,
+                                     QWidget* dialogParent)
+    : m_control(control), m_pageSetup(pageSetup), m_dialogParent(dialogParent) {}
 
 void ScintillaPrinting::PrintTo(QsciPrinter& printer) {
     printer.setWrapMode(QsciScintilla::WrapWord);
@@ -17,12 +20,14 @@ void ScintillaPrinting::PrintTo(QsciPrinter& printer) {
 
 void ScintillaPrinting::Print() {
     QsciPrinter printer;
+    m_pageSetup.ApplyTo(printer);
     QPrintDialog dialog(&printer, m_dialogParent);
     if (dialog.exec() == QDialog::Accepted) PrintTo(printer);
 }
 
 void ScintillaPrinting::PrintPreview() {
     QsciPrinter printer;
+    m_pageSetup.ApplyTo(printer);
     QPrintPreviewDialog preview(&printer, m_dialogParent);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
                      [this](QPrinter* target) { PrintTo(*static_cast<QsciPrinter*>(target)); });

@@ -7,10 +7,16 @@ class QsciScintillaBase;
 class QWidget;
 class QsciPrinter;
 
-// Does not own the control; lives as long as the document window that owns both.
+namespace orvane {
+class PageSetup;
+}
+
+// Does not own the control or the page set-up; lives as long as the document window that owns the
+// control, and the application's page set-up outlives both.
 class ScintillaPrinting : public ViewPrinting {
 public:
-    ScintillaPrinting(QsciScintillaBase& control, QWidget* dialogParent);
+    ScintillaPrinting(QsciScintillaBase& control, const orvane::PageSetup& pageSetup, QWidget* dialogParent);
+    // Both start from the page set-up of File > Print Setup.
     void Print() override;
     void PrintPreview() override;
 
@@ -19,5 +25,6 @@ public:
 
 private:
     QsciScintillaBase& m_control;
+    const orvane::PageSetup& m_pageSetup;
     QWidget* m_dialogParent;
 };

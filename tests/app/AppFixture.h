@@ -5,7 +5,9 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -28,19 +30,13 @@
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
 #include "resources/CommandIds.h"
+#include "tests/support/AwkwardBytes.h"
+#include "tests/support/Bytes.h"
 
 namespace orvane::test {
 
-// A string literal's bytes, its NUL bytes included.
-template <std::size_t N>
-QByteArray Bytes(const char (&literal)[N]) {
-    return QByteArray(literal, N - 1);
-}
-
-// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
-inline const QByteArray kAwkwardBytes = Bytes(
-    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n\r\nlast line, "
-    "no newline");
+// The shared awkward bytes as the Qt side holds them.
+inline const QByteArray kAwkwardBytes = AwkwardBytes<QByteArray>();
 
 // A file's bytes, or none when it cannot be read.
 inline QByteArray ReadAll(const QString& path) {
@@ -108,6 +104,16 @@ inline void StopApp(std::unique_ptr<CQuenApp>& app) {
     app->Documents().CloseAllDocuments();
     Settle();
     app.reset();
+}
+
+// Makes the file at path hold the bytes (its folder made first) and opens it as File Open does: its
+// window, or nullptr when the file could not be written or opened.
+inline DocumentWindow* OpenWithBytes(CQuenApp& app, const QString& path, const QByteArray& bytes) {
+    QDir().mkpath(QFileInfo(path).path());
+    if (!WriteAll(path, bytes)) return nullptr;
+    DocumentWindow* window = app.Documents().OpenDocumentFile(Std(path));
+    Settle();
+    return window;
 }
 
 // The menus on the bar now, in order.
@@ -223,21 +229,27 @@ private:
     int m_seen = 0;
 };
 
-// Answers each message box with OK and keeps its text; any other modal window is closed.
+// Answers each message box with the button `answer` picks for it, OK unless told otherwise, and keeps
+// its text; a box without that button, and any other modal window, is closed.
 struct MessageBoxes {
+    using Answer = std::function<QMessageBox::StandardButton(const QMessageBox& box)>;
+
+    explicit MessageBoxes(Answer answer = [](const QMessageBox&) { return QMessageBox::Ok; })
+        : driver([this, answer = std::move(answer)](QWidget* modal) {
+              auto* box = qobject_cast<QMessageBox*>(modal);
+              if (!box) {
+                  modal->close();
+                  return;
+              }
+              texts << box->text();
+              if (QAbstractButton* button = box->button(answer(*box)))
+                  button->click();
+              else
+                  box->close();
+          }) {}
+
     QStringList texts;
-    ModalDriver driver{[this](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box) {
-            modal->close();
-            return;
-        }
-        texts << box->text();
-        if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-            ok->click();
-        else
-            box->close();
-    }};
+    ModalDriver driver;
 };
 
 // A test class that starts the application before each test, with a number of new documents

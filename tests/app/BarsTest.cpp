@@ -1,5 +1,6 @@
 // Tests of the toolbar and the status bar: the buttons in order with their states, and View > Toolbar /
 // Status Bar.
+#include <QLabel>
 #include <QStatusBar>
 #include <QToolBar>
 
@@ -136,6 +137,33 @@ private slots:
         QWidget* other = command == ID_VIEW_TOOLBAR ? static_cast<QWidget*>(&m_frame->StatusBar())
                                                     : static_cast<QWidget*>(&m_frame->ToolBar());
         QVERIFY(other->isVisible());
+    }
+
+    // The status bar: the message pane first, taking all the width the indicators leave, then one
+    // pane for each lock, left to right, wide enough for its text and empty while its lock is off
+    // (the offscreen platform reports no lock on).
+    void statusBarHasTheMessagePaneThenTheLockIndicators() {
+        const std::pair<Indicator, QString> indicators[] = {
+            {Indicator::Caps, "CAP"}, {Indicator::Num, "NUM"}, {Indicator::Scroll, "SCRL"}};
+        QLabel& message = m_frame->MessagePane();
+        QCOMPARE(message.parentWidget(), &m_frame->StatusBar());
+        int right = message.geometry().right();
+        QList<int> widths;
+        for (const auto& [which, text] : indicators) {
+            const QLabel& pane = m_frame->IndicatorPane(which);
+            QCOMPARE(pane.parentWidget(), &m_frame->StatusBar());
+            QVERIFY2(pane.geometry().left() > right, qPrintable(text));
+            right = pane.geometry().right();
+            QVERIFY2(pane.text().isEmpty(), qPrintable(text));
+            QVERIFY2(pane.contentsRect().width() >= pane.fontMetrics().horizontalAdvance(text),
+                     qPrintable(text));
+            widths << pane.width();
+        }
+        const int messageWidth = message.width();
+        m_frame->resize(m_frame->width() + 200, m_frame->height());
+        Settle();
+        QTRY_COMPARE(message.width(), messageWidth + 200);
+        for (int i = 0; i < 3; ++i) QCOMPARE(m_frame->IndicatorPane(indicators[i].first).width(), widths[i]);
     }
 
 private:

@@ -65,11 +65,7 @@ private:
     QTemporaryDir m_dir;
 
     DocumentWindow* Open(const QString& name, const QByteArray& bytes) {
-        const QString path = m_dir.filePath(name);
-        if (!WriteAll(path, bytes)) return nullptr;
-        DocumentWindow* window = m_app->Documents().OpenDocumentFile(Std(path));
-        Settle();
-        return window;
+        return OpenWithBytes(*m_app, m_dir.filePath(name), bytes);
     }
 
 private slots:
@@ -78,13 +74,13 @@ private slots:
         QTest::addColumn<bool>("utf8");
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("ASCII") << QByteArray("<HTML>\r\n<BODY>x</BODY>\r\n") << true;
-        QTest::newRow("NUL bytes") << Bytes("a\0b\0\0") << true;
-        QTest::newRow("UTF-8") << Bytes("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\r\n") << true;
-        QTest::newRow("Latin-1") << Bytes("caf\xe9 na\xefve\r\n") << false;
-        QTest::newRow("C1 bytes and FF") << Bytes("\x80\x9f\xff\r") << false;
-        QTest::newRow("UTF-8 cut short at the end") << Bytes("ok \xc3\xa9 \xe2\x82") << false;
+        QTest::newRow("NUL bytes") << Bytes<QByteArray>("a\0b\0\0") << true;
+        QTest::newRow("UTF-8") << Bytes<QByteArray>("caf\xc3\xa9 \xe2\x82\xac \xf0\x9f\x98\x80\r\n") << true;
+        QTest::newRow("Latin-1") << Bytes<QByteArray>("caf\xe9 na\xefve\r\n") << false;
+        QTest::newRow("C1 bytes and FF") << Bytes<QByteArray>("\x80\x9f\xff\r") << false;
+        QTest::newRow("UTF-8 cut short at the end") << Bytes<QByteArray>("ok \xc3\xa9 \xe2\x82") << false;
         QTest::newRow("a large UTF-8 file with one bad byte at its end")
-            << QByteArray(3 << 20, 'x') + Bytes("\xc3\xa9\xe9") << false;
+            << QByteArray(3 << 20, 'x') + Bytes<QByteArray>("\xc3\xa9\xe9") << false;
     }
 
     // The edit control's code page follows the bytes; the bytes are the file's, and a save after an
@@ -120,11 +116,12 @@ private slots:
         QTest::addColumn<QByteArray>("typed");   // "é€" typed
         QTest::addColumn<QByteArray>("pasted");  // "ü" pasted
         QTest::addColumn<QString>("copied");     // the file's first two bytes copied
-        const QByteArray latin = Bytes("\xe9\xff\0\x80<P>\r\n");
-        const QByteArray utf8 = Bytes("\xc3\xa9\0<P>\r\n");
-        QTest::newRow("8-bit") << latin << Bytes("\xe9?") << Bytes("\xfc") << QString("\u00e9\u00ff");
-        QTest::newRow("UTF-8") << utf8 << Bytes("\xc3\xa9\xe2\x82\xac") << Bytes("\xc3\xbc")
-                               << QString("\u00e9");
+        const QByteArray latin = Bytes<QByteArray>("\xe9\xff\0\x80<P>\r\n");
+        const QByteArray utf8 = Bytes<QByteArray>("\xc3\xa9\0<P>\r\n");
+        QTest::newRow("8-bit") << latin << Bytes<QByteArray>("\xe9?") << Bytes<QByteArray>("\xfc")
+                               << QString("\u00e9\u00ff");
+        QTest::newRow("UTF-8") << utf8 << Bytes<QByteArray>("\xc3\xa9\xe2\x82\xac")
+                               << Bytes<QByteArray>("\xc3\xbc") << QString("\u00e9");
     }
 
     void typingPastingAndCopying() {
@@ -158,8 +155,10 @@ private slots:
     void dialogTextTakesTheDocumentsEncoding_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("inserted");
-        QTest::newRow("8-bit") << Bytes("\xe9") << Bytes("<BASE HREF=\"caf\xe9\">\r\n");
-        QTest::newRow("UTF-8") << Bytes("\xc3\xa9") << Bytes("<BASE HREF=\"caf\xc3\xa9\">\r\n");
+        QTest::newRow("8-bit") << Bytes<QByteArray>("\xe9")
+                               << Bytes<QByteArray>("<BASE HREF=\"caf\xe9\">\r\n");
+        QTest::newRow("UTF-8") << Bytes<QByteArray>("\xc3\xa9")
+                               << Bytes<QByteArray>("<BASE HREF=\"caf\xc3\xa9\">\r\n");
     }
 
     void dialogTextTakesTheDocumentsEncoding() {
@@ -184,7 +183,7 @@ private slots:
     // A normal window names its file and encoding over its title bar, and nowhere over the text; the
     // Window menu's entries carry the same tip, also for a maximized window.
     void toolTipNamesFileAndEncoding() {
-        DocumentWindow* latin = Open("latin.htm", Bytes("caf\xe9"));
+        DocumentWindow* latin = Open("latin.htm", Bytes<QByteArray>("caf\xe9"));
         QVERIFY(latin);
         QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
         Settle();

@@ -35,7 +35,7 @@ QByteArray PageLong(QByteArray bytes) {
 const QByteArray kDocument = PageLong(kAwkwardBytes);
 
 // Where the user types: after the NUL bytes.
-const QByteArray kCaretAfter = Bytes("NUL\0here\0\0");
+const QByteArray kCaretAfter = Bytes<QByteArray>("NUL\0here\0\0");
 
 const QString kNotFound =
     "%1\nCannot find this file.\nPlease verify that the correct path and file name are given.";
@@ -283,16 +283,12 @@ private slots:
         if (!saved) {
             // Closing it, with Yes to the question, meets the same failure: the window stays open with
             // the text in it.
-            QStringList texts;
-            ModalDriver driver([&](QWidget* modal) {
-                auto* box = qobject_cast<QMessageBox*>(modal);
-                if (!box) return modal->close(), void();
-                texts << box->text();
-                box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+            MessageBoxes boxes([](const QMessageBox& box) {
+                return box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok;
             });
             QVERIFY(frame.RunCommand(ID_FILE_CLOSE));
             Settle();
-            QCOMPARE(texts, (QStringList{"Save Changes to page.htm?", message}));
+            QCOMPARE(boxes.texts, (QStringList{"Save Changes to page.htm?", message}));
             QCOMPARE(m_app->Documents().Windows().size(), std::size_t(1));
             QCOMPARE(QByteArray::fromStdString(ActiveText(frame).GetText()), seen);
             QVERIFY(ActiveText(frame).IsModified());

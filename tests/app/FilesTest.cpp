@@ -172,16 +172,10 @@ private slots:
         ActiveText(*m_frame).SetSelection(0, 0, true);
         QVERIFY(m_frame->RunCommand(ID_ITALIC));
 
-        QStringList questions;
-        ModalDriver driver([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) return modal->close(), void();
-            questions << box->text();
-            box->button(QMessageBox::StandardButton(answer))->click();
-        });
+        MessageBoxes questions([&](const QMessageBox&) { return QMessageBox::StandardButton(answer); });
         QVERIFY(m_frame->RunCommand(ID_FILE_CLOSE));
         Settle();
-        QCOMPARE(questions, QStringList{"Save Changes to asked.htm?"});
+        QCOMPARE(questions.texts, QStringList{"Save Changes to asked.htm?"});
         QCOMPARE(m_app->Documents().Windows().size(), size_t(staysOpen ? 1 : 0));
         QCOMPARE(ReadOrMark(path), saved ? "<I></I>" + kAwkwardBytes : kAwkwardBytes);
     }

@@ -124,7 +124,7 @@ private slots:
         QTest::newRow("each kind of break") << QByteArray("a\rb\nc\r\nd") << 4 << 7;
         QTest::newRow("CR then CRLF") << QByteArray("\r\r\n") << 3 << 3;
         QTest::newRow("LF then CR") << QByteArray("\n\r") << 3 << 2;
-        QTest::newRow("NUL bytes") << Bytes("\0\r\n\0") << 2 << 3;
+        QTest::newRow("NUL bytes") << Bytes<QByteArray>("\0\r\n\0") << 2 << 3;
     }
 
     void lineCount() {

@@ -12,14 +12,17 @@
 #include <memory>
 
 #include "app/qt/AboutDlg.h"
+#include "app/qt/BoxTemplate.h"
 #include "app/qt/CreditsDlg.h"
 #include "dialogs/qt/DialogUnits.h"
 #include "dialogs/qt/DialogWidgets.h"
 #include "framework/qt/DialogColours.h"
 #include "resources/Strings.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/qt/DialogBaseUnits.h"
 
 using namespace orvane;
+using orvane::test::DialogBaseUnits;
 using orvane::test::ModalDriver;
 
 namespace {
@@ -28,6 +31,13 @@ using MakeBox = std::function<std::unique_ptr<DialogWindow>(QWidget* owner)>;
 
 const MakeBox kAbout = [](QWidget* owner) { return std::make_unique<CAboutDlg>(owner); };
 const MakeBox kCredits = [](QWidget* owner) { return std::make_unique<CCreditsDlg>(owner); };
+// A box whose template is missing from the table it is looked up in: the fault is reported, and a
+// plain box with OK stands in for it.
+const MakeBox kMissingTemplate = [](QWidget* owner) {
+    QTest::ignoreMessage(QtCriticalMsg, "dialog template 100 is missing");
+    const DialogTemplate& tmpl = BoxTemplate(100, [](int) -> const DialogTemplate* { return nullptr; });
+    return std::make_unique<DialogWindow>(tmpl, TextEncoding::Utf8, owner);
+};
 
 // The box's widgets of one kind, top to bottom.
 template <class T>
@@ -51,15 +61,6 @@ QPushButton* OkButton(const DialogWindow& box) {
 
 QString Copyright() {
     return QString::fromUtf8(FindString(IDS_IDLEMESSAGE));
-}
-
-// The dialog units of a font, worked out here from the font itself.
-QSize Pixels(const QFont& font, int cx, int cy) {
-    const QFontMetrics metrics(font);
-    const int baseX =
-        (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-    const int baseY = metrics.height();
-    return QSize((cx * baseX + 2) / 4, (cy * baseY + 4) / 8);
 }
 
 }  // namespace
@@ -124,8 +125,8 @@ private slots:
         QCOMPARE(about->font(), dialogFont);
         QCOMPARE(credits->font().family(), dialogFont.family());
         QCOMPARE(credits->font().pointSizeF(), dialogFont.pointSizeF() * 10 / 8);
-        QCOMPARE(about->size(), Pixels(dialogFont, 218, 76));
-        QCOMPARE(credits->size(), Pixels(credits->font(), 182, 126));
+        QCOMPARE(about->size(), DialogBaseUnits(dialogFont).Size(218, 76));
+        QCOMPARE(credits->size(), DialogBaseUnits(credits->font()).Size(182, 126));
         QVERIFY(credits->Units().BaseY() > about->Units().BaseY());
         for (const DialogWindow* box : {about.get(), credits.get()}) {
             QCOMPARE(box->minimumSize(), box->maximumSize());
@@ -267,12 +268,14 @@ private slots:
     void closing_data() {
         QTest::addColumn<MakeBox>("make");
         QTest::addColumn<QString>("how");
-        for (const auto& [name, make] : {std::pair{"about", kAbout}, std::pair{"credits", kCredits}})
+        for (const auto& [name, make] : {std::pair{"about", kAbout}, std::pair{"credits", kCredits},
+                                         std::pair{"missing template", kMissingTemplate}})
             for (const char* how : {"Enter", "Escape", "OK"})
                 QTest::newRow(qPrintable(QString("%1, %2").arg(name, how))) << make << QString(how);
     }
 
-    // Run modally, each box closes with Enter, with Escape and with a click on OK.
+    // Run modally, each box closes with Enter, with Escape and with a click on OK; so does the plain
+    // box that stands in for a missing template.
     void closing() {
         QFETCH(MakeBox, make);
         QFETCH(QString, how);

@@ -21,8 +21,8 @@ using namespace orvane::test;
 
 namespace {
 
-const QByteArray kPage =
-    Bytes("<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<IMG SRC=\"a.png\">caf\xe9\0\r");
+const QByteArray kPage = Bytes<QByteArray>(
+    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">\r\n<IMG SRC=\"a.png\">caf\xe9\0\r");
 const QByteArray kDeclaration = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2//EN\">";
 
 // The desktop's web browser as the tests see it: the URLs it was given; it starts, or it does not.
@@ -48,11 +48,7 @@ private:
     CMainFrame* m_frame = nullptr;
 
     DocumentWindow* Open(const QString& path, const QByteArray& bytes) {
-        QDir().mkpath(QFileInfo(path).path());
-        if (!WriteAll(path, bytes)) return nullptr;
-        DocumentWindow* window = m_app->Documents().OpenDocumentFile(Std(path));
-        Settle();
-        return window;
+        return OpenWithBytes(*m_app, path, bytes);
     }
 
     void Type(DocumentWindow& window, const char* text) {

@@ -248,18 +248,13 @@ private slots:
             if (i < 2)
                 QVERIFY(m_frame->RunCommand(ID_BOLD));  // the third stays unmodified and is not asked about
         }
-        QStringList asked;
-        ModalDriver driver([&](QWidget* modal) {
-            auto* box = qobject_cast<QMessageBox*>(modal);
-            if (!box) return modal->close(), void();
-            asked << box->text();
-            const QString answer = answers.value(asked.size() - 1, "Cancel");
-            box->button(answer == "No" ? QMessageBox::No : QMessageBox::Cancel)->click();
+        MessageBoxes asked([&answers, next = 0](const QMessageBox&) mutable {
+            return answers.value(next++, "Cancel") == "No" ? QMessageBox::No : QMessageBox::Cancel;
         });
         QVERIFY(m_frame->RunCommand(ID_APP_EXIT));
         Settle();
-        QCOMPARE(asked.size(), questions);
-        QVERIFY(asked[0].startsWith("Save Changes to Untitled"));
+        QCOMPARE(asked.texts.size(), questions);
+        QVERIFY(asked.texts[0].startsWith("Save Changes to Untitled"));
         QCOMPARE(m_frame->isVisible(), !ends);
         QCOMPARE(m_app->Documents().Windows().size(), std::size_t(ends ? 0 : 3));
     }

@@ -17,7 +17,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <chrono>
-#include <fstream>
 #include <map>
 #include <string>
 
@@ -26,6 +25,7 @@
 #include "resources/DialogTemplates.h"
 #include "tests/app/AppFixture.h"
 #include "tests/resources/MenuWalk.h"
+#include "tests/support/ProcessStatus.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -56,7 +56,7 @@ QByteArray FileBytes(int i) {
             bytes += "<P>CRLF lines</P>\r\n<P>and more</P>\r\n";
             break;
         case 1:
-            bytes += Bytes("LF only\nNUL\0here\0\0\n");
+            bytes += Bytes<QByteArray>("LF only\nNUL\0here\0\0\n");
             break;
         case 2:
             bytes += "not UTF-8: \xff\xfe \xc3( caf\xe9 \x80\r\n";
@@ -82,11 +82,7 @@ bool AnswerYes(int i) {
 
 // The resident memory of this process now, in kB.
 long ResidentKb() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-    return -1;
+    return ProcessStatusKb("VmRSS");
 }
 
 // The captions of the attribute dialogs: every one must be opened in every document.

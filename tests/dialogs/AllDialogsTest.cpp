@@ -1,40 +1,13 @@
 // Every attribute dialog against its template, and every dialog command of the view.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <random>
 #include <set>
+#include <stdexcept>
+#include <string>
 
-#include "dialogs/AlignDlg.h"
-#include "dialogs/AreaDlg.h"
-#include "dialogs/BaseFontDlg.h"
-#include "dialogs/BaseUrlDlg.h"
-#include "dialogs/BodyDlg.h"
-#include "dialogs/ClearDlg.h"
-#include "dialogs/DigestDlg.h"
-#include "dialogs/DingbatDlg.h"
-#include "dialogs/DocTypeDlg.h"
-#include "dialogs/FigureDlg.h"
-#include "dialogs/FontSizeDlg.h"
-#include "dialogs/FormDlg.h"
-#include "dialogs/IdentDlg.h"
-#include "dialogs/ImageDlg.h"
-#include "dialogs/InputDlg.h"
-#include "dialogs/LinkDlg.h"
-#include "dialogs/MarqueeDlg.h"
-#include "dialogs/MetaDlg.h"
-#include "dialogs/NameDlg.h"
-#include "dialogs/OptionDlg.h"
-#include "dialogs/OrderedListDlg.h"
-#include "dialogs/ParagraphDlg.h"
-#include "dialogs/RuleDlg.h"
-#include "dialogs/SelectDlg.h"
-#include "dialogs/SoundDlg.h"
-#include "dialogs/TabDlg.h"
-#include "dialogs/TableDlg.h"
-#include "dialogs/TableElementDlg.h"
-#include "dialogs/UnorderedListDlg.h"
+#include "editor/DialogCommands.h"
 #include "framework/NumberText.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
@@ -45,50 +18,63 @@ using namespace orvane::test;
 
 namespace {
 
+// Each attribute dialog's template: number, caption and size. The dialog itself is made as the
+// dialog command table makes it, for the first command that opens it.
 struct DialogRow {
-    std::function<std::unique_ptr<CAttributeDlg>()> make;
     int templateId;
     const char* caption;
     short cx, cy;
+
+    std::unique_ptr<CAttributeDlg> make() const {
+        const DialogCommand* command = FindDialogByTemplate(templateId);
+        if (!command) throw std::logic_error("no command opens template " + std::to_string(templateId));
+        return command->make();
+    }
 };
 
 const DialogRow kDialogs[] = {
-    {[] { return std::unique_ptr<CAttributeDlg>(new CFontSizeDlg); }, 106, "Font Size", 138, 76},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CBaseFontDlg); }, 107, "Base Font Size", 138, 44},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CBaseUrlDlg); }, 109, "Base URL", 186, 63},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CMetaDlg); }, 110, "Meta", 246, 60},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CBodyDlg); }, 111, "Body", 246, 175},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CLinkDlg); }, 112, "URL Link", 170, 63},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CNameDlg); }, 113, "Name", 166, 60},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CImageDlg); }, 114, "Image", 267, 196},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CMarqueeDlg); }, 118, "Marquee", 194, 196},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CDocTypeDlg); }, 119, "Document Type", 114, 87},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CAreaDlg); }, 120, "Area", 230, 87},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CParagraphDlg); }, 121, "Paragraph", 186, 55},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CRuleDlg); }, 122, "Horizontal Rule", 258, 87},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CSoundDlg); }, 123, "Background Sound", 254, 52},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CFormDlg); }, 124, "Form", 298, 71},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CInputDlg); }, 125, "Input", 386, 207},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CSelectDlg); }, 127, "Select", 322, 151},
-    {[] { return std::unique_ptr<CAttributeDlg>(new COptionDlg); }, 128, "Option", 262, 71},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CTabDlg); }, 129, "Tab", 262, 60},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CAlignDlg); }, 130, "Align", 114, 124},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CClearDlg); }, 131, "Clear", 154, 76},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CIdentDlg); }, 132, "ID/Language/Class", 187, 63},
-    {[] { return std::unique_ptr<CAttributeDlg>(new COrderedListDlg); }, 133, "Ordered List", 262, 55},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CUnorderedListDlg); }, 134, "Unordered List", 358, 60},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CDingbatDlg); }, 135, "Dingbat", 294, 223},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CTableDlg); }, 137, "Table", 230, 164},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CTableElementDlg); }, 138, "Table Element", 339, 124},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CFigureDlg); }, 139, "Figure", 298, 143},
-    {[] { return std::unique_ptr<CAttributeDlg>(new CDigestDlg); }, 140, "Message Digest", 318, 63},
+    {106, "Font Size", 138, 76},
+    {107, "Base Font Size", 138, 44},
+    {109, "Base URL", 186, 63},
+    {110, "Meta", 246, 60},
+    {111, "Body", 246, 175},
+    {112, "URL Link", 170, 63},
+    {113, "Name", 166, 60},
+    {114, "Image", 267, 196},
+    {118, "Marquee", 194, 196},
+    {119, "Document Type", 114, 87},
+    {120, "Area", 230, 87},
+    {121, "Paragraph", 186, 55},
+    {122, "Horizontal Rule", 258, 87},
+    {123, "Background Sound", 254, 52},
+    {124, "Form", 298, 71},
+    {125, "Input", 386, 207},
+    {127, "Select", 322, 151},
+    {128, "Option", 262, 71},
+    {129, "Tab", 262, 60},
+    {130, "Align", 114, 124},
+    {131, "Clear", 154, 76},
+    {132, "ID/Language/Class", 187, 63},
+    {133, "Ordered List", 262, 55},
+    {134, "Unordered List", 358, 60},
+    {135, "Dingbat", 294, 223},
+    {137, "Table", 230, 164},
+    {138, "Table Element", 339, 124},
+    {139, "Figure", 298, 143},
+    {140, "Message Digest", 318, 63},
 };
 
 }  // namespace
 
 TEST(AllDialogs, TemplatesHaveTheirCaptionSizeAndButtons) {
-    // Every template of the program is an attribute dialog's, but for the two information boxes.
+    // Every template of the program is an attribute dialog's, but for the two information boxes; and
+    // every attribute dialog is opened by a command of the dialog command table.
     EXPECT_EQ(AllDialogTemplates().size(), std::size(kDialogs) + InfoDialogTemplates().size());
+    std::set<int> opened;
+    for (const DialogCommand& command : DialogCommandTable()) opened.insert(command.templateId);
+    std::set<int> expected;
+    for (const DialogRow& row : kDialogs) expected.insert(row.templateId);
+    EXPECT_EQ(opened, expected);
     for (const DialogRow& row : kDialogs) {
         SCOPED_TRACE(row.caption);
         const auto dlg = row.make();
@@ -241,6 +227,12 @@ const CommandRow kCommands[] = {
 }  // namespace
 
 TEST(AllDialogCommands, OpenTheirDialogAndCancelChangesNothing) {
+    // The dialog command table holds these commands and no others.
+    std::set<std::uint16_t> inTable, expected;
+    for (const DialogCommand& command : DialogCommandTable())
+        EXPECT_TRUE(inTable.insert(command.command).second);
+    for (const CommandRow& row : kCommands) expected.insert(row.command);
+    EXPECT_EQ(inTable, expected);
     for (const CommandRow& row : kCommands) {
         SCOPED_TRACE(row.command);
         ViewHarness h("before [sel] after", {7, 12});

@@ -16,10 +16,10 @@
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/DialogRunner.h"
 #include "dialogs/qt/DialogWindow.h"
+#include "editor/DialogCommands.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "framework/qt/DialogColours.h"
-#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 
 using namespace orvane;
@@ -115,12 +115,12 @@ int main(int argc, char** argv) {
     if (wanted.empty())
         for (const DialogTemplate* tmpl : AllDialogTemplates()) wanted.insert(tmpl->id);
 
-    // Every tag command of a new document window; those that run a dialog are caught.
+    // Every dialog command, run in a new document window: its dialog is caught as the command
+    // opens it.
     MemoryTextModel text;
     SnapshotRunner runner(wanted);
     CQuenView view(text, runner);
-    for (int id = ID_FIRST_TAG_COMMAND; id <= ID_LAST_TAG_COMMAND; ++id)
-        view.ExecuteCommand(static_cast<std::uint16_t>(id));
+    for (const DialogCommand& command : DialogCommandTable()) view.ExecuteCommand(command.command);
 
     QFile index(QDir(outDir).filePath("index.txt"));
     if (!index.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) return 1;

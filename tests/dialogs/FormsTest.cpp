@@ -19,30 +19,20 @@ using namespace orvane::test;
 
 namespace {
 
-// What the check-and-build step yields, as one comparable string: the text, or "failed: " and the message.
-std::string Built(const CAttributeDlg& dlg) {
-    const BuildResult result = dlg.CheckAndBuild();
-    if (const auto* failure = std::get_if<BuildFailure>(&result)) return "failed: " + failure->message;
-    return std::get<std::string>(result);
-}
-
-std::string Failed(const std::string& message) {
-    return "failed: " + message;
-}
-
 template <class Dlg>
 struct BuildCase {
     std::function<void(Dlg&)> set;  // the fields as read from the dialog
-    std::string expected;
+    OkAnswer expected;
 };
 
+// The check-and-build step over fields set directly, without any controls.
 template <class Dlg>
 void ExpectBuilds(const std::vector<BuildCase<Dlg>>& cases) {
     for (std::size_t i = 0; i < cases.size(); ++i) {
-        SCOPED_TRACE("case " + std::to_string(i) + ": " + cases[i].expected);
+        SCOPED_TRACE("case " + std::to_string(i));
         Dlg dlg;
         cases[i].set(dlg);
-        EXPECT_EQ(Built(dlg), cases[i].expected);
+        EXPECT_EQ(BuildOf(dlg), cases[i].expected);
     }
 }
 
@@ -68,30 +58,31 @@ TEST(FormDlg, BuildsTheFormElement) {
              d.m_strAction = "/cgi-bin/order";
              d.m_nMethod = 0;
          },
-         "<FORM ACTION=\"/cgi-bin/order\" METHOD=POST" + end},
+         Built("<FORM ACTION=\"/cgi-bin/order\" METHOD=POST" + end)},
         {[](CFormDlg& d) {
              d.m_strAction = "a";
              d.m_nMethod = 1;
              d.m_strScript = "check.js";
              d.m_bUrlEncoded = 1;
          },
-         "<FORM ACTION=\"a\" METHOD=GET SCRIPT=\"check.js\" ENCTYPE=\"application/x-www-form-urlencoded\"" +
-             end},
+         Built("<FORM ACTION=\"a\" METHOD=GET SCRIPT=\"check.js\" "
+               "ENCTYPE=\"application/x-www-form-urlencoded\"" +
+               end)},
         {[](CFormDlg& d) {
              d.m_strAction = "a";
              d.m_nMethod = 0;
              d.m_bUrlEncoded = 1;
          },
-         "<FORM ACTION=\"a\" METHOD=POST ENCTYPE=\"application/x-www-form-urlencoded\"" + end},
+         Built("<FORM ACTION=\"a\" METHOD=POST ENCTYPE=\"application/x-www-form-urlencoded\"" + end)},
         // Blanks and quotes are copied as typed.
         {[](CFormDlg& d) {
              d.m_strAction = " ";
              d.m_nMethod = 1;
              d.m_strScript = "x\" y";
          },
-         "<FORM ACTION=\" \" METHOD=GET SCRIPT=\"x\" y\"" + end},
+         Built("<FORM ACTION=\" \" METHOD=GET SCRIPT=\"x\" y\"" + end)},
         // No method chosen (only a dialog run without the command's pre-set): no method word.
-        {[](CFormDlg& d) { d.m_strAction = "a"; }, "<FORM ACTION=\"a\" METHOD=" + end},
+        {[](CFormDlg& d) { d.m_strAction = "a"; }, Built("<FORM ACTION=\"a\" METHOD=" + end)},
         {[](CFormDlg& d) {
              d.m_nMethod = 0;
              d.m_strScript = "s.js";
@@ -103,7 +94,7 @@ TEST(FormDlg, BuildsTheFormElement) {
 
 TEST(FormDlg, ReadsEveryFieldFromItsControl) {
     CFormDlg dlg;
-    const OkResult result = PressOk(dlg, [](MemoryDialogControls& c) {
+    const OkAnswer result = PressOk(dlg, [](MemoryDialogControls& c) {
         c.SetText(CFormDlg::kAction, "act");
         c.Click(1053);  // "Get"
         c.Click(CFormDlg::kUrlEncoded);
@@ -120,7 +111,7 @@ TEST(FormCommand, StartsWithPostAndLeavesTheCaretOnTheEmptyLine) {
     ViewHarness h("ab[sel]cd", {2, 7});
     h.view.m_strLastImage = "img.gif";
     h.dialogs.Push([](ScriptedDialog& dialog) {
-        EXPECT_EQ(dialog.Ok().message, "You must have an action URL...");  // stays open
+        EXPECT_EQ(dialog.Ok(), Failed("You must have an action URL..."));  // stays open
         dialog.controls.SetText(CFormDlg::kAction, "/cgi-bin/order");
         dialog.Ok();
     });
@@ -150,11 +141,8 @@ TEST(FormsCommands, AFailedCheckThenCancelInsertsAndStoresNothing) {
         SCOPED_TRACE(c.message);
         ViewHarness h("ab[sel]cd", {2, 7});
         h.view.m_strLastImage = "img.gif";
-        h.dialogs.Push([&](ScriptedDialog& dialog) {
-            const OkResult failed = dialog.Ok();
-            EXPECT_EQ(failed.outcome, OkOutcome::Failed);
-            EXPECT_EQ(failed.message, c.message);
-        });  // then Cancel
+        h.dialogs.Push(
+            [&](ScriptedDialog& dialog) { EXPECT_EQ(dialog.Ok(), Failed(c.message)); });  // then Cancel
         h.view.ExecuteCommand(c.command);
         ASSERT_EQ(h.dialogs.runs.size(), 1u);
         EXPECT_FALSE(h.dialogs.runs[0].ok);
@@ -198,7 +186,7 @@ TEST(InputDlg, WritesEachTypeWithOnlyTheFieldsThatTypeUses) {
         {CInputDlg::kText, "TEXT SIZE=20 MAXLENGTH=40>"},
     };
     for (const auto& [type, rest] : rows)
-        cases.push_back({[&all, type](CInputDlg& d) { all(d, type); }, start + rest});
+        cases.push_back({[&all, type](CInputDlg& d) { all(d, type); }, Built(start + rest)});
     ExpectBuilds(cases);
 }
 
@@ -209,7 +197,7 @@ TEST(InputDlg, BuildsTheCommonAttributesInOrder) {
              d.m_nType = 0;
              d.m_nAlign = 0;
          },
-         "<INPUT NAME=\"agree\" TYPE=CHECKBOX>"},
+         Built("<INPUT NAME=\"agree\" TYPE=CHECKBOX>")},
         {[](CInputDlg& d) {
              d.m_strName = "h";
              d.m_nType = 2;
@@ -217,7 +205,7 @@ TEST(InputDlg, BuildsTheCommonAttributesInOrder) {
              d.m_strError = "bad";
              d.m_bDisabled = 1;
          },
-         "<INPUT NAME=\"h\" VALUE=\"7\" TYPE=HIDDEN ERROR=\"bad\" DISABLED>"},
+         Built("<INPUT NAME=\"h\" VALUE=\"7\" TYPE=HIDDEN ERROR=\"bad\" DISABLED>")},
         {[](CInputDlg& d) {
              d.m_strName = "q";
              d.m_nType = 10;
@@ -225,24 +213,24 @@ TEST(InputDlg, BuildsTheCommonAttributesInOrder) {
              d.m_nMaxLength = 40;
              d.m_bChecked = 1;
          },
-         "<INPUT NAME=\"q\" TYPE=TEXT SIZE=20 MAXLENGTH=40>"},
+         Built("<INPUT NAME=\"q\" TYPE=TEXT SIZE=20 MAXLENGTH=40>")},
         {[](CInputDlg& d) {
              d.m_strName = "p";
              d.m_nType = 4;
              d.m_nMaxLength = 8;
          },
-         "<INPUT NAME=\"p\" TYPE=PASSWORD MAXLENGTH=8>"},
+         Built("<INPUT NAME=\"p\" TYPE=PASSWORD MAXLENGTH=8>")},
         {[](CInputDlg& d) {
              d.m_strName = "c";
              d.m_nType = 0;
              d.m_nSize = 30;
          },
-         "<INPUT NAME=\"c\" TYPE=CHECKBOX>"},
+         Built("<INPUT NAME=\"c\" TYPE=CHECKBOX>")},
         {[](CInputDlg& d) {
              d.m_strName = "r";
              d.m_nType = 5;
          },
-         "<INPUT NAME=\"r\" TYPE=RADIO>"},
+         Built("<INPUT NAME=\"r\" TYPE=RADIO>")},
         // Numbers above 32767 stay unsigned.
         {[](CInputDlg& d) {
              d.m_strName = "t";
@@ -250,23 +238,23 @@ TEST(InputDlg, BuildsTheCommonAttributesInOrder) {
              d.m_nSize = 40000;
              d.m_nMaxLength = 65535;
          },
-         "<INPUT NAME=\"t\" TYPE=TEXT SIZE=40000 MAXLENGTH=65535>"},
+         Built("<INPUT NAME=\"t\" TYPE=TEXT SIZE=40000 MAXLENGTH=65535>")},
         {[](CInputDlg& d) {
              d.m_strName = "r";
              d.m_nType = 6;
              d.m_nMin = 32768;
              d.m_nMax = 65535;
          },
-         "<INPUT NAME=\"r\" TYPE=RANGE MIN=32768 MAX=65535>"},
+         Built("<INPUT NAME=\"r\" TYPE=RANGE MIN=32768 MAX=65535>")},
         // Blanks and quotes copied unchanged.
         {[](CInputDlg& d) {
              d.m_strName = " ";
              d.m_nType = 9;
              d.m_strValue = "say \"hi\"";
          },
-         "<INPUT NAME=\" \" VALUE=\"say \"hi\"\" TYPE=SUBMIT>"},
+         Built("<INPUT NAME=\" \" VALUE=\"say \"hi\"\" TYPE=SUBMIT>")},
         // No type chosen (only a dialog run without the command's pre-set): no type word.
-        {[](CInputDlg& d) { d.m_strName = "x"; }, "<INPUT NAME=\"x\" TYPE=>"},
+        {[](CInputDlg& d) { d.m_strName = "x"; }, Built("<INPUT NAME=\"x\" TYPE=>")},
     });
 }
 
@@ -287,15 +275,16 @@ TEST(InputDlg, ImageAlignmentKeepsItsBlanks) {
         dlg.m_nType = CInputDlg::kImage;
         dlg.m_strSrc = "go.gif";
         dlg.m_nAlign = align;
-        EXPECT_EQ(Built(dlg), std::string("<INPUT NAME=\"go\" TYPE=IMAGE SRC=\"go.gif\"") + text + ">");
+        EXPECT_EQ(BuildOf(dlg),
+                  Built(std::string("<INPUT NAME=\"go\" TYPE=IMAGE SRC=\"go.gif\"") + text + ">"));
     }
 }
 
 TEST(InputDlg, ChecksTheNameThenOnlyTheChosenTypesField) {
-    const std::string noName = Failed("The input control must have a name!");
-    const std::string noAccept = Failed(kNoAcceptMessage);
-    const std::string noSrc = Failed("You must supply the IMAGE URL!");
-    const std::string badRange = Failed("Your Minimum and Maximum ranges do not agree!");
+    const OkAnswer noName = Failed("The input control must have a name!");
+    const OkAnswer noAccept = Failed(kNoAcceptMessage);
+    const OkAnswer noSrc = Failed("You must supply the IMAGE URL!");
+    const OkAnswer badRange = Failed("Your Minimum and Maximum ranges do not agree!");
     ExpectBuilds<CInputDlg>({
         {[](CInputDlg& d) { d.m_nType = 1; }, noName},  // two failures: the name comes first
         {[](CInputDlg& d) { d.m_nType = 3; }, noName},
@@ -310,7 +299,7 @@ TEST(InputDlg, ChecksTheNameThenOnlyTheChosenTypesField) {
              d.m_nType = 1;
              d.m_strAccept = "image/gif";
          },
-         "<INPUT NAME=\"f\" TYPE=FILE ACCEPT=\"image/gif\">"},
+         Built("<INPUT NAME=\"f\" TYPE=FILE ACCEPT=\"image/gif\">")},
         {[](CInputDlg& d) {
              d.m_strName = "i";
              d.m_nType = 3;
@@ -349,14 +338,14 @@ TEST(InputDlg, ChecksTheNameThenOnlyTheChosenTypesField) {
              d.m_nMin = 1;
              d.m_nMax = 10;
          },
-         "<INPUT NAME=\"r\" TYPE=RANGE MIN=1 MAX=10>"},
+         Built("<INPUT NAME=\"r\" TYPE=RANGE MIN=1 MAX=10>")},
         {[](CInputDlg& d) {
              d.m_strName = "r";
              d.m_nType = 6;
              d.m_nMin = 0;
              d.m_nMax = 1;
          },
-         "<INPUT NAME=\"r\" TYPE=RANGE MIN=0 MAX=1>"},
+         Built("<INPUT NAME=\"r\" TYPE=RANGE MIN=0 MAX=1>")},
         // Another type's empty field is not required.
         {[](CInputDlg& d) {
              d.m_strName = "t";
@@ -364,7 +353,7 @@ TEST(InputDlg, ChecksTheNameThenOnlyTheChosenTypesField) {
              d.m_nMin = 5;
              d.m_nMax = 5;
          },
-         "<INPUT NAME=\"t\" TYPE=TEXT>"},
+         Built("<INPUT NAME=\"t\" TYPE=TEXT>")},
     });
 }
 
@@ -380,7 +369,7 @@ TEST(InputDlg, TypeAndAlignmentAreIndependentGroups) {
     CInputDlg dlg;
     dlg.m_nType = 0;
     dlg.m_nAlign = 0;
-    const OkResult result = PressOk(dlg, [](MemoryDialogControls& c) {
+    const OkAnswer result = PressOk(dlg, [](MemoryDialogControls& c) {
         c.SetText(CInputDlg::kName, "n");
         c.Click(kInputBottomButton);
         c.Click(kInputTextButton);  // "Bottom" stays chosen
@@ -400,7 +389,7 @@ TEST(InputDlg, TypeAndAlignmentAreIndependentGroups) {
 
 TEST(InputDlg, ReadsEveryFieldFromItsControl) {
     CInputDlg dlg;
-    const OkResult result = PressOk(dlg, [](MemoryDialogControls& c) {
+    const OkAnswer result = PressOk(dlg, [](MemoryDialogControls& c) {
         c.SetText(CInputDlg::kName, "name");
         c.SetText(CInputDlg::kValue, "value");
         c.Click(kInputRangeButton);
@@ -453,17 +442,14 @@ TEST(InputDlg, RefusesANumberInExchangeOrderBeforeAnyCheck) {
         SCOPED_TRACE(c.control);
         CInputDlg dlg;
         dlg.m_nType = 0;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             // The name is left empty: a refused number stops reading before the checks run.
             controls.SetText(CInputDlg::kMax, c.max);
             controls.SetText(CInputDlg::kMaxLength, c.maxLength);
             controls.SetText(CInputDlg::kMin, c.min);
             controls.SetText(CInputDlg::kSize, c.size);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Refused);
-        EXPECT_EQ(result.control, c.control);
-        EXPECT_EQ(result.message, c.message);
-        EXPECT_EQ(dlg.m_strTag, "");
+        EXPECT_EQ(answer, Refused(c.control, c.message));
     }
 }
 
@@ -473,7 +459,7 @@ TEST(InputCommand, StartsWithCheckboxAndNoneAndRemembersTheImageUrl) {
     h.dialogs.Push([](ScriptedDialog& dialog) {
         dialog.controls.SetText(CInputDlg::kName, "go");
         dialog.controls.Click(kInputImageButton);
-        EXPECT_EQ(dialog.Ok().message, "You must supply the IMAGE URL!");  // stays open
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply the IMAGE URL!"));  // stays open
         dialog.controls.SetText(CInputDlg::kSrc, "go.gif");
         dialog.controls.Click(1121);  // "Right"
         dialog.Ok();
@@ -520,7 +506,7 @@ TEST(SelectDlg, BuildsTheSelectElement) {
              d.m_nSize = 5;
              d.m_nAlign = 0;
          },
-         "<SELECT NAME=\"colour\" SIZE=5" + end},
+         Built("<SELECT NAME=\"colour\" SIZE=5" + end)},
         {[](CSelectDlg& d) {
              d.m_strName = "n";
              d.m_nSize = 5;
@@ -530,7 +516,7 @@ TEST(SelectDlg, BuildsTheSelectElement) {
              d.m_nHeight = 4;
              d.m_bEns = 1;
          },
-         "<SELECT NAME=\"n\" SIZE=5 SRC=\"s.gif\" ALIGN=middle WIDTH=10en HEIGHT=4en" + end},
+         Built("<SELECT NAME=\"n\" SIZE=5 SRC=\"s.gif\" ALIGN=middle WIDTH=10en HEIGHT=4en" + end)},
         // Without a source the image's alignment and measures are left out.
         {[](CSelectDlg& d) {
              d.m_strName = "n";
@@ -540,21 +526,21 @@ TEST(SelectDlg, BuildsTheSelectElement) {
              d.m_nHeight = 4;
              d.m_bEns = 1;
          },
-         "<SELECT NAME=\"n\" SIZE=5" + end},
+         Built("<SELECT NAME=\"n\" SIZE=5" + end)},
         {[](CSelectDlg& d) {
              d.m_strName = "n";
              d.m_nSize = 1;
              d.m_strSrc = "s";
              d.m_nWidth = 40000;
          },
-         "<SELECT NAME=\"n\" SIZE=1 SRC=\"s\" WIDTH=40000" + end},
+         Built("<SELECT NAME=\"n\" SIZE=1 SRC=\"s\" WIDTH=40000" + end)},
         {[](CSelectDlg& d) {
              d.m_strName = "n";
              d.m_nSize = 500;
              d.m_strSrc = "s";
              d.m_nHeight = 4096;
          },
-         "<SELECT NAME=\"n\" SIZE=500 SRC=\"s\" HEIGHT=4096" + end},
+         Built("<SELECT NAME=\"n\" SIZE=500 SRC=\"s\" HEIGHT=4096" + end)},
         {[](CSelectDlg& d) {
              d.m_strName = "n";
              d.m_nSize = 2;
@@ -563,13 +549,13 @@ TEST(SelectDlg, BuildsTheSelectElement) {
              d.m_bDisabled = 1;
              d.m_bEns = 1;
          },
-         "<SELECT NAME=\"n\" SIZE=2 ERROR=\"e\"\" MULTIPLE DISABLED" + end},
+         Built("<SELECT NAME=\"n\" SIZE=2 ERROR=\"e\"\" MULTIPLE DISABLED" + end)},
         {[](CSelectDlg& d) {
              d.m_strName = " ";
              d.m_nSize = 3;
              d.m_bDisabled = 1;
          },
-         "<SELECT NAME=\" \" SIZE=3 DISABLED" + end},
+         Built("<SELECT NAME=\" \" SIZE=3 DISABLED" + end)},
         {[](CSelectDlg& d) {
              d.m_nSize = 5;
              d.m_strSrc = "s";
@@ -595,8 +581,8 @@ TEST(SelectDlg, ImageAlignmentByIndex) {
         dlg.m_nSize = 5;
         dlg.m_strSrc = "s.gif";
         dlg.m_nAlign = align;
-        EXPECT_EQ(Built(dlg),
-                  std::string("<SELECT NAME=\"n\" SIZE=5 SRC=\"s.gif\"") + text + ">\r\n\r\n</SELECT>");
+        EXPECT_EQ(BuildOf(dlg), Built(std::string("<SELECT NAME=\"n\" SIZE=5 SRC=\"s.gif\"") + text +
+                                      ">\r\n\r\n</SELECT>"));
     }
 }
 
@@ -605,40 +591,35 @@ TEST(SelectDlg, ReadsItsFieldsWithTheirRanges) {
         const char* height;
         const char* size;
         const char* width;
-        OkOutcome outcome;
-        int control;
-        std::string message;
+        OkAnswer expect;
     };
     const Case cases[] = {
-        {"0", "1", "65535", OkOutcome::Closed, 0, ""},
-        {"4096", "500", "0", OkOutcome::Closed, 0, ""},
-        {"4097", "5", "0", OkOutcome::Refused, CSelectDlg::kHeight, OutOfRangeMessage(0, 4096)},
-        {"0", "0", "0", OkOutcome::Refused, CSelectDlg::kSize, OutOfRangeMessage(1, 500)},
-        {"0", "501", "0", OkOutcome::Refused, CSelectDlg::kSize, OutOfRangeMessage(1, 500)},
-        {"5000", "0", "x", OkOutcome::Refused, CSelectDlg::kHeight,
-         OutOfRangeMessage(0, 4096)},  // first wins
-        {"0", "five", "0", OkOutcome::Refused, CSelectDlg::kSize, NotANumberMessage(1, 500)},
-        {"0", "5", "", OkOutcome::Refused, CSelectDlg::kWidth, NotANumberMessage(0, 65535)},
+        {"0", "1", "65535", Built("<SELECT NAME=\"n\" SIZE=1 SRC=\"s\" WIDTH=65535>\r\n\r\n</SELECT>")},
+        {"4096", "500", "0", Built("<SELECT NAME=\"n\" SIZE=500 SRC=\"s\" HEIGHT=4096>\r\n\r\n</SELECT>")},
+        {"4097", "5", "0", Refused(CSelectDlg::kHeight, OutOfRangeMessage(0, 4096))},
+        {"0", "0", "0", Refused(CSelectDlg::kSize, OutOfRangeMessage(1, 500))},
+        {"0", "501", "0", Refused(CSelectDlg::kSize, OutOfRangeMessage(1, 500))},
+        {"5000", "0", "x", Refused(CSelectDlg::kHeight, OutOfRangeMessage(0, 4096))},  // first wins
+        {"0", "five", "0", Refused(CSelectDlg::kSize, NotANumberMessage(1, 500))},
+        {"0", "5", "", Refused(CSelectDlg::kWidth, NotANumberMessage(0, 65535))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.height) + " " + c.size + " " + c.width);
         CSelectDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer result = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CSelectDlg::kName, "n");
             controls.SetText(CSelectDlg::kSrc, "s");
             controls.SetText(CSelectDlg::kHeight, c.height);
             controls.SetText(CSelectDlg::kSize, c.size);
             controls.SetText(CSelectDlg::kWidth, c.width);
         });
-        EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(result.control, c.control);
-        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(result, c.expect);
     }
 }
 
 TEST(SelectDlg, ReadsEveryFieldFromItsControl) {
     CSelectDlg dlg;
-    const OkResult result = PressOk(dlg, [](MemoryDialogControls& c) {
+    const OkAnswer result = PressOk(dlg, [](MemoryDialogControls& c) {
         c.SetText(CSelectDlg::kName, "name");
         c.SetText(CSelectDlg::kSize, "7");
         c.Click(CSelectDlg::kMultiple);
@@ -662,7 +643,7 @@ TEST(SelectCommand, StartsWithNoneAndFiveShownAndRemembersTheImageUrl) {
     ViewHarness h("ab[sel]cd", {2, 7});
     h.view.m_strLastImage = "old.gif";
     h.dialogs.Push([](ScriptedDialog& dialog) {
-        EXPECT_EQ(dialog.Ok().message, "You must supply the select control name!");  // stays open
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply the select control name!"));  // stays open
         dialog.controls.SetText(CSelectDlg::kName, "colour");
         dialog.Ok();
     });
@@ -694,13 +675,13 @@ TEST(SelectCommand, StoresTheSourceTyped) {
 
 TEST(OptionDlg, BuildsTheOptionStartTag) {
     ExpectBuilds<COptionDlg>({
-        {[](COptionDlg& d) { d.m_strValue = "red"; }, "<OPTION VALUE=\"red\">"},
+        {[](COptionDlg& d) { d.m_strValue = "red"; }, Built("<OPTION VALUE=\"red\">")},
         {[](COptionDlg& d) {
              d.m_strValue = "red";
              d.m_bDisabled = 1;
              d.m_bSelected = 1;
          },
-         "<OPTION VALUE=\"red\" DISABLED SELECTED>"},
+         Built("<OPTION VALUE=\"red\" DISABLED SELECTED>")},
         {[](COptionDlg& d) {
              d.m_strValue = "v";
              d.m_strShape = "circle 1,2,3";
@@ -708,13 +689,13 @@ TEST(OptionDlg, BuildsTheOptionStartTag) {
              d.m_bDisabled = 1;
              d.m_bSelected = 1;
          },
-         "<OPTION VALUE=\"v\" SHAPE=\"circle 1,2,3\" ERROR=\"e\" DISABLED SELECTED>"},
+         Built("<OPTION VALUE=\"v\" SHAPE=\"circle 1,2,3\" ERROR=\"e\" DISABLED SELECTED>")},
         {[](COptionDlg& d) {
              d.m_strValue = " ";
              d.m_strError = "a\"b";
              d.m_bSelected = 1;
          },
-         "<OPTION VALUE=\" \" ERROR=\"a\"b\" SELECTED>"},
+         Built("<OPTION VALUE=\" \" ERROR=\"a\"b\" SELECTED>")},
         {[](COptionDlg& d) {
              d.m_strShape = "s";
              d.m_bSelected = 1;
@@ -725,7 +706,7 @@ TEST(OptionDlg, BuildsTheOptionStartTag) {
 
 TEST(OptionDlg, ReadsEveryFieldFromItsControl) {
     COptionDlg dlg;
-    const OkResult result = PressOk(dlg, [](MemoryDialogControls& c) {
+    const OkAnswer result = PressOk(dlg, [](MemoryDialogControls& c) {
         c.SetText(COptionDlg::kValue, "value");
         c.Click(COptionDlg::kSelected);
         c.Click(COptionDlg::kDisabled);
@@ -740,7 +721,7 @@ TEST(OptionCommand, InsertsTheTagWithTheCaretAfterIt) {
     ViewHarness h("ab[sel]cd", {2, 7});
     h.view.m_strLastImage = "img.gif";
     h.dialogs.Push([](ScriptedDialog& dialog) {
-        EXPECT_EQ(dialog.Ok().message, "You must supply a value for this option!");  // stays open
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply a value for this option!"));  // stays open
         dialog.controls.SetText(COptionDlg::kValue, "red");
         dialog.controls.Click(COptionDlg::kSelected);
         dialog.Ok();

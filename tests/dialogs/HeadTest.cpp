@@ -24,25 +24,20 @@ using namespace orvane::test;
 TEST(BaseUrlDlg, BuildsTheBaseElementOrRefusesAnEmptyUrl) {
     struct Case {
         const char* url;
-        OkOutcome outcome;
-        const char* result;  // m_strTag, or the failure message
+        OkAnswer expect;
     };
     const Case cases[] = {
-        {"http://x.org/", OkOutcome::Closed, "<BASE HREF=\"http://x.org/\">\r\n"},
-        {" ", OkOutcome::Closed, "<BASE HREF=\" \">\r\n"},        // blanks are not empty
-        {"a\"b", OkOutcome::Closed, "<BASE HREF=\"a\"b\">\r\n"},  // quotes copied unchanged
-        {"", OkOutcome::Failed, "You must supply the URL!"},
+        {"http://x.org/", Built("<BASE HREF=\"http://x.org/\">\r\n")},
+        {" ", Built("<BASE HREF=\" \">\r\n")},        // blanks are not empty
+        {"a\"b", Built("<BASE HREF=\"a\"b\">\r\n")},  // quotes copied unchanged
+        {"", Failed("You must supply the URL!")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.url);
         CBaseUrlDlg dlg;
-        const OkResult result =
-            PressOk(dlg, [&](MemoryDialogControls& controls) { controls.SetText(CBaseUrlDlg::kUrl, c.url); });
-        EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(c.outcome == OkOutcome::Closed ? dlg.m_strTag : result.message, c.result);
-        if (c.outcome != OkOutcome::Closed) {
-            EXPECT_EQ(dlg.m_strTag, "");
-        }
+        EXPECT_EQ(
+            PressOk(dlg, [&](MemoryDialogControls& controls) { controls.SetText(CBaseUrlDlg::kUrl, c.url); }),
+            c.expect);
     }
 }
 
@@ -66,7 +61,7 @@ TEST(BaseUrlCommand, OffersAndRemembersTheLastUrlOfTheWindow) {
 TEST(BaseUrlCommand, OpensEmptyInANewWindowThenWithTheUrlLastConfirmedByLinkOrArea) {
     ViewHarness h;
     h.dialogs.Push([](ScriptedDialog& dialog) {
-        EXPECT_EQ(dialog.Ok().message, "You must supply the URL!");  // then cancelled
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply the URL!"));  // then cancelled
     });
     h.dialogs.PushOk([](MemoryDialogControls& controls) { controls.SetText(CLinkDlg::kUrl, "link.htm"); });
     h.dialogs.PushCancel();
@@ -123,11 +118,10 @@ TEST(DocTypeDlg, WritesTheDeclarationOfTheChosenType) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.click);
         CDocTypeDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             if (c.click) controls.Click(c.click);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed);
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(answer, Built(c.result));
     }
 }
 
@@ -163,13 +157,12 @@ TEST(MetaDlg, WritesContentThenHttpEquivalentThenName) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CMetaDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CMetaDlg::kHttpEquiv, c.httpEquiv);
             controls.SetText(CMetaDlg::kName, c.name);
             controls.SetText(CMetaDlg::kContent, c.content);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed);
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(answer, Built(c.result));
     }
 }
 
@@ -241,35 +234,29 @@ TEST(BodyDlg, WritesEachAttributeInItsOrderOnlyWhenSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CBodyDlg dlg;
-        const OkResult result =
-            PressOk(dlg, [&](MemoryDialogControls& controls) { FillBody(controls, c.in); });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed) << result.message;
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(PressOk(dlg, [&](MemoryDialogControls& controls) { FillBody(controls, c.in); }),
+                  Built(c.result));
     }
 }
 
 TEST(BodyDlg, RefusesMarginsOutOfRangeLeftMarginFirst) {
     struct Case {
         const char *top, *left;
-        int control;
-        std::string message;
+        OkAnswer expect;
     };
     const Case cases[] = {
-        {"4097", "0", CBodyDlg::kTopMargin, OutOfRangeMessage(0, 4096)},
-        {"0", "1025", CBodyDlg::kLeftMargin, OutOfRangeMessage(0, 1024)},
-        {"4097", "1025", CBodyDlg::kLeftMargin, OutOfRangeMessage(0, 1024)},  // read before the top
-        {"ten", "0", CBodyDlg::kTopMargin, NotANumberMessage(0, 4096)},
-        {"0", "", CBodyDlg::kLeftMargin, NotANumberMessage(0, 1024)},
+        {"4097", "0", Refused(CBodyDlg::kTopMargin, OutOfRangeMessage(0, 4096))},
+        {"0", "1025", Refused(CBodyDlg::kLeftMargin, OutOfRangeMessage(0, 1024))},
+        {"4097", "1025", Refused(CBodyDlg::kLeftMargin, OutOfRangeMessage(0, 1024))},  // read before the top
+        {"ten", "0", Refused(CBodyDlg::kTopMargin, NotANumberMessage(0, 4096))},
+        {"0", "", Refused(CBodyDlg::kLeftMargin, NotANumberMessage(0, 1024))},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.top) + " / " + c.left);
         CBodyDlg dlg;
-        const OkResult result = PressOk(
+        const OkAnswer answer = PressOk(
             dlg, [&](MemoryDialogControls& controls) { FillBody(controls, {.top = c.top, .left = c.left}); });
-        EXPECT_EQ(result.outcome, OkOutcome::Refused);
-        EXPECT_EQ(result.control, c.control);
-        EXPECT_EQ(result.message, c.message);
-        EXPECT_EQ(dlg.m_strTag, "");
+        EXPECT_EQ(answer, c.expect);
     }
 }
 

@@ -58,10 +58,9 @@ TEST(AlignDlg, WritesTheChosenValueWithoutQuotes) {
     for (int index = -1; index <= 7; ++index) {
         SCOPED_TRACE(index);
         CAlignDlg dlg;
-        const OkResult result = PressOk(
+        const OkAnswer answer = PressOk(
             dlg, [&](MemoryDialogControls& controls) { controls.SetRadio(CAlignDlg::kAlign, index); });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed);
-        EXPECT_EQ(dlg.m_strTag, results[index + 1]);
+        EXPECT_EQ(answer, Built(results[index + 1]));
     }
 }
 
@@ -94,13 +93,12 @@ TEST(ClearDlg, WritesTheAmountOnlyForBy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CClearDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetRadio(CClearDlg::kClear, c.clear);
             controls.SetText(CClearDlg::kAmount, c.amount);
             controls.SetCheck(CClearDlg::kEns, c.ens);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed) << result.message;
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(answer, Built(c.result));
     }
 }
 
@@ -119,13 +117,11 @@ TEST(ClearDlg, ChecksTheAmountWhateverButtonIsChosen) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.amount);
         CClearDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetRadio(CClearDlg::kClear, c.clear);
             controls.SetText(CClearDlg::kAmount, c.amount);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Refused);
-        EXPECT_EQ(result.control, CClearDlg::kAmount);
-        EXPECT_EQ(result.message, c.message);
+        EXPECT_EQ(answer, Refused(CClearDlg::kAmount, c.message));
     }
 }
 
@@ -165,32 +161,28 @@ TEST(IdentDlg, NeedsBothTextsAndWritesTheLanguageBetween) {
     struct Case {
         const char *id, *cls;
         int lang;
-        OkOutcome outcome;
-        const char* result;  // m_strTag, or the failure message
+        OkAnswer expect;
     };
+    const OkAnswer missing = Failed("You must supply all information");
     const Case cases[] = {
-        {"intro", "note", 1, OkOutcome::Closed, " ID=\"intro\" LANG=en.uk CLASS=\"note\""},
-        {"intro", "note", 0, OkOutcome::Closed, " ID=\"intro\" LANG=en.us CLASS=\"note\""},
-        {"x", "y", -1, OkOutcome::Closed, " ID=\"x\" CLASS=\"y\""},
-        {" ", " ", -1, OkOutcome::Closed, " ID=\" \" CLASS=\" \""},  // blanks are not empty
-        {"a\"b", "c d", -1, OkOutcome::Closed, " ID=\"a\"b\" CLASS=\"c d\""},
-        {"", "y", 0, OkOutcome::Failed, "You must supply all information"},
-        {"x", "", 0, OkOutcome::Failed, "You must supply all information"},
-        {"", "", -1, OkOutcome::Failed, "You must supply all information"},
+        {"intro", "note", 1, Built(" ID=\"intro\" LANG=en.uk CLASS=\"note\"")},
+        {"intro", "note", 0, Built(" ID=\"intro\" LANG=en.us CLASS=\"note\"")},
+        {"x", "y", -1, Built(" ID=\"x\" CLASS=\"y\"")},
+        {" ", " ", -1, Built(" ID=\" \" CLASS=\" \"")},  // blanks are not empty
+        {"a\"b", "c d", -1, Built(" ID=\"a\"b\" CLASS=\"c d\"")},
+        {"", "y", 0, missing},
+        {"x", "", 0, missing},
+        {"", "", -1, missing},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.result);
+        SCOPED_TRACE(std::string(c.id) + " / " + c.cls);
         CIdentDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CIdentDlg::kId, c.id);
             controls.SetText(CIdentDlg::kClass, c.cls);
             controls.SetRadio(CIdentDlg::kLang, c.lang);
         });
-        EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(c.outcome == OkOutcome::Closed ? dlg.m_strTag : result.message, c.result);
-        if (c.outcome != OkOutcome::Closed) {
-            EXPECT_EQ(dlg.m_strTag, "");
-        }
+        EXPECT_EQ(answer, c.expect);
     }
 }
 
@@ -199,9 +191,7 @@ TEST(IdentCommand, StaysOpenUntilBothTextsAreGiven) {
     h.view.m_strLastImage = "image";
     h.dialogs.Push([](ScriptedDialog& dialog) {
         dialog.controls.SetText(CIdentDlg::kId, "intro");
-        const OkResult failed = dialog.Ok();
-        EXPECT_EQ(failed.outcome, OkOutcome::Failed);
-        EXPECT_EQ(failed.message, "You must supply all information");
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply all information"));
         dialog.controls.SetText(CIdentDlg::kClass, "note");
         EXPECT_EQ(dialog.Ok().outcome, OkOutcome::Closed);
     });
@@ -228,10 +218,9 @@ TEST(DigestDlg, QuotesTheDigestWithItsLineBreaksOrBuildsNothing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.digest);
         CDigestDlg dlg;
-        const OkResult result = PressOk(
+        const OkAnswer answer = PressOk(
             dlg, [&](MemoryDialogControls& controls) { controls.SetText(CDigestDlg::kDigest, c.digest); });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed);
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(answer, Built(c.result));
     }
 }
 

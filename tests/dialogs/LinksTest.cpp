@@ -18,43 +18,16 @@ using namespace orvane::test;
 
 namespace {
 
-using Fill = std::function<void(MemoryDialogControls&)>;
-
-// One press of OK: what the user typed, and either the built text or the failure message.
-struct BuildCase {
+// One press of OK: what the user typed, and what the press gives.
+struct PressCase {
     const char* name;
     Fill fill;
-    OkOutcome outcome;
-    std::string result;  // m_strTag when Closed, else the message
+    OkAnswer expect;
 };
 
-void ExpectBuild(CAttributeDlg& dlg, const BuildCase& c) {
+void ExpectPress(CAttributeDlg& dlg, const PressCase& c) {
     SCOPED_TRACE(c.name);
-    const OkResult result = PressOk(dlg, c.fill);
-    EXPECT_EQ(result.outcome, c.outcome) << result.message;
-    if (c.outcome == OkOutcome::Closed) {
-        EXPECT_EQ(dlg.m_strTag, c.result);
-    } else {
-        EXPECT_EQ(result.message, c.result);
-        EXPECT_EQ(dlg.m_strTag, "");
-    }
-}
-
-// A number refused while the fields are read: its control and the framework's message.
-struct RefusalCase {
-    const char* name;
-    Fill fill;
-    int control;
-    std::string message;
-};
-
-void ExpectRefusal(CAttributeDlg& dlg, const RefusalCase& c) {
-    SCOPED_TRACE(c.name);
-    const OkResult result = PressOk(dlg, c.fill);
-    EXPECT_EQ(result.outcome, OkOutcome::Refused);
-    EXPECT_EQ(result.control, c.control);
-    EXPECT_EQ(result.message, c.message);
-    EXPECT_EQ(dlg.m_strTag, "");
+    EXPECT_EQ(PressOk(dlg, c.fill), c.expect);
 }
 
 Fill Texts(std::initializer_list<std::pair<int, const char*>> texts, std::initializer_list<int> clicks = {}) {
@@ -69,28 +42,28 @@ Fill Texts(std::initializer_list<std::pair<int, const char*>> texts, std::initia
 }  // namespace
 
 TEST(LinkDlg, BuildsAnEmptyAnchorWithTheUrlOrRefusesAnEmptyOne) {
-    const BuildCase cases[] = {
-        {"url", Texts({{CLinkDlg::kUrl, "index.htm"}}), OkOutcome::Closed, "<A HREF=\"index.htm\"></A>"},
-        {"blank", Texts({{CLinkDlg::kUrl, " "}}), OkOutcome::Closed, "<A HREF=\" \"></A>"},
-        {"quote", Texts({{CLinkDlg::kUrl, "a\"b"}}), OkOutcome::Closed, "<A HREF=\"a\"b\"></A>"},
-        {"empty", Texts({{CLinkDlg::kUrl, ""}}), OkOutcome::Failed, "You must supply the link URL!"},
+    const PressCase cases[] = {
+        {"url", Texts({{CLinkDlg::kUrl, "index.htm"}}), Built("<A HREF=\"index.htm\"></A>")},
+        {"blank", Texts({{CLinkDlg::kUrl, " "}}), Built("<A HREF=\" \"></A>")},
+        {"quote", Texts({{CLinkDlg::kUrl, "a\"b"}}), Built("<A HREF=\"a\"b\"></A>")},
+        {"empty", Texts({{CLinkDlg::kUrl, ""}}), Failed("You must supply the link URL!")},
     };
-    for (const BuildCase& c : cases) {
+    for (const PressCase& c : cases) {
         CLinkDlg dlg;
-        ExpectBuild(dlg, c);
+        ExpectPress(dlg, c);
     }
 }
 
 TEST(NameDlg, BuildsOnlyTheQuotedNameOrRefusesAnEmptyOne) {
-    const BuildCase cases[] = {
-        {"name", Texts({{CNameDlg::kName, "top"}}), OkOutcome::Closed, "\"top\""},
-        {"blanks", Texts({{CNameDlg::kName, "  "}}), OkOutcome::Closed, "\"  \""},
-        {"quote", Texts({{CNameDlg::kName, "a\"b"}}), OkOutcome::Closed, "\"a\"b\""},
-        {"empty", Texts({{CNameDlg::kName, ""}}), OkOutcome::Failed, "This must have a name!"},
+    const PressCase cases[] = {
+        {"name", Texts({{CNameDlg::kName, "top"}}), Built("\"top\"")},
+        {"blanks", Texts({{CNameDlg::kName, "  "}}), Built("\"  \"")},
+        {"quote", Texts({{CNameDlg::kName, "a\"b"}}), Built("\"a\"b\"")},
+        {"empty", Texts({{CNameDlg::kName, ""}}), Failed("This must have a name!")},
     };
-    for (const BuildCase& c : cases) {
+    for (const PressCase& c : cases) {
         CNameDlg dlg;
-        ExpectBuild(dlg, c);
+        ExpectPress(dlg, c);
     }
 }
 
@@ -120,34 +93,31 @@ Fill ImageWith(std::initializer_list<std::pair<int, const char*>> texts,
 TEST(ImageDlg, BuildsEachAttributeOnlyWhenItsFieldAsksForIt) {
     using I = CImageDlg;
     const std::string src = " SRC=\"a.gif\"";
-    const BuildCase cases[] = {
-        {"source only", ImageWith({}), OkOutcome::Closed, "<IMG" + src + ">\r\n"},
-        {"height, pixels", ImageWith({{I::kHeight, "50"}}), OkOutcome::Closed,
-         "<IMG" + src + " HEIGHT=50 UNITS=pixels>\r\n"},
-        {"width and height", ImageWith({{I::kWidth, "20"}, {I::kHeight, "50"}}), OkOutcome::Closed,
-         "<IMG" + src + " WIDTH=20 HEIGHT=50 UNITS=pixels>\r\n"},
-        {"en", ImageWith({{I::kWidth, "20"}}, {1053}), OkOutcome::Closed,
-         "<IMG" + src + " WIDTH=20 UNITS=en>\r\n"},
-        {"percent", ImageWith({{I::kWidth, "20"}}, {1054}), OkOutcome::Closed,
-         "<IMG" + src + " WIDTH=20 UNITS=percent>\r\n"},
-        {"units without a size", ImageWith({}, {1054}), OkOutcome::Closed, "<IMG" + src + ">\r\n"},
-        {"left", ImageWith({}, {1056}), OkOutcome::Closed, "<IMG" + src + " ALIGN=left>\r\n"},
-        {"right", ImageWith({}, {1057}), OkOutcome::Closed, "<IMG" + src + " ALIGN=right>\r\n"},
-        {"top", ImageWith({}, {1058}), OkOutcome::Closed, "<IMG" + src + " ALIGN=top>\r\n"},
-        {"middle", ImageWith({}, {1059}), OkOutcome::Closed, "<IMG" + src + " ALIGN=middle>\r\n"},
-        {"bottom", ImageWith({}, {1060}), OkOutcome::Closed, "<IMG" + src + " ALIGN=bottom>\r\n"},
-        {"fileopen", ImageWith({}, {I::kFileOpen}), OkOutcome::Closed, "<IMG START=fileopen" + src + ">\r\n"},
-        {"mouseover", ImageWith({}, {I::kMouseOver}), OkOutcome::Closed,
-         "<IMG START=mouseover" + src + ">\r\n"},
-        {"both starts", ImageWith({}, {I::kMouseOver, I::kFileOpen}), OkOutcome::Closed,
-         "<IMG START=fileopen,mouseover" + src + ">\r\n"},
-        {"loop count", ImageWith({{I::kLoop, "3"}}), OkOutcome::Closed, "<IMG LOOP=3" + src + ">\r\n"},
-        {"loop above 32767", ImageWith({{I::kLoop, "65535"}}), OkOutcome::Closed,
-         "<IMG LOOP=65535" + src + ">\r\n"},
-        {"infinite wins", ImageWith({{I::kLoop, "3"}}, {I::kLoopInfinite}), OkOutcome::Closed,
-         "<IMG LOOP=INFINITE" + src + ">\r\n"},
-        {"blank source, quote in alt", Texts({{I::kSrc, " "}, {I::kAlt, "say \"hi\""}}), OkOutcome::Closed,
-         "<IMG SRC=\" \" ALT=\"say \"hi\"\">\r\n"},
+    const PressCase cases[] = {
+        {"source only", ImageWith({}), Built("<IMG" + src + ">\r\n")},
+        {"height, pixels", ImageWith({{I::kHeight, "50"}}),
+         Built("<IMG" + src + " HEIGHT=50 UNITS=pixels>\r\n")},
+        {"width and height", ImageWith({{I::kWidth, "20"}, {I::kHeight, "50"}}),
+         Built("<IMG" + src + " WIDTH=20 HEIGHT=50 UNITS=pixels>\r\n")},
+        {"en", ImageWith({{I::kWidth, "20"}}, {1053}), Built("<IMG" + src + " WIDTH=20 UNITS=en>\r\n")},
+        {"percent", ImageWith({{I::kWidth, "20"}}, {1054}),
+         Built("<IMG" + src + " WIDTH=20 UNITS=percent>\r\n")},
+        {"units without a size", ImageWith({}, {1054}), Built("<IMG" + src + ">\r\n")},
+        {"left", ImageWith({}, {1056}), Built("<IMG" + src + " ALIGN=left>\r\n")},
+        {"right", ImageWith({}, {1057}), Built("<IMG" + src + " ALIGN=right>\r\n")},
+        {"top", ImageWith({}, {1058}), Built("<IMG" + src + " ALIGN=top>\r\n")},
+        {"middle", ImageWith({}, {1059}), Built("<IMG" + src + " ALIGN=middle>\r\n")},
+        {"bottom", ImageWith({}, {1060}), Built("<IMG" + src + " ALIGN=bottom>\r\n")},
+        {"fileopen", ImageWith({}, {I::kFileOpen}), Built("<IMG START=fileopen" + src + ">\r\n")},
+        {"mouseover", ImageWith({}, {I::kMouseOver}), Built("<IMG START=mouseover" + src + ">\r\n")},
+        {"both starts", ImageWith({}, {I::kMouseOver, I::kFileOpen}),
+         Built("<IMG START=fileopen,mouseover" + src + ">\r\n")},
+        {"loop count", ImageWith({{I::kLoop, "3"}}), Built("<IMG LOOP=3" + src + ">\r\n")},
+        {"loop above 32767", ImageWith({{I::kLoop, "65535"}}), Built("<IMG LOOP=65535" + src + ">\r\n")},
+        {"infinite wins", ImageWith({{I::kLoop, "3"}}, {I::kLoopInfinite}),
+         Built("<IMG LOOP=INFINITE" + src + ">\r\n")},
+        {"blank source, quote in alt", Texts({{I::kSrc, " "}, {I::kAlt, "say \"hi\""}}),
+         Built("<IMG SRC=\" \" ALT=\"say \"hi\"\">\r\n")},
         {"everything, in order",
          ImageWith({{I::kDynSrc, "v.avi"},
                     {I::kLoop, "2"},
@@ -159,141 +129,139 @@ TEST(ImageDlg, BuildsEachAttributeOnlyWhenItsFieldAsksForIt) {
                     {I::kUseMap, "#nav"},
                     {I::kAlt, "A picture"}},
                    {I::kFileOpen, 1053, 1060, I::kIsMap}),
-         OkOutcome::Closed,
-         "<IMG DYNSRC=\"v.avi\" START=fileopen LOOP=2 SRC=\"a.gif\" WIDTH=1024 HEIGHT=10 UNITS=en "
-         "ALIGN=bottom "
-         "BORDER=100 HSPACE=4 VSPACE=1024 ISMAP USEMAP=\"#nav\" ALT=\"A picture\">\r\n"},
-        {"empty source", Texts({{I::kSrc, ""}, {I::kWidth, "20"}}), OkOutcome::Failed,
-         "You must supply the image SRC URL!"},
+         Built("<IMG DYNSRC=\"v.avi\" START=fileopen LOOP=2 SRC=\"a.gif\" WIDTH=1024 HEIGHT=10 UNITS=en "
+               "ALIGN=bottom "
+               "BORDER=100 HSPACE=4 VSPACE=1024 ISMAP USEMAP=\"#nav\" ALT=\"A picture\">\r\n")},
+        {"empty source", Texts({{I::kSrc, ""}, {I::kWidth, "20"}}),
+         Failed("You must supply the image SRC URL!")},
     };
-    for (const BuildCase& c : cases) {
+    for (const PressCase& c : cases) {
         CImageDlg dlg = OpenedImage();
-        ExpectBuild(dlg, c);
+        ExpectPress(dlg, c);
     }
 }
 
 TEST(ImageDlg, WithNoUnitsOrAlignmentChosenWritesNeitherAttribute) {
     // Only reachable without the command's pre-sets: no button means no word, so no broken "UNITS=".
     CImageDlg dlg;
-    ExpectBuild(dlg, {"no buttons", Texts({{CImageDlg::kSrc, "a.gif"}, {CImageDlg::kWidth, "20"}}),
-                      OkOutcome::Closed, "<IMG SRC=\"a.gif\" WIDTH=20>\r\n"});
+    ExpectPress(dlg, {"no buttons", Texts({{CImageDlg::kSrc, "a.gif"}, {CImageDlg::kWidth, "20"}}),
+                      Built("<IMG SRC=\"a.gif\" WIDTH=20>\r\n")});
 }
 
 TEST(ImageDlg, RefusesNumbersOutsideTheirRangeBeforeTheRequiredCheck) {
     using I = CImageDlg;
-    const RefusalCase cases[] = {
-        {"width 1025", Texts({{I::kSrc, "a.gif"}, {I::kWidth, "1025"}}), I::kWidth,
-         OutOfRangeMessage(0, 1024)},
-        {"height 1025", Texts({{I::kSrc, "a.gif"}, {I::kHeight, "1025"}}), I::kHeight,
-         OutOfRangeMessage(0, 1024)},
-        {"border 101", Texts({{I::kSrc, "a.gif"}, {I::kBorder, "101"}}), I::kBorder,
-         OutOfRangeMessage(0, 100)},
-        {"hspace 1025", Texts({{I::kSrc, "a.gif"}, {I::kHSpace, "1025"}}), I::kHSpace,
-         OutOfRangeMessage(0, 1024)},
-        {"vspace 1025", Texts({{I::kSrc, "a.gif"}, {I::kVSpace, "1025"}}), I::kVSpace,
-         OutOfRangeMessage(0, 1024)},
-        {"loop 65536", Texts({{I::kSrc, "a.gif"}, {I::kLoop, "65536"}}), I::kLoop,
-         OutOfRangeMessage(0, 65535)},
-        {"loop not a number", Texts({{I::kSrc, "a.gif"}, {I::kLoop, "x"}}), I::kLoop,
-         NotANumberMessage(0, 65535)},
+    const PressCase cases[] = {
+        {"width 1025", Texts({{I::kSrc, "a.gif"}, {I::kWidth, "1025"}}),
+         Refused(I::kWidth, OutOfRangeMessage(0, 1024))},
+        {"height 1025", Texts({{I::kSrc, "a.gif"}, {I::kHeight, "1025"}}),
+         Refused(I::kHeight, OutOfRangeMessage(0, 1024))},
+        {"border 101", Texts({{I::kSrc, "a.gif"}, {I::kBorder, "101"}}),
+         Refused(I::kBorder, OutOfRangeMessage(0, 100))},
+        {"hspace 1025", Texts({{I::kSrc, "a.gif"}, {I::kHSpace, "1025"}}),
+         Refused(I::kHSpace, OutOfRangeMessage(0, 1024))},
+        {"vspace 1025", Texts({{I::kSrc, "a.gif"}, {I::kVSpace, "1025"}}),
+         Refused(I::kVSpace, OutOfRangeMessage(0, 1024))},
+        {"loop 65536", Texts({{I::kSrc, "a.gif"}, {I::kLoop, "65536"}}),
+         Refused(I::kLoop, OutOfRangeMessage(0, 65535))},
+        {"loop not a number", Texts({{I::kSrc, "a.gif"}, {I::kLoop, "x"}}),
+         Refused(I::kLoop, NotANumberMessage(0, 65535))},
         // Height is read before width, and any refusal comes before the empty source is noticed.
-        {"height before width", Texts({{I::kSrc, ""}, {I::kWidth, "2000"}, {I::kHeight, "-1"}}), I::kHeight,
-         OutOfRangeMessage(0, 1024)},
-        {"empty width", Texts({{I::kSrc, ""}, {I::kWidth, ""}}), I::kWidth, NotANumberMessage(0, 1024)},
+        {"height before width", Texts({{I::kSrc, ""}, {I::kWidth, "2000"}, {I::kHeight, "-1"}}),
+         Refused(I::kHeight, OutOfRangeMessage(0, 1024))},
+        {"empty width", Texts({{I::kSrc, ""}, {I::kWidth, ""}}),
+         Refused(I::kWidth, NotANumberMessage(0, 1024))},
     };
-    for (const RefusalCase& c : cases) {
+    for (const PressCase& c : cases) {
         CImageDlg dlg = OpenedImage();
-        ExpectRefusal(dlg, c);
+        ExpectPress(dlg, c);
     }
 }
 
 TEST(AreaDlg, BuildsTheAreaOrReportsTheFirstMissingField) {
     using A = CAreaDlg;
-    const BuildCase cases[] = {
-        {"rectangle", Texts({{A::kCoords, "0,0,10,10"}, {A::kHref, "a.htm"}}), OkOutcome::Closed,
-         "<AREA SHAPE=RECT COORDS=\"0,0,10,10\" HREF=\"a.htm\">\r\n"},
-        {"circle", Texts({{A::kCoords, "5,5,3"}, {A::kHref, "a.htm"}}, {1053}), OkOutcome::Closed,
-         "<AREA SHAPE=CIRC COORDS=\"5,5,3\" HREF=\"a.htm\">\r\n"},
-        {"polygon", Texts({{A::kCoords, "0,0,1,1,2,0"}, {A::kHref, "a.htm"}}, {1054}), OkOutcome::Closed,
-         "<AREA SHAPE=POLY COORDS=\"0,0,1,1,2,0\" HREF=\"a.htm\">\r\n"},
+    const PressCase cases[] = {
+        {"rectangle", Texts({{A::kCoords, "0,0,10,10"}, {A::kHref, "a.htm"}}),
+         Built("<AREA SHAPE=RECT COORDS=\"0,0,10,10\" HREF=\"a.htm\">\r\n")},
+        {"circle", Texts({{A::kCoords, "5,5,3"}, {A::kHref, "a.htm"}}, {1053}),
+         Built("<AREA SHAPE=CIRC COORDS=\"5,5,3\" HREF=\"a.htm\">\r\n")},
+        {"polygon", Texts({{A::kCoords, "0,0,1,1,2,0"}, {A::kHref, "a.htm"}}, {1054}),
+         Built("<AREA SHAPE=POLY COORDS=\"0,0,1,1,2,0\" HREF=\"a.htm\">\r\n")},
         {"no href wins over a typed one", Texts({{A::kCoords, "1"}, {A::kHref, "a.htm"}}, {A::kNoHref}),
-         OkOutcome::Closed, "<AREA SHAPE=RECT COORDS=\"1\" NOHREF>\r\n"},
-        {"no href, field empty", Texts({{A::kCoords, "1"}, {A::kHref, ""}}, {A::kNoHref}), OkOutcome::Closed,
-         "<AREA SHAPE=RECT COORDS=\"1\" NOHREF>\r\n"},
-        {"blanks and quotes", Texts({{A::kCoords, " "}, {A::kHref, "a\"b"}}), OkOutcome::Closed,
-         "<AREA SHAPE=RECT COORDS=\" \" HREF=\"a\"b\">\r\n"},
-        {"both missing: href first", Texts({{A::kCoords, ""}, {A::kHref, ""}}), OkOutcome::Failed,
-         "You must supply an HREF, or check the 'No HREF' box, for none."},
-        {"coordinates missing", Texts({{A::kCoords, ""}, {A::kHref, "a.htm"}}), OkOutcome::Failed,
-         "You must supply the coordinates for the area!"},
+         Built("<AREA SHAPE=RECT COORDS=\"1\" NOHREF>\r\n")},
+        {"no href, field empty", Texts({{A::kCoords, "1"}, {A::kHref, ""}}, {A::kNoHref}),
+         Built("<AREA SHAPE=RECT COORDS=\"1\" NOHREF>\r\n")},
+        {"blanks and quotes", Texts({{A::kCoords, " "}, {A::kHref, "a\"b"}}),
+         Built("<AREA SHAPE=RECT COORDS=\" \" HREF=\"a\"b\">\r\n")},
+        {"both missing: href first", Texts({{A::kCoords, ""}, {A::kHref, ""}}),
+         Failed("You must supply an HREF, or check the 'No HREF' box, for none.")},
+        {"coordinates missing", Texts({{A::kCoords, ""}, {A::kHref, "a.htm"}}),
+         Failed("You must supply the coordinates for the area!")},
         {"coordinates missing with no href", Texts({{A::kCoords, ""}, {A::kHref, ""}}, {A::kNoHref}),
-         OkOutcome::Failed, "You must supply the coordinates for the area!"},
+         Failed("You must supply the coordinates for the area!")},
     };
-    for (const BuildCase& c : cases) {
+    for (const PressCase& c : cases) {
         CAreaDlg dlg;
         dlg.m_nShape = 0;
-        ExpectBuild(dlg, c);
+        ExpectPress(dlg, c);
     }
     // With no shape chosen (never so from the command) the attribute is left out rather than written bare.
     CAreaDlg dlg;
-    ExpectBuild(dlg, {"no shape", Texts({{A::kCoords, "1"}, {A::kHref, "a.htm"}}), OkOutcome::Closed,
-                      "<AREA COORDS=\"1\" HREF=\"a.htm\">\r\n"});
+    ExpectPress(dlg, {"no shape", Texts({{A::kCoords, "1"}, {A::kHref, "a.htm"}}),
+                      Built("<AREA COORDS=\"1\" HREF=\"a.htm\">\r\n")});
 }
 
 TEST(FigureDlg, BuildsTheFigureBlockWithPixelsAndNoneUnwritten) {
     using F = CFigureDlg;
     const std::string end = ">\r\n\r\n</FIG>";
-    const BuildCase cases[] = {
-        {"nothing", Texts({}), OkOutcome::Closed, "<FIG" + end},
-        {"width, pixels", Texts({{F::kWidth, "100"}}), OkOutcome::Closed, "<FIG WIDTH=100" + end},
-        {"width, en", Texts({{F::kWidth, "100"}}, {1053}), OkOutcome::Closed,
-         "<FIG WIDTH=100 UNITS=en" + end},
-        {"height, relative", Texts({{F::kHeight, "7"}}, {1054}), OkOutcome::Closed,
-         "<FIG HEIGHT=7 UNITS=relative" + end},
-        {"en without a size", Texts({}, {1053}), OkOutcome::Closed, "<FIG" + end},
-        {"numbers above 32767", Texts({{F::kWidth, "65535"}, {F::kHeight, "40000"}}), OkOutcome::Closed,
-         "<FIG WIDTH=65535 HEIGHT=40000" + end},
-        {"left", Texts({}, {1057}), OkOutcome::Closed, "<FIG ALIGN=left" + end},
-        {"right", Texts({}, {1058}), OkOutcome::Closed, "<FIG ALIGN=right" + end},
-        {"center", Texts({}, {1059}), OkOutcome::Closed, "<FIG ALIGN=center" + end},
-        {"justify", Texts({}, {1060}), OkOutcome::Closed, "<FIG ALIGN=justify" + end},
-        {"left in window", Texts({}, {1106}), OkOutcome::Closed, "<FIG ALIGN=bleedleft" + end},
-        {"right in window", Texts({}, {1107}), OkOutcome::Closed, "<FIG ALIGN=bleedright" + end},
+    const PressCase cases[] = {
+        {"nothing", Texts({}), Built("<FIG" + end)},
+        {"width, pixels", Texts({{F::kWidth, "100"}}), Built("<FIG WIDTH=100" + end)},
+        {"width, en", Texts({{F::kWidth, "100"}}, {1053}), Built("<FIG WIDTH=100 UNITS=en" + end)},
+        {"height, relative", Texts({{F::kHeight, "7"}}, {1054}), Built("<FIG HEIGHT=7 UNITS=relative" + end)},
+        {"en without a size", Texts({}, {1053}), Built("<FIG" + end)},
+        {"numbers above 32767", Texts({{F::kWidth, "65535"}, {F::kHeight, "40000"}}),
+         Built("<FIG WIDTH=65535 HEIGHT=40000" + end)},
+        {"left", Texts({}, {1057}), Built("<FIG ALIGN=left" + end)},
+        {"right", Texts({}, {1058}), Built("<FIG ALIGN=right" + end)},
+        {"center", Texts({}, {1059}), Built("<FIG ALIGN=center" + end)},
+        {"justify", Texts({}, {1060}), Built("<FIG ALIGN=justify" + end)},
+        {"left in window", Texts({}, {1106}), Built("<FIG ALIGN=bleedleft" + end)},
+        {"right in window", Texts({}, {1107}), Built("<FIG ALIGN=bleedright" + end)},
         {"everything, in order",
          Texts({{F::kSrc, "f.gif"}, {F::kWidth, "3"}, {F::kHeight, "4"}, {F::kImageMap, "m.map"}},
                {F::kNoFlow, 1054, 1060}),
-         OkOutcome::Closed,
-         "<FIG SRC=\"f.gif\" NOFLOW WIDTH=3 HEIGHT=4 UNITS=relative ALIGN=justify IMAGEMAP=\"m.map\"" + end},
-        {"blank and quote", Texts({{F::kSrc, " "}, {F::kImageMap, "\""}}), OkOutcome::Closed,
-         "<FIG SRC=\" \" IMAGEMAP=\"\"\"" + end},
+         Built("<FIG SRC=\"f.gif\" NOFLOW WIDTH=3 HEIGHT=4 UNITS=relative ALIGN=justify IMAGEMAP=\"m.map\"" +
+               end)},
+        {"blank and quote", Texts({{F::kSrc, " "}, {F::kImageMap, "\""}}),
+         Built("<FIG SRC=\" \" IMAGEMAP=\"\"\"" + end)},
     };
-    for (const BuildCase& c : cases) {
+    for (const PressCase& c : cases) {
         CFigureDlg dlg;
         dlg.m_nAlign = 0;
         dlg.m_nUnits = 0;
-        ExpectBuild(dlg, c);
+        ExpectPress(dlg, c);
     }
     CFigureDlg dlg;  // no button chosen at all: neither units nor alignment
-    ExpectBuild(dlg, {"no buttons", Texts({{F::kWidth, "5"}}), OkOutcome::Closed, "<FIG WIDTH=5" + end});
+    ExpectPress(dlg, {"no buttons", Texts({{F::kWidth, "5"}}), Built("<FIG WIDTH=5" + end)});
 }
 
 TEST(FigureDlg, ReadsAnyNumberOfTheKindAndHeightFirst) {
     using F = CFigureDlg;
-    const RefusalCase cases[] = {
-        {"width 65536", Texts({{F::kWidth, "65536"}}), F::kWidth, OutOfRangeMessage(0, 65535)},
-        {"height before width", Texts({{F::kWidth, "x"}, {F::kHeight, "y"}}), F::kHeight,
-         NotANumberMessage(0, 65535)},
+    const PressCase cases[] = {
+        {"width 65536", Texts({{F::kWidth, "65536"}}), Refused(F::kWidth, OutOfRangeMessage(0, 65535))},
+        {"height before width", Texts({{F::kWidth, "x"}, {F::kHeight, "y"}}),
+         Refused(F::kHeight, NotANumberMessage(0, 65535))},
     };
-    for (const RefusalCase& c : cases) {
+    for (const PressCase& c : cases) {
         CFigureDlg dlg;
-        ExpectRefusal(dlg, c);
+        ExpectPress(dlg, c);
     }
 }
 
 TEST(LinkCommand, OffersTheLastUrlAndSharesItWithTheAreaCommand) {
     ViewHarness h("ab", {1, 1});
     h.dialogs.Push([](ScriptedDialog& dialog) {
-        EXPECT_EQ(dialog.Ok().message, "You must supply the link URL!");  // stays open
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply the link URL!"));  // stays open
         dialog.controls.SetText(CLinkDlg::kUrl, "index.htm");
         dialog.Ok();
     });
@@ -331,7 +299,7 @@ TEST(AnchorAndMapCommands, WrapTheQuotedNameInTheirElement) {
         h.view.m_strLastUrl = "url";
         h.view.m_strLastImage = "image";
         h.dialogs.Push([](ScriptedDialog& dialog) {
-            EXPECT_EQ(dialog.Ok().message, "This must have a name!");
+            EXPECT_EQ(dialog.Ok(), Failed("This must have a name!"));
             dialog.controls.SetText(CNameDlg::kName, "top");
             dialog.Ok();
         });
@@ -352,7 +320,7 @@ TEST(ImageCommand, PresetsPixelsNoneAndTheLastImageAndStoresTheSource) {
     h.view.m_strLastUrl = "url";
     h.dialogs.Push([](ScriptedDialog& dialog) {
         dialog.controls.SetText(CImageDlg::kSrc, "");
-        EXPECT_EQ(dialog.Ok().message, "You must supply the image SRC URL!");
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply the image SRC URL!"));
         dialog.controls.SetText(CImageDlg::kSrc, "new.gif");
         dialog.controls.SetText(CImageDlg::kWidth, "1025");
         EXPECT_EQ(dialog.Ok().outcome, OkOutcome::Refused);

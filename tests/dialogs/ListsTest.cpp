@@ -16,55 +16,37 @@
 using namespace orvane;
 using namespace orvane::test;
 
-namespace {
-
-// What OK gave: m_strTag when the dialog closed, else the refusal's message and control.
-void ExpectOk(const CAttributeDlg& dlg, const OkResult& result, OkOutcome outcome, const std::string& text,
-              int control = 0) {
-    EXPECT_EQ(result.outcome, outcome);
-    if (outcome == OkOutcome::Closed) {
-        EXPECT_EQ(dlg.m_strTag, text);
-    } else {
-        EXPECT_EQ(result.message, text);
-        EXPECT_EQ(result.control, control);
-        EXPECT_EQ(dlg.m_strTag, "");
-    }
-}
-
-}  // namespace
-
 TEST(OrderedListDlg, BuildsTheStartTagFromItsOptions) {
     struct Case {
         int compact, cont;
         const char* seqNum;
-        OkOutcome outcome;
-        std::string result;  // m_strTag, or the refusal's message
+        OkAnswer expect;
     };
-    const std::string kRangeMessage = OutOfRangeMessage(0, 65535);
-    const std::string kNumberMessage = NotANumberMessage(0, 65535);
+    const OkAnswer outOfRange = Refused(COrderedListDlg::kSeqNum, OutOfRangeMessage(0, 65535));
+    const OkAnswer notANumber = Refused(COrderedListDlg::kSeqNum, NotANumberMessage(0, 65535));
     const Case cases[] = {
-        {0, 0, "0", OkOutcome::Closed, "<OL>\r\n\r\n</OL>"},
-        {1, 0, "0", OkOutcome::Closed, "<OL COMPACT>\r\n\r\n</OL>"},
-        {0, 1, "0", OkOutcome::Closed, "<OL CONTINUE>\r\n\r\n</OL>"},
-        {1, 1, "5", OkOutcome::Closed, "<OL COMPACT CONTINUE SEQNUM=5>\r\n\r\n</OL>"},
-        {0, 0, "0010", OkOutcome::Closed, "<OL SEQNUM=10>\r\n\r\n</OL>"},
-        {0, 0, "40000", OkOutcome::Closed, "<OL SEQNUM=40000>\r\n\r\n</OL>"},  // unsigned, no minus
-        {0, 0, "65535", OkOutcome::Closed, "<OL SEQNUM=65535>\r\n\r\n</OL>"},
-        {0, 0, "65536", OkOutcome::Refused, kRangeMessage},
-        {0, 0, "-1", OkOutcome::Refused, kRangeMessage},
-        {1, 1, "", OkOutcome::Refused, kNumberMessage},
-        {0, 0, "five", OkOutcome::Refused, kNumberMessage},
+        {0, 0, "0", Built("<OL>\r\n\r\n</OL>")},
+        {1, 0, "0", Built("<OL COMPACT>\r\n\r\n</OL>")},
+        {0, 1, "0", Built("<OL CONTINUE>\r\n\r\n</OL>")},
+        {1, 1, "5", Built("<OL COMPACT CONTINUE SEQNUM=5>\r\n\r\n</OL>")},
+        {0, 0, "0010", Built("<OL SEQNUM=10>\r\n\r\n</OL>")},
+        {0, 0, "40000", Built("<OL SEQNUM=40000>\r\n\r\n</OL>")},  // unsigned, no minus
+        {0, 0, "65535", Built("<OL SEQNUM=65535>\r\n\r\n</OL>")},
+        {0, 0, "65536", outOfRange},
+        {0, 0, "-1", outOfRange},
+        {1, 1, "", notANumber},
+        {0, 0, "five", notANumber},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.compact) + std::to_string(c.cont) + " " + c.seqNum);
         COrderedListDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetCheck(COrderedListDlg::kCompact, c.compact);
             controls.SetCheck(COrderedListDlg::kContinue, c.cont);
             controls.SetText(COrderedListDlg::kSeqNum, c.seqNum);
             controls.SetText(COrderedListDlg::kHeading, "Fruits");
         });
-        ExpectOk(dlg, result, c.outcome, c.result, COrderedListDlg::kSeqNum);
+        EXPECT_EQ(answer, c.expect);
         // The heading is read but never part of the dialog's text: the command writes it.
         EXPECT_EQ(dlg.m_strHeading, "Fruits");
     }
@@ -90,14 +72,14 @@ TEST(UnorderedListDlg, BuildsTheStartTagFromItsOptions) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CUnorderedListDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CUnorderedListDlg::kSrc, c.src);
             controls.SetCheck(CUnorderedListDlg::kCompact, c.compact);
             controls.SetCheck(CUnorderedListDlg::kPlain, c.plain);
             controls.SetRadio(CUnorderedListDlg::kWrap, c.wrap);
             controls.SetText(CUnorderedListDlg::kHeading, "Tools");
         });
-        ExpectOk(dlg, result, OkOutcome::Closed, c.result);
+        EXPECT_EQ(answer, Built(c.result));
         EXPECT_EQ(dlg.m_strHeading, "Tools");
     }
 }
@@ -180,10 +162,10 @@ TEST(DingbatDlg, WritesTheTableNameOfTheChosenButton) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CDingbatDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             if (c.control) controls.Click(c.control);
         });
-        ExpectOk(dlg, result, OkOutcome::Closed, c.result);
+        EXPECT_EQ(answer, Built(c.result));
     }
     // Every button writes its own table entry.
     for (std::size_t i = 0; i < kDingbatCount; ++i) {

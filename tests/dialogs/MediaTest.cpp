@@ -112,10 +112,8 @@ TEST(MarqueeDlg, WritesTheStartTagInItsAttributeOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CMarqueeDlg dlg;
-        const OkResult result =
-            PressOk(dlg, [&](MemoryDialogControls& controls) { FillMarquee(controls, c.in); });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed) << result.message;
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(PressOk(dlg, [&](MemoryDialogControls& controls) { FillMarquee(controls, c.in); }),
+                  Built(c.result));
     }
 }
 
@@ -141,12 +139,8 @@ TEST(MarqueeDlg, RefusesNumbersOutOfRangeInExchangeOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
         CMarqueeDlg dlg;
-        const OkResult result =
-            PressOk(dlg, [&](MemoryDialogControls& controls) { FillMarquee(controls, c.in); });
-        EXPECT_EQ(result.outcome, OkOutcome::Refused);
-        EXPECT_EQ(result.control, c.control);
-        EXPECT_EQ(result.message, c.message);
-        EXPECT_EQ(dlg.m_strTag, "");
+        EXPECT_EQ(PressOk(dlg, [&](MemoryDialogControls& controls) { FillMarquee(controls, c.in); }),
+                  Refused(c.control, c.message));
     }
 }
 
@@ -175,38 +169,31 @@ TEST(SoundDlg, RequiresTheSourceAndWritesTheLoop) {
         const char* src;
         const char* loop;
         int infinite;
-        OkOutcome outcome;
-        std::string result;  // m_strTag, or the message
-        int control = 0;
+        OkAnswer expect;
     };
-    const std::string required = "You must supply a source URL for the background sound!";
+    const OkAnswer required = Failed("You must supply a source URL for the background sound!");
     const Case cases[] = {
-        {"tune.mid", "0", 0, OkOutcome::Closed, "<BGSOUND SRC=\"tune.mid\">\r\n"},
-        {"tune.mid", "2", 0, OkOutcome::Closed, "<BGSOUND SRC=\"tune.mid\" LOOP=2>\r\n"},
-        {"tune.mid", "2", 1, OkOutcome::Closed, "<BGSOUND SRC=\"tune.mid\" LOOP=infinite>\r\n"},
-        {"tune.mid", "0", 1, OkOutcome::Closed, "<BGSOUND SRC=\"tune.mid\" LOOP=infinite>\r\n"},
-        {"tune.mid", "65535", 0, OkOutcome::Closed, "<BGSOUND SRC=\"tune.mid\" LOOP=65535>\r\n"},
-        {" ", "0", 0, OkOutcome::Closed, "<BGSOUND SRC=\" \">\r\n"},
-        {"a\"b", "0", 0, OkOutcome::Closed, "<BGSOUND SRC=\"a\"b\">\r\n"},
-        {"", "2", 1, OkOutcome::Failed, required},
+        {"tune.mid", "0", 0, Built("<BGSOUND SRC=\"tune.mid\">\r\n")},
+        {"tune.mid", "2", 0, Built("<BGSOUND SRC=\"tune.mid\" LOOP=2>\r\n")},
+        {"tune.mid", "2", 1, Built("<BGSOUND SRC=\"tune.mid\" LOOP=infinite>\r\n")},
+        {"tune.mid", "0", 1, Built("<BGSOUND SRC=\"tune.mid\" LOOP=infinite>\r\n")},
+        {"tune.mid", "65535", 0, Built("<BGSOUND SRC=\"tune.mid\" LOOP=65535>\r\n")},
+        {" ", "0", 0, Built("<BGSOUND SRC=\" \">\r\n")},
+        {"a\"b", "0", 0, Built("<BGSOUND SRC=\"a\"b\">\r\n")},
+        {"", "2", 1, required},
         // The loop is read before the source: a bad loop is refused before the source is looked at.
-        {"", "65536", 0, OkOutcome::Refused, OutOfRangeMessage(0, 65535), CSoundDlg::kLoop},
-        {"tune.mid", "", 0, OkOutcome::Refused, NotANumberMessage(0, 65535), CSoundDlg::kLoop},
+        {"", "65536", 0, Refused(CSoundDlg::kLoop, OutOfRangeMessage(0, 65535))},
+        {"tune.mid", "", 0, Refused(CSoundDlg::kLoop, NotANumberMessage(0, 65535))},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.result);
+        SCOPED_TRACE(std::string(c.src) + " / " + c.loop + " / " + std::to_string(c.infinite));
         CSoundDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CSoundDlg::kSrc, c.src);
             controls.SetText(CSoundDlg::kLoop, c.loop);
             controls.SetCheck(CSoundDlg::kLoopInfinite, c.infinite);
         });
-        EXPECT_EQ(result.outcome, c.outcome);
-        EXPECT_EQ(c.outcome == OkOutcome::Closed ? dlg.m_strTag : result.message, c.result);
-        EXPECT_EQ(result.control, c.control);
-        if (c.outcome != OkOutcome::Closed) {
-            EXPECT_EQ(dlg.m_strTag, "");
-        }
+        EXPECT_EQ(answer, c.expect);
     }
 }
 
@@ -216,9 +203,7 @@ TEST(SoundCommand, RefusesAnEmptySourceThenInsertsTheElement) {
     h.view.m_strLastImage = "image";
     h.dialogs.Push([](ScriptedDialog& dialog) {
         EXPECT_EQ(dialog.controls.GetText(CSoundDlg::kSrc), "");
-        const OkResult failed = dialog.Ok();
-        EXPECT_EQ(failed.outcome, OkOutcome::Failed);
-        EXPECT_EQ(failed.message, "You must supply a source URL for the background sound!");
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply a source URL for the background sound!"));
         dialog.controls.SetText(CSoundDlg::kSrc, "tune.mid");
         dialog.Ok();
     });
@@ -234,9 +219,7 @@ TEST(SoundCommand, AnEmptySourceShowsTheMessageAndCancelInsertsNothing) {
     ViewHarness h("ab[sel]cd", {2, 7});
     h.dialogs.Push([](ScriptedDialog& dialog) {
         dialog.controls.SetText(CSoundDlg::kLoop, "2");
-        const OkResult failed = dialog.Ok();
-        EXPECT_EQ(failed.outcome, OkOutcome::Failed);
-        EXPECT_EQ(failed.message, "You must supply a source URL for the background sound!");
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply a source URL for the background sound!"));
     });  // then Cancel
     h.view.ExecuteCommand(ID_SOUND);
     EXPECT_EQ(h.text.GetText(), "ab[sel]cd");

@@ -26,6 +26,7 @@
 #include "framework/DataExchange.h"
 #include "framework/qt/DialogColours.h"
 #include "resources/DialogTemplates.h"
+#include "tests/support/qt/DialogBaseUnits.h"
 
 using namespace orvane;
 
@@ -216,12 +217,8 @@ private slots:
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8(tmpl->caption));
 
         // The classic conversion, worked out here from the font itself.
-        const QFontMetrics metrics(dialog.font());
-        const int baseX =
-            (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
-        const int baseY = metrics.height();
-        const auto px = [](int units, int base, int per) { return (units * base + per / 2) / per; };
-        QCOMPARE(dialog.size(), QSize(px(tmpl->cx, baseX, 4), px(tmpl->cy, baseY, 8)));
+        const test::DialogBaseUnits units(dialog.font());
+        QCOMPARE(dialog.size(), units.Size(tmpl->cx, tmpl->cy));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
         for (std::size_t i = 0; i < tmpl->items.size(); ++i) {
@@ -229,10 +226,10 @@ private slots:
             QWidget* w = dialog.ItemWidget(i);
             const QString where = QString("item %1 (%2)").arg(i).arg(item.text);
             QVERIFY2(w && w->parentWidget() == &dialog, qPrintable(where));
-            const QRect expected(px(item.x, baseX, 4), px(item.y, baseY, 8), 0, 0);
+            const QRect expected(units.X(item.x), units.Y(item.y), 0, 0);
             QCOMPARE(w->pos(), expected.topLeft());
-            QVERIFY2(qAbs(w->width() - px(item.cx, baseX, 4)) <= 1, qPrintable(where));
-            QVERIFY2(qAbs(w->height() - px(item.cy, baseY, 8)) <= 1, qPrintable(where));
+            QVERIFY2(qAbs(w->width() - units.X(item.cx)) <= 1, qPrintable(where));
+            QVERIFY2(qAbs(w->height() - units.Y(item.cy)) <= 1, qPrintable(where));
             if (item.id != kStatic) QCOMPARE(dialog.Control(item.id), w);
 
             const QString text = QString::fromUtf8(item.text);

@@ -78,7 +78,7 @@ TEST(TableDlg, BuildsTheTableElementInItsAttributeOrder) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CTableDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetRadio(CTableDlg::kAlign, c.align);
             controls.SetRadio(CTableDlg::kUnits, c.units);
             controls.SetText(CTableDlg::kBorder, c.border);
@@ -89,8 +89,7 @@ TEST(TableDlg, BuildsTheTableElementInItsAttributeOrder) {
             controls.SetCheck(CTableDlg::kNoFlow, c.noFlow);
             controls.SetCheck(CTableDlg::kNoWrap, c.noWrap);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed) << result.message;
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(answer, Built(c.result));
     }
 }
 
@@ -123,13 +122,10 @@ TEST(TableDlg, RefusesInExchangeOrderWithTheFrameworkMessages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         CTableDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             for (const Entry& e : c.typed) controls.SetText(e.id, e.text);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Refused);
-        EXPECT_EQ(result.control, c.control);
-        EXPECT_EQ(result.message, c.message);
-        EXPECT_EQ(dlg.m_strTag, "");
+        EXPECT_EQ(answer, Refused(c.control, c.message));
     }
 }
 
@@ -138,7 +134,7 @@ TEST(TableCommand, StartsOnNoneAndPixelsAndPutsTheCaretOnTheEmptyLine) {
     h.view.m_strLastUrl = "url";
     h.dialogs.Push([](ScriptedDialog& dialog) {
         dialog.controls.SetText(CTableDlg::kWidth, "5000");
-        const OkResult refused = dialog.Ok();  // stays open
+        const OkAnswer refused = dialog.Ok();  // stays open
         EXPECT_EQ(refused.outcome, OkOutcome::Refused);
         EXPECT_EQ(refused.control, CTableDlg::kWidth);
         dialog.controls.SetText(CTableDlg::kWidth, "80");
@@ -182,7 +178,7 @@ TEST(TableElementDlg, BuildsTheStartTagWithRowSpanBeforeColumnSpan) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.result);
         CTableElementDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetRadio(CTableElementDlg::kType, c.type);
             controls.SetRadio(CTableElementDlg::kVAlign, c.vAlign);
             controls.SetRadio(CTableElementDlg::kAlign, c.align);
@@ -192,8 +188,7 @@ TEST(TableElementDlg, BuildsTheStartTagWithRowSpanBeforeColumnSpan) {
             controls.SetText(CTableElementDlg::kDecimalPoint, c.decimalPoint);
             controls.SetCheck(CTableElementDlg::kNoWrap, c.noWrap);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Closed) << result.message;
-        EXPECT_EQ(dlg.m_strTag, c.result);
+        EXPECT_EQ(answer, Built(c.result));
     }
 }
 
@@ -223,13 +218,10 @@ TEST(TableElementDlg, RefusesInExchangeOrderWithTheFrameworkMessages) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
         CTableElementDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             for (const Entry& e : c.typed) controls.SetText(e.id, e.text);
         });
-        EXPECT_EQ(result.outcome, OkOutcome::Refused);
-        EXPECT_EQ(result.control, c.control);
-        EXPECT_EQ(result.message, c.message);
-        EXPECT_EQ(dlg.m_strTag, "");
+        EXPECT_EQ(answer, Refused(c.control, c.message));
     }
 }
 

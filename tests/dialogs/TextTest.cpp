@@ -20,46 +20,11 @@
 using namespace orvane;
 using namespace orvane::test;
 
-namespace {
-
-// What one press of OK is expected to give: the text built, the dialog's own failure message, or the
-// framework's refusal of one control.
-struct Expect {
-    OkOutcome outcome;
-    std::string result;  // m_strTag when closed, else the message
-    int control = 0;     // the refused control
-};
-
-Expect Built(std::string text) {
-    return {OkOutcome::Closed, std::move(text)};
-}
-Expect Failed(std::string message) {
-    return {OkOutcome::Failed, std::move(message)};
-}
-Expect Refused(int control, std::string message) {
-    return {OkOutcome::Refused, std::move(message), control};
-}
-
-void ExpectOk(const CAttributeDlg& dlg, const OkResult& result, const Expect& expect) {
-    EXPECT_EQ(result.outcome, expect.outcome);
-    if (expect.outcome == OkOutcome::Closed) {
-        EXPECT_EQ(dlg.m_strTag, expect.result);
-        return;
-    }
-    EXPECT_EQ(result.message, expect.result);
-    EXPECT_EQ(dlg.m_strTag, "");
-    if (expect.outcome == OkOutcome::Refused) {
-        EXPECT_EQ(result.control, expect.control);
-    }
-}
-
-}  // namespace
-
 TEST(FontSizeDlg, WritesTheSizeWithTheSignOfItsRelation) {
     struct Case {
         const char* size;
         int relation;  // -1: no button chosen
-        Expect expect;
+        OkAnswer expect;
     };
     const Case cases[] = {
         {"1", 0, Built("<FONT SIZE=+1></FONT>")},
@@ -77,18 +42,18 @@ TEST(FontSizeDlg, WritesTheSizeWithTheSignOfItsRelation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.size) + " / " + std::to_string(c.relation));
         CFontSizeDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CFontSizeDlg::kSize, c.size);
             controls.SetRadio(CFontSizeDlg::kRelation, c.relation);
         });
-        ExpectOk(dlg, result, c.expect);
+        EXPECT_EQ(answer, c.expect);
     }
 }
 
 TEST(BaseFontDlg, WritesTheSizeInItsRange) {
     struct Case {
         const char* size;
-        Expect expect;
+        OkAnswer expect;
     };
     const Case cases[] = {
         {"1", Built("<BASEFONT SIZE=1>\r\n")},
@@ -101,9 +66,9 @@ TEST(BaseFontDlg, WritesTheSizeInItsRange) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.size);
         CBaseFontDlg dlg;
-        const OkResult result = PressOk(
+        const OkAnswer answer = PressOk(
             dlg, [&](MemoryDialogControls& controls) { controls.SetText(CBaseFontDlg::kSize, c.size); });
-        ExpectOk(dlg, result, c.expect);
+        EXPECT_EQ(answer, c.expect);
     }
 }
 
@@ -119,9 +84,9 @@ TEST(ParagraphDlg, WritesTheAlignmentOfEachButton) {
     for (int align = -1; align <= 4; ++align) {
         SCOPED_TRACE(align);
         CParagraphDlg dlg;
-        const OkResult result = PressOk(
+        const OkAnswer answer = PressOk(
             dlg, [&](MemoryDialogControls& controls) { controls.SetRadio(CParagraphDlg::kAlign, align); });
-        ExpectOk(dlg, result, Built(results[align + 1]));
+        EXPECT_EQ(answer, Built(results[align + 1]));
     }
 }
 
@@ -133,7 +98,7 @@ TEST(RuleDlg, WritesEachAttributeOnlyWhenSet) {
         const char* size;
         const char* width;
         int percent;
-        Expect expect;
+        OkAnswer expect;
     };
     const Case cases[] = {
         {"bar.gif", 2, 1, "4", "50", 1,
@@ -155,7 +120,7 @@ TEST(RuleDlg, WritesEachAttributeOnlyWhenSet) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.src) + " / " + c.size + " / " + c.width);
         CRuleDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CRuleDlg::kSrc, c.src);
             controls.SetRadio(CRuleDlg::kAlign, c.align);
             controls.SetCheck(CRuleDlg::kNoShade, c.noShade);
@@ -163,7 +128,7 @@ TEST(RuleDlg, WritesEachAttributeOnlyWhenSet) {
             controls.SetText(CRuleDlg::kWidth, c.width);
             controls.SetCheck(CRuleDlg::kPercent, c.percent);
         });
-        ExpectOk(dlg, result, c.expect);
+        EXPECT_EQ(answer, c.expect);
     }
 }
 
@@ -174,7 +139,7 @@ TEST(TabDlg, ChecksTheIdentifierAndDecimalPointThenWritesTheTab) {
         const char* point;
         const char* indent;
         int to;
-        Expect expect;
+        OkAnswer expect;
     };
     const char* const kNoId = "You must supply the tab ID!";
     const char* const kNoPoint = "You must supply a decimal separator for decimal alignment!";
@@ -201,14 +166,14 @@ TEST(TabDlg, ChecksTheIdentifierAndDecimalPointThenWritesTheTab) {
         SCOPED_TRACE(std::string(c.id) + " / " + std::to_string(c.align) + " / " + c.point + " / " +
                      c.indent);
         CTabDlg dlg;
-        const OkResult result = PressOk(dlg, [&](MemoryDialogControls& controls) {
+        const OkAnswer answer = PressOk(dlg, [&](MemoryDialogControls& controls) {
             controls.SetText(CTabDlg::kTabId, c.id);
             controls.SetRadio(CTabDlg::kAlign, c.align);
             controls.SetText(CTabDlg::kDecimalPoint, c.point);
             controls.SetText(CTabDlg::kIndent, c.indent);
             controls.SetCheck(CTabDlg::kTo, c.to);
         });
-        ExpectOk(dlg, result, c.expect);
+        EXPECT_EQ(answer, c.expect);
         if (c.expect.outcome == OkOutcome::Closed) {
             EXPECT_EQ(dlg.m_strDecimalPoint, c.point);
         }
@@ -346,7 +311,7 @@ TEST(TabCommand, OffersTheLastIdentifierAndStoresItOnlyAfterOk) {
     h.view.m_strLastTabId = "t1";
     h.dialogs.Push([](ScriptedDialog& dialog) {
         dialog.controls.SetText(CTabDlg::kTabId, "");
-        EXPECT_EQ(dialog.Ok().message, "You must supply the tab ID!");
+        EXPECT_EQ(dialog.Ok(), Failed("You must supply the tab ID!"));
         // Cancelled after the failure: nothing stored, nothing inserted.
     });
     h.dialogs.Push([](ScriptedDialog& dialog) {

@@ -13,7 +13,7 @@ out="$2"
 shift 2
 log="$(mktemp "${TMPDIR:-/tmp}/orvane-render.XXXXXX")"
 trap 'rm -f "$log"' EXIT
-if ! ninja -C "$build" dialog_snapshot >"$log" 2>&1; then
+if ! cmake --build "$build" --target dialog_snapshot >"$log" 2>&1; then
   cat "$log" >&2
   echo "render-dialogs: the build failed" >&2
   exit 1

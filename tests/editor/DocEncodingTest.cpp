@@ -2,69 +2,25 @@
 // before the load ends, and never changing a byte.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogRunner.h"
-#include "editor/DocumentHost.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/Utf8.h"
 #include "framework/FileStore.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/NoDialogs.h"
+#include "tests/support/RecordingHost.h"
 
 namespace orvane {
 namespace {
 
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
-}
-
-// Files in memory, read in pieces of a chosen size; a read may fail after its first piece.
-class PieceFileStore : public FileStore {
-public:
-    std::map<std::string, std::string> files;
-    std::size_t pieceSize = 5;
-    bool failAfterFirstPiece = false;
-
-    FileError Read(const std::string& path, ByteSink& sink) override {
-        const auto it = files.find(path);
-        if (it == files.end()) return FileError::NotFound;
-        const std::string_view bytes = it->second;
-        sink.Begin(bytes.size());
-        for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
-            sink.Append(bytes.substr(at, pieceSize));
-            if (failAfterFirstPiece) {
-                sink.Abort();
-                return FileError::Other;
-            }
-        }
-        sink.End();
-        return FileError::None;
-    }
-    FileError Write(const std::string& path, std::string_view bytes) override {
-        files[path] = std::string(bytes);
-        return FileError::None;
-    }
-};
-
-class Host : public DocumentHost {
-public:
-    PieceFileStore store;
-    FileStore& Files() override { return store; }
-    std::optional<std::string> AskSaveAsPath(const CQuenDoc&) override { return std::nullopt; }
-    void ShowFileMessage(std::string_view) override {}
-    void DocumentTitleChanged(CQuenDoc&) override {}
-    void CloseDocument(CQuenDoc&) override {}
-};
-
-class NoDialogs : public DialogRunner {
-public:
-    bool RunModal(CAttributeDlg&) override { return false; }
-};
+using test::Bytes;
+using test::NoDialogs;
+using test::RecordingHost;
 
 // Notes the encoding at the end of each load: the control lays the text out then, so the encoding
 // must already be the one it keeps. And how much of the text was in when the encoding changed: the
@@ -128,7 +84,7 @@ TEST(DocEncoding, ChosenFromTheBytesWhateverThePieces) {
     for (const EncodingCase& c : kCases) {
         for (std::size_t pieceSize : {1, 2, 3, 7, 4096}) {
             SCOPED_TRACE(std::string(c.name) + ", pieces of " + std::to_string(pieceSize));
-            Host host;
+            RecordingHost host;
             NoDialogs dialogs;
             RecordingModel text;
             // What an earlier load left must not decide this one.
@@ -157,7 +113,7 @@ TEST(DocEncoding, ChosenFromTheBytesWhateverThePieces) {
 }
 
 TEST(DocEncoding, NewAndFailedDocumentsAreUtf8) {
-    Host host;
+    RecordingHost host;
     NoDialogs dialogs;
     MemoryTextModel text;
     CQuenView view(text, dialogs);
@@ -171,7 +127,7 @@ TEST(DocEncoding, NewAndFailedDocumentsAreUtf8) {
     EXPECT_EQ(text.Encoding(), TextEncoding::Utf8);
 
     text.SetEncoding(TextEncoding::Latin1);
-    host.store.failAfterFirstPiece = true;
+    host.store.readFaults["/d/latin.htm"] = {FileError::Other, true};
     EXPECT_FALSE(doc.OnOpenDocument("/d/latin.htm"));
     EXPECT_EQ(text.GetText(), "");
     EXPECT_EQ(text.Encoding(), TextEncoding::Utf8);

@@ -5,14 +5,12 @@
 #include <string>
 
 #include "editor/PreviewCopy.h"
+#include "tests/support/Bytes.h"
 
 namespace orvane {
 namespace {
 
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
-}
+using test::Bytes;
 
 constexpr const char* kBase = "<base href=\"file:///d/\">";
 

@@ -7,95 +7,39 @@
 #include <string>
 #include <vector>
 
-#include "dialogs/DialogRunner.h"
-#include "editor/DocumentHost.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "framework/CommandRouter.h"
 #include "framework/FileStore.h"
 #include "resources/CommandIds.h"
+#include "tests/support/AwkwardBytes.h"
+#include "tests/support/NoDialogs.h"
+#include "tests/support/RecordingHost.h"
 
 namespace orvane {
 namespace {
 
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
-}
-
-// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8, and no line break at the end.
-const std::string kFixture =
-    Bytes("<HTML>\r\nCRLF\r\nbare CR\rbare LF\nNUL\0here\0\xff\xfe bad \xc3( UTF-8\r\n\r\nno final newline");
-
-// Files in memory. Reads arrive in small pieces, so that pieces split line breaks and characters.
-class FakeFileStore : public FileStore {
-public:
-    std::map<std::string, std::string> files;
-    std::map<std::string, FileError> readErrors, writeErrors;
-    std::string failHalfWay;  // a read of this path fails after its first piece
-    std::vector<std::string> written;
-
-    FileError Read(const std::string& path, ByteSink& sink) override {
-        if (auto it = readErrors.find(path); it != readErrors.end()) return it->second;
-        const auto it = files.find(path);
-        if (it == files.end()) return FileError::NotFound;
-        const std::string& bytes = it->second;
-        sink.Begin(bytes.size());
-        for (std::size_t at = 0; at < bytes.size(); at += 5) {
-            sink.Append(std::string_view(bytes).substr(at, 5));
-            if (path == failHalfWay) {
-                sink.Abort();
-                return FileError::Other;
-            }
-        }
-        sink.End();
-        return FileError::None;
-    }
-
-    FileError Write(const std::string& path, std::string_view bytes) override {
-        written.push_back(path);
-        if (auto it = writeErrors.find(path); it != writeErrors.end()) return it->second;
-        files[path] = std::string(bytes);
-        return FileError::None;
-    }
-};
-
-class FakeHost : public DocumentHost {
-public:
-    FakeFileStore store;
-    std::optional<std::string> saveAsAnswer;
-    int saveAsAsked = 0, titleChanges = 0;
-    std::vector<std::string> messages;
-    std::vector<CQuenDoc*> closed;
-
-    FileStore& Files() override { return store; }
-    std::optional<std::string> AskSaveAsPath(const CQuenDoc&) override {
-        ++saveAsAsked;
-        return saveAsAnswer;
-    }
-    void ShowFileMessage(std::string_view message) override { messages.emplace_back(message); }
-    void DocumentTitleChanged(CQuenDoc&) override { ++titleChanges; }
-    void CloseDocument(CQuenDoc& doc) override { closed.push_back(&doc); }
-};
-
-class NoDialogs : public DialogRunner {
-public:
-    bool RunModal(CAttributeDlg&) override { return false; }
-};
+using test::AwkwardBytes;
+using test::NoDialogs;
+using test::RecordingHost;
 
 class QuenDocTest : public ::testing::Test {
 protected:
-    QuenDocTest() : view(text, dialogs), doc(host) { doc.SetView(&view); }
+    // Reads arrive in small pieces, so that pieces split line breaks and characters.
+    QuenDocTest() : view(text, dialogs), doc(host) {
+        host.store.pieceSize = 5;
+        doc.SetView(&view);
+    }
 
     // An open document: the fixture loaded from path.
     void Open(const std::string& path) {
-        host.store.files[path] = kFixture;
+        host.store.files[path] = AwkwardBytes();
         ASSERT_TRUE(doc.OnOpenDocument(path));
         doc.SetPathName(path);
     }
 
-    FakeHost host;
+    RecordingHost host;
     NoDialogs dialogs;
     MemoryTextModel text;
     CQuenView view;
@@ -105,9 +49,9 @@ protected:
 constexpr const char* kPath = "/docs/page.htm";
 
 TEST_F(QuenDocTest, OpenLoadsEveryByteAndIsNotModified) {
-    host.store.files[kPath] = kFixture;
+    host.store.files[kPath] = AwkwardBytes();
     ASSERT_TRUE(doc.OnOpenDocument(kPath));
-    EXPECT_EQ(text.GetText(), kFixture);
+    EXPECT_EQ(text.GetText(), AwkwardBytes());
     EXPECT_FALSE(doc.IsModified());
     EXPECT_FALSE(text.CanUndo()) << "loading left something to undo";
     EXPECT_TRUE(host.messages.empty());
@@ -156,8 +100,8 @@ std::string ErrorName(const ::testing::TestParamInfo<MessageCase>& info) {
 class FailedOpen : public QuenDocTest, public ::testing::WithParamInterface<MessageCase> {};
 
 TEST_P(FailedOpen, ShowsItsMessageAndReturnsFalse) {
-    host.store.files[kPath] = kFixture;
-    host.store.readErrors[kPath] = GetParam().error;
+    host.store.files[kPath] = AwkwardBytes();
+    host.store.readFaults[kPath] = {GetParam().error};
     EXPECT_FALSE(doc.OnOpenDocument(kPath));
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], GetParam().message);
@@ -188,8 +132,8 @@ TEST_F(QuenDocTest, OpenOfAMissingFileShowsCannotFind) {
 }
 
 TEST_F(QuenDocTest, ReadFailingHalfWayLeavesNoPartOfTheFile) {
-    host.store.files[kPath] = kFixture;
-    host.store.failHalfWay = kPath;
+    host.store.files[kPath] = AwkwardBytes();
+    host.store.readFaults[kPath] = {FileError::Other, true};
     EXPECT_FALSE(doc.OnOpenDocument(kPath));
     EXPECT_EQ(text.GetText(), "");
     EXPECT_FALSE(doc.IsModified());
@@ -199,15 +143,15 @@ TEST_F(QuenDocTest, ReadFailingHalfWayLeavesNoPartOfTheFile) {
 
 TEST_F(QuenDocTest, SaveWritesExactlyTheTextAndClearsModified) {
     Open(kPath);
-    text.SetSelection(kFixture.find("here"), kFixture.find("here"), true);
+    text.SetSelection(AwkwardBytes().find("here"), AwkwardBytes().find("here"), true);
     view.ExecuteCommand(ID_BOLD);
     ASSERT_TRUE(doc.IsModified());
 
     ASSERT_TRUE(doc.ExecuteCommand(ID_FILE_SAVE));
-    std::string expected = kFixture;
-    expected.insert(kFixture.find("here"), "<B></B>");
+    std::string expected = AwkwardBytes();
+    expected.insert(AwkwardBytes().find("here"), "<B></B>");
     EXPECT_EQ(host.store.files[kPath], expected);
-    EXPECT_EQ(host.store.written, std::vector<std::string>{kPath});
+    EXPECT_EQ(host.store.writes, std::vector<std::string>{kPath});
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(host.saveAsAsked, 0);
     EXPECT_TRUE(host.messages.empty());
@@ -218,12 +162,12 @@ class FailedSave : public QuenDocTest, public ::testing::WithParamInterface<Mess
 TEST_P(FailedSave, ShowsItsMessageKeepsTheFileAndStaysModified) {
     Open(kPath);
     view.InsertText("new ");
-    host.store.writeErrors[kPath] = GetParam().error;
+    host.store.writeFaults[kPath] = GetParam().error;
     EXPECT_FALSE(doc.DoFileSave());
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0], GetParam().message);
     EXPECT_TRUE(doc.IsModified());
-    EXPECT_EQ(host.store.files[kPath], kFixture);
+    EXPECT_EQ(host.store.files[kPath], AwkwardBytes());
     EXPECT_EQ(doc.GetPathName(), kPath);
 }
 
@@ -247,7 +191,7 @@ TEST_F(QuenDocTest, SaveAsWithTheDialogCancelledWritesNothing) {
     host.saveAsAnswer = std::nullopt;
     ASSERT_TRUE(doc.ExecuteCommand(ID_FILE_SAVE_AS));
     EXPECT_EQ(host.saveAsAsked, 1);
-    EXPECT_TRUE(host.store.written.empty());
+    EXPECT_TRUE(host.store.writes.empty());
     EXPECT_TRUE(doc.IsModified());
     EXPECT_EQ(doc.GetPathName(), kPath);
     EXPECT_EQ(doc.GetTitle(), "page.htm");
@@ -260,8 +204,8 @@ TEST_F(QuenDocTest, SaveAsWritesToTheChosenFileAndTakesItsName) {
     host.saveAsAnswer = "/other/copy.htm";
     const int titlesBefore = host.titleChanges;
     ASSERT_TRUE(doc.ExecuteCommand(ID_FILE_SAVE_AS));
-    EXPECT_EQ(host.store.files["/other/copy.htm"], "new " + kFixture);
-    EXPECT_EQ(host.store.files[kPath], kFixture) << "Save As wrote over the old file";
+    EXPECT_EQ(host.store.files["/other/copy.htm"], "new " + AwkwardBytes());
+    EXPECT_EQ(host.store.files[kPath], AwkwardBytes()) << "Save As wrote over the old file";
     EXPECT_EQ(doc.GetPathName(), "/other/copy.htm");
     EXPECT_EQ(doc.GetTitle(), "copy.htm");
     EXPECT_GT(host.titleChanges, titlesBefore);
@@ -272,7 +216,7 @@ TEST_F(QuenDocTest, FailedSaveAsKeepsTheOldNameAndStaysModified) {
     Open(kPath);
     view.InsertText("new ");
     host.saveAsAnswer = "/locked/copy.htm";
-    host.store.writeErrors["/locked/copy.htm"] = FileError::WriteDenied;
+    host.store.writeFaults["/locked/copy.htm"] = FileError::WriteDenied;
     doc.ExecuteCommand(ID_FILE_SAVE_AS);
     EXPECT_EQ(doc.GetPathName(), kPath);
     EXPECT_EQ(doc.GetTitle(), "page.htm");
@@ -290,7 +234,7 @@ TEST_F(QuenDocTest, SaveOfAnUntitledDocumentAsksForAName) {
     host.saveAsAnswer = std::nullopt;
     doc.ExecuteCommand(ID_FILE_SAVE);
     EXPECT_EQ(host.saveAsAsked, 1);
-    EXPECT_TRUE(host.store.written.empty());
+    EXPECT_TRUE(host.store.writes.empty());
     EXPECT_EQ(doc.GetTitle(), "Untitled1");
 
     host.saveAsAnswer = "/docs/new.htm";
@@ -327,12 +271,12 @@ TEST_F(QuenDocTest, SaveThroughTheRouteRunsOnlyWhileModified) {
     const CommandRouter route(&view, &doc, nullptr, nullptr, nullptr);
     EXPECT_FALSE(route.Query(ID_FILE_SAVE).enabled);
     EXPECT_FALSE(route.Execute(ID_FILE_SAVE));
-    EXPECT_TRUE(host.store.written.empty());
+    EXPECT_TRUE(host.store.writes.empty());
 
     view.ExecuteCommand(ID_CENTER);
     EXPECT_TRUE(route.Query(ID_FILE_SAVE).enabled);
     EXPECT_TRUE(route.Execute(ID_FILE_SAVE));
-    EXPECT_EQ(host.store.files[kPath], "<CENTER>\r\n\r\n</CENTER>" + kFixture);
+    EXPECT_EQ(host.store.files[kPath], "<CENTER>\r\n\r\n</CENTER>" + AwkwardBytes());
     EXPECT_FALSE(route.Query(ID_FILE_SAVE).enabled);
     EXPECT_TRUE(route.Query(ID_FILE_SAVE_AS).enabled);
 }

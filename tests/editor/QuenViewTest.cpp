@@ -5,19 +5,16 @@
 #include <functional>
 #include <string>
 
-#include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "editor/ViewPrinting.h"
 #include "resources/CommandIds.h"
+#include "tests/support/NoDialogs.h"
 
 namespace orvane {
 namespace {
 
-class NoDialogs : public DialogRunner {
-public:
-    bool RunModal(CAttributeDlg&) override { return false; }
-};
+using test::NoDialogs;
 
 using Call = std::function<void(CQuenView&)>;
 

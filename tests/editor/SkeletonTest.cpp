@@ -7,17 +7,17 @@
 
 #include "dialogs/BodyDlg.h"
 #include "dialogs/DocTypeDlg.h"
-#include "editor/DocumentHost.h"
 #include "editor/QuenDoc.h"
 #include "framework/CommandRouter.h"
-#include "framework/FileStore.h"
 #include "framework/MemoryProfile.h"
 #include "resources/CommandIds.h"
+#include "tests/support/RecordingHost.h"
 #include "tests/support/ViewHarness.h"
 
 namespace orvane {
 namespace {
 
+using test::RecordingHost;
 using test::ViewHarness;
 
 const std::string kDeclaration = "<!DOCTYPE HTML PUBLIC=\"//W3O//DTD W3 HTML 3.0//EN\">\r\n";
@@ -141,29 +141,12 @@ TEST_F(SkeletonTest, TheSettingIsReadAsAnyNonZeroIntegerAndWrittenAsZeroOrOne) {
     }
 }
 
-// A document whose host has no files: enough for new documents.
-class NoFiles : public FileStore, public DocumentHost {
-public:
-    FileError Read(const std::string&, ByteSink& sink) override {
-        sink.Begin(3);
-        sink.Append("old");
-        sink.End();
-        return FileError::None;
-    }
-    FileError Write(const std::string&, std::string_view) override { return FileError::None; }
-    FileStore& Files() override { return *this; }
-    std::optional<std::string> AskSaveAsPath(const CQuenDoc&) override { return std::nullopt; }
-    void ShowFileMessage(std::string_view) override {}
-    void DocumentTitleChanged(CQuenDoc&) override {}
-    void CloseDocument(CQuenDoc&) override {}
-};
-
 TEST_F(SkeletonTest, ANewDocumentGetsTheSkeletonOnlyWhileTheSettingIsOn) {
     for (int setting : {0, 1}) {
         SCOPED_TRACE(setting);
         CQuenView::m_bAutoInsertTags = setting;
         ViewHarness h;
-        NoFiles host;
+        RecordingHost host;
         CQuenDoc doc(host);
         doc.SetView(&h.view);
         h.dialogs.PushCancel();
@@ -178,7 +161,8 @@ TEST_F(SkeletonTest, ANewDocumentGetsTheSkeletonOnlyWhileTheSettingIsOn) {
 TEST_F(SkeletonTest, AnOpenedFileNeverGetsTheSkeleton) {
     CQuenView::m_bAutoInsertTags = 1;
     ViewHarness h;
-    NoFiles host;
+    RecordingHost host;
+    host.store.files["/any/page.htm"] = "old";
     CQuenDoc doc(host);
     doc.SetView(&h.view);
     ASSERT_TRUE(doc.OnOpenDocument("/any/page.htm"));

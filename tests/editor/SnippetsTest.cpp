@@ -5,19 +5,16 @@
 #include <set>
 #include <string>
 
-#include "dialogs/DialogRunner.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "editor/Snippets.h"
 #include "resources/CommandIds.h"
+#include "tests/support/NoDialogs.h"
 
 namespace orvane {
 namespace {
 
-class NoDialogs : public DialogRunner {
-public:
-    bool RunModal(CAttributeDlg&) override { return false; }
-};
+using test::NoDialogs;
 
 // Where the caret lands, counted from the start of the inserted text, by the rule of the primitive.
 std::size_t CaretByRule(const Snippet& s) {

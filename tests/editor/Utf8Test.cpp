@@ -4,14 +4,12 @@
 #include <string>
 
 #include "editor/Utf8.h"
+#include "tests/support/Bytes.h"
 
 namespace orvane {
 namespace {
 
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
-}
+using test::Bytes;
 
 struct Case {
     const char* name;

@@ -26,13 +26,13 @@ public:
         return *this;
     }
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override {
+    bool QueryCommand(CommandId id, CommandState& state) const override {
         const auto it = m_entries.find(id);
         if (it == m_entries.end()) return false;
         if (it->second.update) state = *it->second.update;
         return true;
     }
-    bool ExecuteCommand(std::uint16_t id) override {
+    bool ExecuteCommand(CommandId id) override {
         const auto it = m_entries.find(id);
         if (it == m_entries.end() || !it->second.handler) return false;
         m_log.push_back(m_name);
@@ -131,10 +131,10 @@ public:
     int saved = 0, closed = 0;
     bool modified = false;
 
-    bool QueryCommand(std::uint16_t id, CommandState& state) const override {
+    bool QueryCommand(CommandId id, CommandState& state) const override {
         return QueryCommandMap(Map(), *this, id, state);
     }
-    bool ExecuteCommand(std::uint16_t id) override { return ExecuteCommandMap(Map(), *this, id); }
+    bool ExecuteCommand(CommandId id) override { return ExecuteCommandMap(Map(), *this, id); }
 
 private:
     void OnSave() { ++saved; }

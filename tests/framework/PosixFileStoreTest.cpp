@@ -26,37 +26,24 @@
 #include <vector>
 
 #include "framework/PosixFileStore.h"
+#include "tests/support/AwkwardBytes.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/RecordingSink.h"
+#include "tests/support/ScratchDir.h"
 
 namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
+using test::AwkwardBytes;
 using test::FillUp;
 using test::Mount;
+using test::RecordingSink;
+using test::ScratchDir;
+using test::Slurp;
+using test::Spit;
 using test::Unwritable;
-
-// A string literal with its NUL bytes.
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
-}
-
-// Line breaks of three kinds, NUL bytes, bytes that are not UTF-8 (Latin-1 text among them), and no
-// line break at the end.
-const std::string kFixture = Bytes(
-    "<HTML>\r\nCRLF line\r\nbare CR\rbare LF\nNUL\0here\0\0\xff\xfe bad \xc3( UTF-8 \x80\r\n"
-    "Latin-1: caf\xe9 na\xefve \xa9 \xa0\r\n\r\nno final newline");
-
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spit(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
 
 // The names in a directory: a save must leave no temporary file behind.
 std::set<std::string> Names(const fs::path& dir) {
@@ -71,52 +58,26 @@ struct stat StatOf(const fs::path& path) {
     return st;
 }
 
-// Records what a read delivers.
-class RecordingSink : public ByteSink {
-public:
-    std::string bytes;
-    std::size_t announced = 0;
-    int begins = 0, pieces = 0, ends = 0, aborts = 0;
-
-    void Begin(std::size_t size) override {
-        ++begins;
-        announced = size;
-    }
-    void Append(std::string_view piece) override {
-        ++pieces;
-        bytes.append(piece);
-    }
-    void End() override { ++ends; }
-    void Abort() override { ++aborts; }
-};
-
 class PosixFileStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvane-store-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        fs::remove_all(m_dir, ignored);
-    }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
 
     fs::path Path(const std::string& name) const { return m_dir / name; }
 
     PosixFileStore m_store;
-    fs::path m_dir;
+    ScratchDir m_scratch{"orvane-store"};
+    fs::path m_dir = m_scratch.Path();
 };
 
 TEST_F(PosixFileStoreTest, WriteThenReadKeepsEveryByte) {
     const fs::path file = Path("page.htm");
-    ASSERT_EQ(m_store.Write(file, kFixture), FileError::None);
-    EXPECT_EQ(Slurp(file), kFixture) << "the file on disk differs from what was written";
+    ASSERT_EQ(m_store.Write(file, AwkwardBytes()), FileError::None);
+    EXPECT_EQ(Slurp(file), AwkwardBytes()) << "the file on disk differs from what was written";
 
     RecordingSink sink;
     ASSERT_EQ(m_store.Read(file, sink), FileError::None);
-    EXPECT_EQ(sink.bytes, kFixture);
-    EXPECT_EQ(sink.announced, kFixture.size());
+    EXPECT_EQ(sink.bytes, AwkwardBytes());
+    EXPECT_EQ(sink.announced, AwkwardBytes().size());
     EXPECT_EQ(sink.begins, 1);
     EXPECT_EQ(sink.ends, 1);
     EXPECT_EQ(sink.aborts, 0);
@@ -125,10 +86,10 @@ TEST_F(PosixFileStoreTest, WriteThenReadKeepsEveryByte) {
 
 TEST_F(PosixFileStoreTest, ReadsAFileWrittenByAnotherProgramExactly) {
     const fs::path file = Path("other.htm");
-    Spit(file, kFixture);
+    Spit(file, AwkwardBytes());
     RecordingSink sink;
     ASSERT_EQ(m_store.Read(file, sink), FileError::None);
-    EXPECT_EQ(sink.bytes, kFixture);
+    EXPECT_EQ(sink.bytes, AwkwardBytes());
 }
 
 TEST_F(PosixFileStoreTest, EmptyFileReadsAsEmptyText) {
@@ -145,7 +106,7 @@ TEST_F(PosixFileStoreTest, EmptyFileReadsAsEmptyText) {
 TEST_F(PosixFileStoreTest, LargeFileArrivesInPiecesThatJoinExactly) {
     std::string big;
     big.reserve(9u << 20);
-    while (big.size() < (9u << 20) + 3) big += kFixture;
+    while (big.size() < (9u << 20) + 3) big += AwkwardBytes();
     const fs::path file = Path("big.htm");
     Spit(file, big);
     RecordingSink sink;
@@ -257,13 +218,13 @@ TEST_F(PosixFileStoreTest,
     const fs::path dir = Path("locked");
     fs::create_directory(dir);
     const fs::path file = dir / "page.htm";
-    Spit(file, kFixture);
+    Spit(file, AwkwardBytes());
     const auto before = Names(dir);
     Unwritable dirLock(dir), fileLock(file);
     if (!dirLock.Works() || !fileLock.Works())
         GTEST_SKIP() << "no way here to make files unwritable for root";
-    ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, kFixture, dir,
-                                before);
+    ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, AwkwardBytes(),
+                                dir, before);
     EXPECT_EQ(m_store.Write(dir / "new.htm", "new text"), FileError::WriteDenied);
     EXPECT_EQ(Names(dir), before);
 }
@@ -272,21 +233,21 @@ TEST_F(PosixFileStoreTest, SaveOnAReadOnlyFileSystemFailsAsWriteDeniedAndKeepsTh
     const fs::path dir = Path("readonly");
     fs::create_directory(dir);
     const fs::path file = dir / "page.htm";
-    Spit(file, kFixture);
+    Spit(file, AwkwardBytes());
     const auto before = Names(dir);
     const Mount readOnly = Mount::ReadOnly(dir);
     if (!readOnly.Works()) GTEST_SKIP() << "no right here to mount a read-only file system";
-    ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, kFixture, dir,
-                                before);
+    ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, AwkwardBytes(),
+                                dir, before);
     EXPECT_EQ(m_store.Write(dir / "new.htm", "new text"), FileError::WriteDenied);
 }
 
 TEST_F(PosixFileStoreTest, SaveUnderAFileInPlaceOfADirectoryFailsAsNotFound) {
     const fs::path notADir = Path("page.htm");
-    Spit(notADir, kFixture);
+    Spit(notADir, AwkwardBytes());
     const auto before = Names(m_dir);
     ExpectFailedSaveKeptOldFile(m_store.Write(notADir / "inner.htm", "new text"), FileError::NotFound,
-                                notADir, kFixture, m_dir, before);
+                                notADir, AwkwardBytes(), m_dir, before);
 }
 
 // Saves with the process's file size limit (which binds root too) at limit bytes; SIGXFSZ ignored so
@@ -310,11 +271,11 @@ FileError SaveUnderFileSizeLimit(FileStore& store, const fs::path& file, std::st
 // A write that stops half-way (here: over the file size limit) must not touch the old file.
 TEST_F(PosixFileStoreTest, SaveThatFailsHalfWayKeepsTheOldFileAndLeavesNoTemporary) {
     const fs::path file = Path("page.htm");
-    Spit(file, kFixture);
+    Spit(file, AwkwardBytes());
     const auto before = Names(m_dir);
     const std::string big(64 * 1024, 'x');
     ExpectFailedSaveKeptOldFile(SaveUnderFileSizeLimit(m_store, file, big, 4096), FileError::DiskFull, file,
-                                kFixture, m_dir, before);
+                                AwkwardBytes(), m_dir, before);
 }
 
 // Rewriting in place, the space for the new bytes is taken before any old byte is overwritten: when
@@ -323,13 +284,13 @@ TEST_F(PosixFileStoreTest, SaveInPlaceThatCannotHaveItsSpaceKeepsTheOldFile) {
     const fs::path dir = Path("locked");
     fs::create_directory(dir);
     const fs::path file = dir / "page.htm";
-    Spit(file, kFixture);
+    Spit(file, AwkwardBytes());
     const auto before = Names(dir);
     Unwritable lock(dir);
     if (!lock.Works()) GTEST_SKIP() << "no way here to make a directory unwritable for root";
     const std::string big(64 * 1024, 'x');
     ExpectFailedSaveKeptOldFile(SaveUnderFileSizeLimit(m_store, file, big, 4096), FileError::DiskFull, file,
-                                kFixture, dir, before);
+                                AwkwardBytes(), dir, before);
 }
 
 struct FullCase {
@@ -356,7 +317,7 @@ TEST_P(SaveOnAFullFileSystem, FailsAsDiskFullAndKeepsTheOldFileOrSavesWhatFits) 
     const Mount small = Mount::Small(dir, kRoom);
     if (!small.Works()) GTEST_SKIP() << "no right here to mount a file system of its own";
     std::string old;
-    while (old.size() < 16 * 1024) old += kFixture;
+    while (old.size() < 16 * 1024) old += AwkwardBytes();
     const fs::path file = dir / "page.htm";
     Spit(file, old);
     ASSERT_TRUE(FillUp(dir / "filler", kRoom)) << "the file system did not fill up";
@@ -388,12 +349,12 @@ INSTANTIATE_TEST_SUITE_P(Store, SaveOnAFullFileSystem,
 // The old file is replaced, not rewritten in place: a reader that has it open still sees the old bytes.
 TEST_F(PosixFileStoreTest, SaveReplacesTheFileInsteadOfRewritingIt) {
     const fs::path file = Path("page.htm");
-    Spit(file, kFixture);
+    Spit(file, AwkwardBytes());
     std::ifstream reader(file, std::ios::binary);
     ASSERT_TRUE(reader.is_open());
     ASSERT_EQ(m_store.Write(file, "short"), FileError::None);
     const std::string seen{std::istreambuf_iterator<char>(reader), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(seen, kFixture);
+    EXPECT_EQ(seen, AwkwardBytes());
     EXPECT_EQ(Slurp(file), "short");
 }
 
@@ -463,7 +424,7 @@ TEST_F(PosixFileStoreTest, SaveKeepsTheModeOfAnExistingFile) {
         const fs::path file = Path("mode.htm");
         Spit(file, "old");
         ASSERT_EQ(::chmod(file.c_str(), mode), 0);
-        ASSERT_EQ(m_store.Write(file, kFixture), FileError::None);
+        ASSERT_EQ(m_store.Write(file, AwkwardBytes()), FileError::None);
         struct stat st {};
         ASSERT_EQ(::stat(file.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, mode) << std::oct << mode;
@@ -481,10 +442,10 @@ void PrintTo(const ContentCase& c, std::ostream* os) {
 }
 
 const ContentCase kContents[] = {
-    {"Shorter", kFixture, "short"},
-    {"Longer", "old", kFixture + kFixture},
-    {"ToEmpty", kFixture, ""},
-    {"FromEmpty", "", kFixture},
+    {"Shorter", AwkwardBytes(), "short"},
+    {"Longer", "old", AwkwardBytes() + AwkwardBytes()},
+    {"ToEmpty", AwkwardBytes(), ""},
+    {"FromEmpty", "", AwkwardBytes()},
 };
 
 // A save over an old file: replaced beside it, or (the directory admitting no new file) rewritten in
@@ -583,7 +544,7 @@ TEST_P(SaveAsUser, WritesWhatTheUserMayWriteAndKeepsTheMode) {
     const fs::path file = dir / "page.htm";
     ino_t inode = 0;
     if (c.fileMode != 0) {
-        Spit(file, kFixture);
+        Spit(file, AwkwardBytes());
         GiveToOrdinaryUser(file);
         ASSERT_EQ(::chmod(file.c_str(), c.fileMode), 0);
         inode = StatOf(file).st_ino;
@@ -598,7 +559,7 @@ TEST_P(SaveAsUser, WritesWhatTheUserMayWriteAndKeepsTheMode) {
     EXPECT_EQ(*error, c.error);
     EXPECT_EQ(Names(dir), before) << "the save left something in the directory";
     if (c.fileMode == 0) return;
-    EXPECT_EQ(Slurp(file), *error == FileError::None ? "new text" : kFixture);
+    EXPECT_EQ(Slurp(file), *error == FileError::None ? "new text" : AwkwardBytes());
     EXPECT_EQ(StatOf(file).st_mode & 07777, c.fileMode) << std::oct << c.fileMode;
     if ((c.dirMode & 0200) == 0) {
         EXPECT_EQ(StatOf(file).st_ino, inode) << "the file in a locked directory was not rewritten in place";
@@ -616,7 +577,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PosixFileStoreTest, NewFileGetsTheUsualModeForTheUmask) {
     const mode_t old = ::umask(027);
-    const FileError error = m_store.Write(Path("new.htm"), kFixture);
+    const FileError error = m_store.Write(Path("new.htm"), AwkwardBytes());
     ::umask(old);
     ASSERT_EQ(error, FileError::None);
     struct stat st {};
@@ -629,7 +590,7 @@ TEST_F(PosixFileStoreTest, SaveAsRootKeepsTheOwnerOfAnExistingFile) {
     const fs::path file = Path("owned.htm");
     Spit(file, "old");
     ASSERT_EQ(::chown(file.c_str(), 12345, 23456), 0);
-    ASSERT_EQ(m_store.Write(file, kFixture), FileError::None);
+    ASSERT_EQ(m_store.Write(file, AwkwardBytes()), FileError::None);
     struct stat st {};
     ASSERT_EQ(::stat(file.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 12345u);
@@ -657,12 +618,12 @@ TEST_P(SaveThroughLink, KeepsTheLinkAndWritesTheFileItLeadsTo) {
     if (c.realExists) Spit(Path(c.realPath), "old");
     fs::create_symlink(c.linkTarget, Path(c.linkPath));
 
-    ASSERT_EQ(m_store.Write(Path(c.linkPath), kFixture), FileError::None);
+    ASSERT_EQ(m_store.Write(Path(c.linkPath), AwkwardBytes()), FileError::None);
     EXPECT_TRUE(fs::is_symlink(fs::symlink_status(Path(c.linkPath)))) << "the link was replaced by a file";
     if (fs::is_symlink(fs::symlink_status(Path(c.linkPath)))) {
         EXPECT_EQ(fs::read_symlink(Path(c.linkPath)).string(), c.linkTarget);
     }
-    EXPECT_EQ(Slurp(Path(c.realPath)), kFixture);
+    EXPECT_EQ(Slurp(Path(c.realPath)), AwkwardBytes());
     for (const char* dir : {"a", "b"})
         for (const std::string& name : Names(Path(dir)))
             EXPECT_EQ(name.find(".orvane-save"), std::string::npos) << "temporary left in " << dir;

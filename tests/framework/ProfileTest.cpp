@@ -13,31 +13,34 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <new>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "framework/MemoryFileStore.h"
 #include "framework/MemoryProfile.h"
 #include "framework/PosixFileStore.h"
 #include "framework/Profile.h"
 #include "framework/ProfileFile.h"
 #include "framework/ProfilePath.h"
 #include "framework/ProfileText.h"
+#include "tests/support/Bytes.h"
+#include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/ProcessStatus.h"
+#include "tests/support/ScratchDir.h"
 
 namespace orvane {
 namespace {
 
 namespace fs = std::filesystem;
 using std::nullopt;
-
-// A string literal with its NUL bytes.
-template <std::size_t N>
-std::string Bytes(const char (&literal)[N]) {
-    return std::string(literal, N - 1);
-}
+using test::Bytes;
+using test::ProcessStatusKb;
+using test::ScratchDir;
+using test::Slurp;
+using test::Spit;
 
 // A profile as users leave them: a comment and a key before any section, CRLF lines with one LF line
 // among them, blanks around names and values, a commented-out key, junk, NUL bytes, bytes that are not
@@ -414,11 +417,8 @@ TEST(Profile, RefusesWhatALineCannotHold) {
 
 // The address space in use now, from the kernel's own account.
 std::size_t AddressSpaceInUse() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line))
-        if (line.rfind("VmSize:", 0) == 0) return std::stoull(line.substr(7)) * 1024;
-    return 0;
+    const long kb = ProcessStatusKb("VmSize");
+    return kb < 0 ? 0 : std::size_t(kb) * 1024;
 }
 
 // A corrupt or runaway profile of millions of lines is read and written in the memory of the text and
@@ -474,31 +474,17 @@ TEST(ProfileText, AFileOfMillionsOfLinesTakesNoMemoryForEachLine) {
 
 // ---- The profile file on disk ----
 
-std::string Slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void Spit(const fs::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
-
 class ProfileFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "orvane-profile-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        m_dir = pattern;
-    }
+    void SetUp() override { ASSERT_FALSE(m_dir.empty()); }
     void TearDown() override {
         std::error_code ignored;
         fs::permissions(m_dir / "locked.ini", fs::perms::owner_all, ignored);
-        fs::remove_all(m_dir, ignored);
     }
 
     PosixFileStore m_store;
-    fs::path m_dir;
+    ScratchDir m_scratch{"orvane-profile"};
+    fs::path m_dir = m_scratch.Path();
 };
 
 TEST_F(ProfileFileTest, MissingFileGivesDefaultsAndAWriteCreatesItWithItsDirectory) {
@@ -576,32 +562,6 @@ TEST_F(ProfileFileTest, AFileWithoutReadPermissionIsNotWrittenOver) {
     EXPECT_EQ(Slurp(path), kFixture);
 }
 
-// A file store that fails as told, to show what the profile does with each failure.
-class FailingStore : public FileStore {
-public:
-    FileError readError = FileError::None;
-    FileError writeError = FileError::None;
-    std::string content = "[Settings]\nAutoInsertTags=1\n";
-    int writes = 0;
-
-    FileError Read(const std::string&, ByteSink& sink) override {
-        if (readError == FileError::NotFound) return readError;
-        sink.Begin(content.size());
-        sink.Append(content);
-        if (readError != FileError::None) {
-            sink.Abort();
-            return readError;
-        }
-        sink.End();
-        return FileError::None;
-    }
-    FileError Write(const std::string&, std::string_view bytes) override {
-        ++writes;
-        if (writeError == FileError::None) content = bytes;
-        return writeError;
-    }
-};
-
 TEST(ProfileFile, OnlyAMissingFileMayBeWrittenAfresh) {
     struct Case {
         FileError readError;
@@ -621,15 +581,19 @@ TEST(ProfileFile, OnlyAMissingFileMayBeWrittenAfresh) {
         {FileError::NotFound, FileError::WriteDenied, 5, false, 1},
     };
     for (const Case& c : cases) {
-        FailingStore store;
-        store.readError = c.readError;
-        store.writeError = c.writeError;
-        ProfileFile profile(store, "");
+        // A missing file fails before anything is read; any other failure comes after the whole
+        // file was delivered.
+        MemoryFileStore store;
+        store.files["orvane.ini"] = "[Settings]\nAutoInsertTags=1\n";
+        if (c.readError != FileError::None)
+            store.readFaults["orvane.ini"] = {c.readError, c.readError != FileError::NotFound};
+        if (c.writeError != FileError::None) store.writeFaults["orvane.ini"] = c.writeError;
+        ProfileFile profile(store, "orvane.ini");
         EXPECT_EQ(profile.GetInt("Settings", "AutoInsertTags", 5), c.expectedAutoInsert)
             << "a failed read must not give what it read before failing";
         EXPECT_EQ(profile.WriteString("Settings", "WindowPosition", "1"), c.expectedWritten)
             << static_cast<int>(c.readError) << "/" << static_cast<int>(c.writeError);
-        EXPECT_EQ(store.writes, c.expectedWrites) << static_cast<int>(c.readError);
+        EXPECT_EQ(store.writes.size(), std::size_t(c.expectedWrites)) << static_cast<int>(c.readError);
     }
 }
 

@@ -5,10 +5,12 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "resources/Accelerators.h"
 #include "resources/CommandIds.h"
+#include "resources/CommandRegistry.h"
 #include "resources/Menus.h"
 #include "tests/resources/MenuWalk.h"
 
@@ -139,14 +141,17 @@ TEST(Accelerators, EachKeyIsNamedByItsCommandsItemInTheDocumentMenu) {
     }
 }
 
-// The added keys are shown by their items, take no key of the table and no Alt+letter, which the
-// menus' mnemonics need.
+// The keys of the commands the registry flags added are shown by their items, take no key of the
+// table and no Alt+letter, which the menus' mnemonics need.
 TEST(Accelerators, AddedKeysAreNamedByTheirItemsAndCollideWithNothing) {
     const auto walk = WalkMenu(IDR_HTMLTYPE);
     std::set<std::pair<std::uint16_t, std::uint8_t>> tableKeys;
     for (const Accelerator& a : AcceleratorTable()) tableKeys.insert({a.key, a.modifiers});
-    ASSERT_FALSE(AddedAccelerators().empty());
-    for (const Accelerator& a : AddedAccelerators()) {
+    int added = 0;
+    for (const CommandInfo& row : CommandRegistry()) {
+        if (row.origin != CommandOrigin::Added || row.key.key == 0) continue;
+        ++added;
+        const Accelerator a{row.key.key, row.key.modifiers, row.id};
         EXPECT_FALSE(tableKeys.contains({a.key, a.modifiers})) << a.command;
         EXPECT_FALSE(a.modifiers == MOD_ALT || a.modifiers == (MOD_ALT | MOD_SHIFT)) << a.command;
         EXPECT_EQ(FindAccelerator(a.key, a.modifiers), a.command);
@@ -156,6 +161,28 @@ TEST(Accelerators, AddedKeysAreNamedByTheirItemsAndCollideWithNothing) {
         ASSERT_TRUE(name.has_value()) << item->entry->caption;
         EXPECT_EQ(ParseKeyName(*name), (Key{a.key, a.modifiers})) << item->entry->caption;
     }
+    EXPECT_GT(added, 0);
+}
+
+// The table is exactly the keys of the commands the registry does not flag added; the look-up
+// answers every key of the registry, the table's and the added ones, and no other.
+TEST(Accelerators, TableHoldsTheSpecifiedCommandsKeysAndTheLookUpEveryKey) {
+    using Entry = std::tuple<std::uint16_t, std::uint16_t, std::uint8_t>;  // command, key, modifiers
+    std::set<Entry> specified, table, registry;
+    for (const CommandInfo& row : CommandRegistry()) {
+        if (row.key.key == 0) continue;
+        const Entry entry{row.id, row.key.key, row.key.modifiers};
+        registry.insert(entry);
+        if (row.origin == CommandOrigin::Specified) specified.insert(entry);
+    }
+    for (const Accelerator& a : AcceleratorTable()) table.insert({a.command, a.key, a.modifiers});
+    EXPECT_EQ(table, specified);
+
+    std::set<Entry> found;
+    for (std::uint16_t key = 0; key <= 0xFF; ++key)
+        for (std::uint8_t mods = 0; mods <= (MOD_SHIFT | MOD_CONTROL | MOD_ALT); ++mods)
+            if (const std::uint16_t command = FindAccelerator(key, mods)) found.insert({command, key, mods});
+    EXPECT_EQ(found, registry);
 }
 
 // Key names are display text: the table decides. Exactly three captions name a key the table lacks.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "resources/CommandIds.h"
+#include "resources/CommandRegistry.h"
 #include "resources/Menus.h"
 #include "tests/resources/MenuWalk.h"
 
@@ -136,11 +137,14 @@ TEST(Menus, QuirkyCaptionsAreKept) {
     }
 }
 
-// The items added beyond the program's own menus come after every item of their menu, behind a
-// separator, and take no mnemonic another item of that menu has.
+// The items of the commands the registry flags added come after every item of their menu, behind a
+// separator, and take no mnemonic another item of that menu has. Every added command has its item in
+// the document menu.
 TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
-    const std::set<std::uint16_t> added = {ID_EDIT_FIND,    ID_EDIT_REPEAT,    ID_EDIT_FIND_PREVIOUS,
-                                           ID_EDIT_REPLACE, ID_EDIT_GOTO_LINE, ID_VIEW_PREVIEW};
+    std::set<std::uint16_t> added;
+    for (const CommandInfo& row : CommandRegistry())
+        if (row.origin == CommandOrigin::Added) added.insert(row.id);
+    ASSERT_FALSE(added.empty());
     auto mnemonic = [](std::string_view caption) -> char {
         const auto amp = caption.find('&');
         return amp == std::string_view::npos || amp + 1 >= caption.size()
@@ -152,7 +156,7 @@ TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
         std::vector<const MenuEntry*> entries;
     };
     std::vector<Level> open;
-    int addedSeen = 0;
+    std::set<std::uint16_t> addedSeen;
     for (const MenuEntry& e : FindMenu(GetParam())) {
         if (e.kind == MenuKind::Popup) {
             if (!open.empty()) open.back().entries.push_back(&e);
@@ -174,7 +178,9 @@ TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
         std::set<char> own;
         for (auto it = entries.begin(); it != first; ++it) {
             const MenuEntry* x = *it;
-            if (x->kind != MenuKind::Separator) EXPECT_FALSE(added.contains(x->command)) << x->caption;
+            if (x->kind != MenuKind::Separator) {
+                EXPECT_FALSE(added.contains(x->command)) << x->caption;
+            }
             if (const char m = mnemonic(x->caption)) own.insert(m);
         }
         for (auto it = first; it != entries.end(); ++it) {
@@ -182,13 +188,13 @@ TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
             if (x->kind == MenuKind::Separator) continue;
             EXPECT_TRUE(added.contains(x->command))
                 << "a menu's own item after the added ones: " << x->caption;
-            ++addedSeen;
+            addedSeen.insert(x->command);
             const char m = mnemonic(x->caption);
             EXPECT_NE(m, '\0') << x->caption;
             EXPECT_TRUE(own.insert(m).second) << "mnemonic taken: " << x->caption;
         }
     }
-    EXPECT_EQ(addedSeen, GetParam() == IDR_HTMLTYPE ? 6 : 0);
+    EXPECT_EQ(addedSeen, GetParam() == IDR_HTMLTYPE ? added : std::set<std::uint16_t>{});
 }
 
 // The Font menu's two groups are parted by an item with command 1 and no caption, not by a separator.

@@ -7,24 +7,15 @@
 
 namespace orvane::test {
 
-OkResult ScriptedDialog::Ok() {
+OkAnswer ScriptedDialog::Ok() {
     if (accepted) throw std::logic_error("OK pressed on a dialog that has already closed");
-    OkResult result = dlg.OnOK(controls);
-    presses.push_back(result);
-    accepted = result.outcome == OkOutcome::Closed;
-    return result;
+    OkAnswer answer = AnswerOf(dlg, dlg.OnOK(controls));
+    presses.push_back(answer);
+    accepted = answer.outcome == OkOutcome::Closed;
+    return answer;
 }
 
-OkResult PressOk(CAttributeDlg& dlg, const std::function<void(MemoryDialogControls&)>& fill) {
-    const DialogTemplate* tmpl = FindDialogTemplate(dlg.TemplateId());
-    if (!tmpl) throw std::logic_error("no template " + std::to_string(dlg.TemplateId()));
-    MemoryDialogControls controls(*tmpl);
-    dlg.ShowFields(controls);
-    if (fill) fill(controls);
-    return dlg.OnOK(controls);
-}
-
-void ScriptedDialogRunner::PushOk(std::function<void(MemoryDialogControls&)> fill) {
+void ScriptedDialogRunner::PushOk(Fill fill) {
     Push([fill = std::move(fill)](ScriptedDialog& dialog) {
         if (fill) fill(dialog.controls);
         dialog.Ok();

@@ -8,6 +8,7 @@
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/DialogRunner.h"
 #include "framework/DialogControls.h"
+#include "tests/support/PressOk.h"
 
 namespace orvane::test {
 
@@ -18,11 +19,11 @@ public:
 
     CAttributeDlg& dlg;
     MemoryDialogControls& controls;
-    std::vector<OkResult> presses;  // every press of OK, in order
+    std::vector<OkAnswer> presses;  // every press of OK, in order
     bool accepted = false;
 
     // Presses OK: the framework's OK sequence; a Closed outcome ends the run with OK.
-    OkResult Ok();
+    OkAnswer Ok();
 };
 
 // Runs each dialog with the next queued script; a run without a script, or whose script returns
@@ -34,13 +35,13 @@ public:
     struct Record {
         int templateId;
         MemoryDialogControls shown;  // the controls right after the fields were shown
-        std::vector<OkResult> presses;
+        std::vector<OkAnswer> presses;
         bool ok;
     };
 
     void Push(Script script) { m_scripts.push_back(std::move(script)); }
     // Shortcuts: fill the controls and press OK once; or cancel without touching anything.
-    void PushOk(std::function<void(MemoryDialogControls&)> fill = {});
+    void PushOk(Fill fill = {});
     void PushCancel();
 
     bool RunModal(CAttributeDlg& dlg) override;
@@ -50,9 +51,5 @@ public:
 private:
     std::deque<Script> m_scripts;
 };
-
-// Shows a dialog's fields in memory controls of its template, lets `fill` act as the user, then
-// presses OK once.
-OkResult PressOk(CAttributeDlg& dlg, const std::function<void(MemoryDialogControls&)>& fill = {});
 
 }  // namespace orvane::test
