@@ -17,6 +17,12 @@ namespace orvane::bench {
 
 namespace {
 
+QsciScintilla& EditOf(const DocumentWindow& window) {
+    auto* edit = window.findChild<QsciScintilla*>();
+    if (!edit) qFatal("a document window without its edit control");
+    return *edit;
+}
+
 // The application as the program starts it, without the credits box that would hold the session.
 class SessionApp : public CQuenApp {
 public:
@@ -56,8 +62,9 @@ DocumentWindow& OrvaneSession::Window() const {
     return *window;
 }
 
+// The widget itself, found the Qt way: the window keeps it to itself.
 QsciScintilla& OrvaneSession::Edit() const {
-    return Window().EditControl();
+    return EditOf(Window());
 }
 
 TextModel& OrvaneSession::Text() const {
@@ -71,7 +78,7 @@ OpenFigures OrvaneSession::Open(const std::string& path, int timeoutMs) {
     const std::int64_t returned = NowNs();
     if (!window) return figures;
     // The control was made inside OpenDocumentFile; its first paint can only come from the loop.
-    const QWidget* viewport = window->EditControl().viewport();
+    const QWidget* viewport = EditOf(*window).viewport();
     m_qapp.WatchPaints(viewport);
     figures.opened = true;
     figures.callMs = Ms(returned - start);

@@ -4,11 +4,10 @@
 #include "framework/CommandTarget.h"
 
 class CMainFrame;
-class DocumentWindow;
 
 // Asked by the main frame after its own commands; the frame outlives it. The dialog asks for a line
 // of the active document, as the edit control counts lines (LF, CRLF and CR each end one), and
-// the caret goes to its start.
+// the caret goes to its start (see LineNavigation.h).
 class GoToLineCommand : public CommandTarget {
 public:
     static constexpr int kTemplate = 150;
@@ -19,9 +18,6 @@ public:
 
     bool QueryCommand(std::uint16_t id, CommandState& state) const override;
     bool ExecuteCommand(std::uint16_t id) override;
-
-    // The caret to the start of `line` (from 0), with nothing selected and the line on the screen.
-    static void MoveToLine(DocumentWindow& window, long line);
 
 private:
     void OnGoToLine();

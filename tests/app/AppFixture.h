@@ -26,6 +26,7 @@
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
 #include "resources/CommandIds.h"
+#include "tests/support/EditControlOf.h"
 
 namespace orvane::test {
 

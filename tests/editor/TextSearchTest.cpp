@@ -1,18 +1,19 @@
-// Find and replace over a real QScintilla edit control, configured as a document window's: finds in
-// both directions with every option, wrapping, empty matches, CRLF, lone CR, NUL bytes, invalid
-// UTF-8 and 8-bit documents; Replace and Replace All compared byte for byte with the whole expected
-// buffer; Replace All undone in one step; invalid regular expressions; a long line.
+// Find and replace over both text models: the real QScintilla edit control, configured as a
+// document window's, and the model in memory, on the same tables. Finds in both directions with
+// every option, wrapping, empty matches, CRLF, lone CR, NUL bytes, invalid UTF-8 and 8-bit
+// documents; Replace and Replace All compared byte for byte with the whole expected buffer;
+// Replace All undone in one step; invalid regular expressions; a long line.
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 #include <string>
 
+#include "editor/MemoryTextModel.h"
+#include "editor/TextSearch.h"
 #include "editor/qt/EditControl.h"
 #include "editor/qt/ScintillaTextModel.h"
-#include "editor/qt/TextSearch.h"
 
 using namespace orvane;
 using SB = QsciScintillaBase;
@@ -63,6 +64,23 @@ std::string LongLine(std::size_t bytes) {
     return line;
 }
 
+// The two models every table runs over.
+enum class Model { Scintilla, Memory };
+constexpr Model kModels[] = {Model::Scintilla, Model::Memory};
+
+const char* ModelName(Model model) {
+    return model == Model::Scintilla ? "scintilla" : "memory";
+}
+
+// The first column of each table: the model the row runs over. Each case becomes one row per model.
+void AddModelColumn() {
+    QTest::addColumn<int>("model");
+}
+
+QTestData& NewRow(Model model, const char* name) {
+    return QTest::addRow("%s: %s", ModelName(model), name) << static_cast<int>(model);
+}
+
 }  // namespace
 
 class TextSearchTest : public QObject {
@@ -70,31 +88,44 @@ class TextSearchTest : public QObject {
 
 private:
     std::unique_ptr<QsciScintilla> m_edit;
-    std::unique_ptr<ScintillaTextModel> m_text;
+    std::unique_ptr<ScintillaTextModel> m_scintilla;
+    std::unique_ptr<MemoryTextModel> m_memory;
+    TextModel* m_text = nullptr;  // the model of the row
 
-    // A fresh edit control holding these bytes, UTF-8 or 8-bit, with this selection.
+    // The row's model, fresh, holding these bytes, UTF-8 or 8-bit, with this selection.
     void Load(const std::string& bytes, bool utf8 = true, std::size_t selStart = 0, std::size_t selEnd = 0) {
-        m_edit->setUtf8(utf8);
+        QFETCH(int, model);
+        m_text = static_cast<Model>(model) == Model::Scintilla ? static_cast<TextModel*>(m_scintilla.get())
+                                                               : m_memory.get();
+        m_text->SetEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
         m_text->LoadText(bytes);
         m_text->SetSelection(selStart, selEnd, true);
     }
     std::string Buffer() const { return m_text->GetText(); }
     TextRange Sel() const {
-        return {static_cast<std::size_t>(m_edit->SendScintilla(SB::SCI_GETSELECTIONSTART)),
-                static_cast<std::size_t>(m_edit->SendScintilla(SB::SCI_GETSELECTIONEND))};
+        const Selection sel = m_text->GetSelection();
+        return {sel.start, sel.end};
+    }
+    static void ModelRows() {
+        AddModelColumn();
+        for (Model model : kModels) NewRow(model, "text");
     }
 
 private slots:
     void init() {
         m_edit.reset(CreateEditControl(nullptr));
-        m_text = std::make_unique<ScintillaTextModel>(*m_edit);
+        m_scintilla = std::make_unique<ScintillaTextModel>(*m_edit);
+        m_memory = std::make_unique<MemoryTextModel>();
     }
     void cleanup() {
-        m_text.reset();
+        m_text = nullptr;
+        m_memory.reset();
+        m_scintilla.reset();
         m_edit.reset();
     }
 
     void findNext_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<int>("selStart");
@@ -106,8 +137,9 @@ private slots:
         QTest::addColumn<int>("end");
         auto row = [](const char* name, const std::string& doc, int s, int e, const std::string& pattern,
                       const char* options, const char* outcome, int start, int end, bool utf8 = true) {
-            QTest::newRow(name) << Bytes(doc) << utf8 << s << e << Bytes(pattern) << QString(options)
-                                << QString(outcome) << start << end;
+            for (Model model : kModels)
+                NewRow(model, name) << Bytes(doc) << utf8 << s << e << Bytes(pattern) << QString(options)
+                                    << QString(outcome) << start << end;
         };
         // Case and words.
         row("any case from the caret", "Hello hello HELLO", 0, 0, "hello", "", "found", 0, 5);
@@ -180,7 +212,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, end);
         Load(Str(doc), utf8, static_cast<std::size_t>(selStart), static_cast<std::size_t>(selEnd));
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const FindResult result = search.FindNext(Query(Str(pattern), options.toLatin1().constData()));
         QCOMPARE(QString(OutcomeName(result.outcome)), outcome);
         const bool found = result.outcome == FindOutcome::Found || result.outcome == FindOutcome::Wrapped;
@@ -201,19 +233,22 @@ private slots:
 
     // The engine's own reason comes with an invalid pattern.
     void invalidPatternReason_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("pattern");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unmatched (") << QByteArray("a(b") << "Unmatched (";
-        QTest::newRow("unmatched )") << QByteArray("ab)") << "Unmatched )";
-        QTest::newRow("missing ]") << QByteArray("[ab") << "Missing ]";
-        QTest::newRow("empty closure") << QByteArray("*a") << "Empty closure";
+        for (Model model : kModels) {
+            NewRow(model, "unmatched (") << QByteArray("a(b") << "Unmatched (";
+            NewRow(model, "unmatched )") << QByteArray("ab)") << "Unmatched )";
+            NewRow(model, "missing ]") << QByteArray("[ab") << "Missing ]";
+            NewRow(model, "empty closure") << QByteArray("*a") << "Empty closure";
+        }
     }
 
     void invalidPatternReason() {
         QFETCH(QByteArray, pattern);
         QFETCH(QString, reason);
         Load("abc ab)");
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const FindResult found = search.FindNext(Query(Str(pattern), "rW"));
         QCOMPARE(found.outcome, FindOutcome::InvalidPattern);
         QCOMPARE(QString::fromStdString(found.error), reason);
@@ -232,6 +267,7 @@ private slots:
     }
 
     void replace_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<int>("selStart");
         QTest::addColumn<int>("selEnd");
@@ -246,9 +282,10 @@ private slots:
         auto row = [](const char* name, const std::string& doc, int s, int e, const std::string& pattern,
                       const char* options, const std::string& replacement, bool replaced,
                       const std::string& after, const char* outcome, int start, int end) {
-            QTest::newRow(name) << Bytes(doc) << s << e << Bytes(pattern) << QString(options)
-                                << Bytes(replacement) << replaced << Bytes(after) << QString(outcome) << start
-                                << end;
+            for (Model model : kModels)
+                NewRow(model, name) << Bytes(doc) << s << e << Bytes(pattern) << QString(options)
+                                    << Bytes(replacement) << replaced << Bytes(after) << QString(outcome)
+                                    << start << end;
         };
         row("a selected match is replaced, the next selected", "a b a", 0, 1, "a", "", "xy", true, "xy b a",
             "found", 5, 6);
@@ -286,7 +323,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, end);
         Load(Str(doc), true, static_cast<std::size_t>(selStart), static_cast<std::size_t>(selEnd));
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const ReplaceResult result =
             search.Replace(Query(Str(pattern), options.toLatin1().constData()), Str(replacement));
         QCOMPARE(result.replaced, replaced);
@@ -298,12 +335,13 @@ private slots:
         }
         if (replaced) {
             // One undo step takes the replacement back.
-            m_edit->SendScintilla(SB::SCI_UNDO);
+            m_text->Undo();
             QCOMPARE(Bytes(Buffer()), doc);
         }
     }
 
     void replaceAll_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<QByteArray>("pattern");
@@ -314,8 +352,9 @@ private slots:
         auto row = [](const char* name, const std::string& doc, const std::string& pattern,
                       const char* options, const std::string& replacement, const std::string& after,
                       int count, bool utf8 = true) {
-            QTest::newRow(name) << Bytes(doc) << utf8 << Bytes(pattern) << QString(options)
-                                << Bytes(replacement) << Bytes(after) << count;
+            for (Model model : kModels)
+                NewRow(model, name) << Bytes(doc) << utf8 << Bytes(pattern) << QString(options)
+                                    << Bytes(replacement) << Bytes(after) << count;
         };
         const std::string mixed(
             "a\r\nb\rA\0a\xff\xfe\nc\xc3\xa9"
@@ -354,28 +393,32 @@ private slots:
         QFETCH(QByteArray, after);
         QFETCH(int, count);
         Load(Str(doc), utf8, 1, 1);
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const ReplaceAllResult result =
             search.ReplaceAll(Query(Str(pattern), options.toLatin1().constData()), Str(replacement));
         QVERIFY(!result.invalidPattern);
         QCOMPARE(int(result.count), count);
         QCOMPARE(Bytes(Buffer()), after);
-        QCOMPARE(m_edit->SendScintilla(SB::SCI_GETMODIFY) != 0, count > 0);
+        QCOMPARE(m_text->IsModified(), count > 0);
         // All of it is one undo step, back to the loaded text with nothing left to undo.
-        QCOMPARE(m_edit->SendScintilla(SB::SCI_CANUNDO) != 0, count > 0);
+        QCOMPARE(m_text->CanUndo(), count > 0);
         if (count > 0) {
-            m_edit->SendScintilla(SB::SCI_UNDO);
+            m_text->Undo();
             QCOMPARE(Bytes(Buffer()), doc);
-            QVERIFY(!m_edit->SendScintilla(SB::SCI_CANUNDO));
-            QVERIFY(!m_edit->SendScintilla(SB::SCI_GETMODIFY));
+            QVERIFY(!m_text->CanUndo());
+            // The edit control is back at its save point; the memory model counts an undo as a
+            // change, as the view's enabling of Save over it expects.
+            QFETCH(int, model);
+            if (static_cast<Model>(model) == Model::Scintilla) QVERIFY(!m_text->IsModified());
         }
     }
 
     // More than a thousand matches on one line: Find Previous still finds the one right before the
     // caret, and Find Next walks them one by one.
+    void manyMatchesOnOneLine_data() { ModelRows(); }
     void manyMatchesOnOneLine() {
         Load(std::string(3000, 'x'), true, 3000, 3000);
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         for (const char* options : {"b", "rb"}) {
             m_text->SetSelection(2500, 2500, true);
             FindResult found = search.FindNext(Query("x", options));
@@ -391,10 +434,11 @@ private slots:
 
     // A single line of a megabyte: the regular expression neither overflows the stack nor takes
     // long, forwards, backwards and replacing all. (The C++11 engine crashes here.)
+    void longLine_data() { ModelRows(); }
     void longLine() {
         const std::string line = LongLine(std::size_t{1} << 20);
         Load(line, true, 0, 0);
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         FindResult found = search.FindNext(Query("a.*b", "r"));
         QCOMPARE(found.outcome, FindOutcome::Found);
         // Greedy: from the first "a" to the last "b" of the line.
@@ -432,7 +476,7 @@ private slots:
         line.replace(150000, 6, "TARGET");
         text.LoadText(line);
         QTest::qWait(20);
-        TextSearch search(*edit);
+        TextSearch search(text);
         const FindResult found = search.FindNext(Query("TARGET", "c"));
         QCOMPARE(found.outcome, FindOutcome::Found);
         QCOMPARE(int(found.match.start), 150000);
