@@ -150,7 +150,8 @@ std::string LineRegex::Compile(std::string_view pattern, bool matchCase) {
                             previous = '-';
                             set.set('-');
                         } else {
-                            for (int r = low; r <= high; ++r) AddWithCase(set, static_cast<unsigned char>(r), matchCase);
+                            for (int r = low; r <= high; ++r)
+                                AddWithCase(set, static_cast<unsigned char>(r), matchCase);
                         }
                     } else if (b == '-' && previous >= 0 && p + 1 >= pattern.size()) {
                         return "Missing ]";
@@ -228,6 +229,8 @@ std::string LineRegex::Compile(std::string_view pattern, bool matchCase) {
         }
     }
     if (!open.empty()) return "Unmatched (";
+    // As in the edit control, a lazy repeat with nothing after it is greedy.
+    if (items.back().kind == Item::Kind::Bytes) items.back().lazy = false;
 
     // The program: the match's start, each item, the match's end. A repeated set loops over its
     // Set instruction, with the Split preferring another round (greedy) or the rest (lazy).
@@ -279,7 +282,8 @@ std::string LineRegex::Compile(std::string_view pattern, bool matchCase) {
                 items.front().value == static_cast<std::uint32_t>(Op::LineEnd);
     const auto first = std::find_if(items.begin(), items.end(),
                                     [](const Item& item) { return item.kind != Item::Kind::Open; });
-    if (first != items.end() && first->kind == Item::Kind::Bytes && (first->repeat == 0 || first->repeat == '+'))
+    if (first != items.end() && first->kind == Item::Kind::Bytes &&
+        (first->repeat == 0 || first->repeat == '+'))
         m_firstSet = first->value;
     return {};
 }
@@ -301,7 +305,8 @@ bool LineRegex::Holds(const Subject& subject, const Instruction& instruction, st
     const std::string_view text = subject.text;
     switch (instruction.op) {
         case Op::LineStart:
-            return pos == 0 || text[pos - 1] == '\n' || (text[pos - 1] == '\r' && (pos == text.size() || text[pos] != '\n'));
+            return pos == 0 || text[pos - 1] == '\n' ||
+                   (text[pos - 1] == '\r' && (pos == text.size() || text[pos] != '\n'));
         case Op::LineEnd:
             // The end of the line itself: a bound before it is no line end.
             return pos >= text.size() || text[pos] == '\r' || text[pos] == '\n';

@@ -20,7 +20,8 @@ namespace orvane {
 //            else; \w \W a word byte (A-Z a-z 0-9 _ and every byte from 0x80), anything else
 //   \a \b \f \n \r \t \v   those control characters; \xHH the byte HH; \c any other c itself
 //   * + ?    after one of the above: zero or more, one or more, zero or one, as many as the rest
-//            of the expression allows; *? and +? as few. Nothing else repeats.
+//            of the expression allows; *? and +? as few, except at the very end of the expression,
+//            where nothing follows to stop them and they take as many. Nothing else repeats.
 //   ( )      a group, numbered from 1 in the order it opens, at most 9
 //   \< \>    the start and the end of a word (word bytes as for \w)
 //   ^ $      the start of the line at the start of the expression, the end of the line at its

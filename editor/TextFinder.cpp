@@ -58,14 +58,15 @@ std::size_t PlainMatchAt(std::string_view text, TextEncoding encoding, const Ran
             return std::string_view::npos;
     std::size_t end = pos + pattern.size();
     // Compared character by character, a match without match case takes whole characters.
-    if (!search.matchCase && encoding == TextEncoding::Utf8 && OutsideCharacter(text, end, true, false, encoding) != end)
+    if (!search.matchCase && encoding == TextEncoding::Utf8 &&
+        OutsideCharacter(text, end, true, false, encoding) != end)
         return std::string_view::npos;
     if (search.wholeWord && !(IsWordStart(text, pos) && IsWordEnd(text, end))) return std::string_view::npos;
     return end;
 }
 
-RangeMatch FindPlain(std::string_view text, TextEncoding encoding, const RangeSearch& search, std::size_t from,
-                     std::size_t to) {
+RangeMatch FindPlain(std::string_view text, TextEncoding encoding, const RangeSearch& search,
+                     std::size_t from, std::size_t to) {
     RangeMatch result;
     const bool forwards = from <= to;
     const std::size_t start = OutsideCharacter(text, from, forwards, false, encoding);
@@ -78,14 +79,17 @@ RangeMatch FindPlain(std::string_view text, TextEncoding encoding, const RangeSe
         return result;
     };
     if (forwards) {
-        for (std::size_t pos = start; pos + search.pattern.size() <= bound; pos = NextCharacter(text, pos, encoding)) {
-            if (const std::size_t end = PlainMatchAt(text, encoding, search, pos, limit); end != std::string_view::npos)
+        for (std::size_t pos = start; pos + search.pattern.size() <= bound;
+             pos = NextCharacter(text, pos, encoding)) {
+            if (const std::size_t end = PlainMatchAt(text, encoding, search, pos, limit);
+                end != std::string_view::npos)
                 return found(pos, end);
         }
         return result;
     }
     for (std::size_t pos = PreviousCharacter(text, start, encoding); pos >= bound;) {
-        if (const std::size_t end = PlainMatchAt(text, encoding, search, pos, limit); end != std::string_view::npos)
+        if (const std::size_t end = PlainMatchAt(text, encoding, search, pos, limit);
+            end != std::string_view::npos)
             return found(pos, end);
         const std::size_t before = PreviousCharacter(text, pos, encoding);
         if (before == pos) break;
@@ -109,8 +113,8 @@ std::size_t AfterBreak(std::string_view text, std::size_t end) {
     return end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
 }
 
-RangeMatch FindExpression(std::string_view text, TextEncoding encoding, const RangeSearch& search, std::size_t from,
-                          std::size_t to) {
+RangeMatch FindExpression(std::string_view text, TextEncoding encoding, const RangeSearch& search,
+                          std::size_t from, std::size_t to) {
     RangeMatch result;
     LineRegex regex;
     result.error = regex.Compile(search.pattern, search.matchCase);
@@ -131,8 +135,8 @@ RangeMatch FindExpression(std::string_view text, TextEncoding encoding, const Ra
         for (std::size_t line = LineStartAt(text, start);; line = LineStartAt(text, line - 1)) {
             LineRegex::Groups next{};
             for (std::size_t pos = std::max(line, bound); pos <= start; pos = next[0] + 1) {
-                if (!SearchLine(regex, text, encoding, OutsideCharacter(text, pos, true, false, encoding), start,
-                                next, end))
+                if (!SearchLine(regex, text, encoding, OutsideCharacter(text, pos, true, false, encoding),
+                                start, next, end))
                     break;
                 groups = next;
                 found = true;

@@ -78,9 +78,10 @@ public:
     virtual void Copy() const {}
     virtual void Paste() {}
 
+    // The number of bytes, found without reaching the text.
+    virtual std::size_t Length() const = 0;
     // Lines as the control counts them: LF, CRLF and CR each end one, a text that ends with a line
     // break has one more (empty) line after it, and an empty text has one line. Lines from 0.
-    virtual std::size_t Length() const = 0;
     virtual std::size_t LineCount() const = 0;
     virtual std::size_t LineFromPosition(std::size_t pos) const = 0;   // beyond the end: the last line
     virtual std::size_t PositionFromLine(std::size_t line) const = 0;  // beyond the last line: the end

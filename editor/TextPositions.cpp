@@ -56,7 +56,8 @@ std::size_t OutsideCharacter(std::string_view text, std::size_t pos, bool forwar
     if (pos == 0 || pos >= text.size()) return std::min(pos, text.size());
     if (crlf && text[pos - 1] == '\r' && text[pos] == '\n') return forwards ? pos + 1 : pos - 1;
     std::size_t start = 0, end = 0;
-    if (encoding == TextEncoding::Utf8 && CharacterAround(text, pos, start, end)) return forwards ? end : start;
+    if (encoding == TextEncoding::Utf8 && CharacterAround(text, pos, start, end))
+        return forwards ? end : start;
     return pos;
 }
 

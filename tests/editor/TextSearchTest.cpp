@@ -10,12 +10,13 @@
 #include <memory>
 #include <string>
 
-#include "editor/MemoryTextModel.h"
 #include "editor/TextSearch.h"
 #include "editor/qt/EditControl.h"
 #include "editor/qt/ScintillaTextModel.h"
+#include "tests/support/BothModels.h"
 
 using namespace orvane;
+using namespace orvane::test;
 using SB = QsciScintillaBase;
 
 namespace {
@@ -32,14 +33,6 @@ SearchQuery Query(const std::string& pattern, const char* options) {
     query.wrapAround = o.find('W') != std::string::npos;
     query.backwards = o.find('b') != std::string::npos;
     return query;
-}
-
-QByteArray Bytes(const std::string& s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string Str(const QByteArray& b) {
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
 const char* OutcomeName(FindOutcome outcome) {
@@ -64,39 +57,18 @@ std::string LongLine(std::size_t bytes) {
     return line;
 }
 
-// The two models every table runs over.
-enum class Model { Scintilla, Memory };
-constexpr Model kModels[] = {Model::Scintilla, Model::Memory};
-
-const char* ModelName(Model model) {
-    return model == Model::Scintilla ? "scintilla" : "memory";
-}
-
-// The first column of each table: the model the row runs over. Each case becomes one row per model.
-void AddModelColumn() {
-    QTest::addColumn<int>("model");
-}
-
-QTestData& NewRow(Model model, const char* name) {
-    return QTest::addRow("%s: %s", ModelName(model), name) << static_cast<int>(model);
-}
-
 }  // namespace
 
 class TextSearchTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QsciScintilla> m_edit;
-    std::unique_ptr<ScintillaTextModel> m_scintilla;
-    std::unique_ptr<MemoryTextModel> m_memory;
+    std::unique_ptr<BothModels> m_models;
     TextModel* m_text = nullptr;  // the model of the row
 
     // The row's model, fresh, holding these bytes, UTF-8 or 8-bit, with this selection.
     void Load(const std::string& bytes, bool utf8 = true, std::size_t selStart = 0, std::size_t selEnd = 0) {
-        QFETCH(int, model);
-        m_text = static_cast<Model>(model) == Model::Scintilla ? static_cast<TextModel*>(m_scintilla.get())
-                                                               : m_memory.get();
+        m_text = &m_models->OfRow();
         m_text->SetEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
         m_text->LoadText(bytes);
         m_text->SetSelection(selStart, selEnd, true);
@@ -106,22 +78,12 @@ private:
         const Selection sel = m_text->GetSelection();
         return {sel.start, sel.end};
     }
-    static void ModelRows() {
-        AddModelColumn();
-        for (Model model : kModels) NewRow(model, "text");
-    }
 
 private slots:
-    void init() {
-        m_edit.reset(CreateEditControl(nullptr));
-        m_scintilla = std::make_unique<ScintillaTextModel>(*m_edit);
-        m_memory = std::make_unique<MemoryTextModel>();
-    }
+    void init() { m_models = std::make_unique<BothModels>(); }
     void cleanup() {
         m_text = nullptr;
-        m_memory.reset();
-        m_scintilla.reset();
-        m_edit.reset();
+        m_models.reset();
     }
 
     void findNext_data() {
@@ -408,14 +370,13 @@ private slots:
             QVERIFY(!m_text->CanUndo());
             // The edit control is back at its save point; the memory model counts an undo as a
             // change, as the view's enabling of Save over it expects.
-            QFETCH(int, model);
-            if (static_cast<Model>(model) == Model::Scintilla) QVERIFY(!m_text->IsModified());
+            if (BothModels::RowIs(Model::Scintilla)) QVERIFY(!m_text->IsModified());
         }
     }
 
     // More than a thousand matches on one line: Find Previous still finds the one right before the
     // caret, and Find Next walks them one by one.
-    void manyMatchesOnOneLine_data() { ModelRows(); }
+    void manyMatchesOnOneLine_data() { OneRowPerModel(); }
     void manyMatchesOnOneLine() {
         Load(std::string(3000, 'x'), true, 3000, 3000);
         TextSearch search(*m_text);
@@ -434,7 +395,7 @@ private slots:
 
     // A single line of a megabyte: the regular expression neither overflows the stack nor takes
     // long, forwards, backwards and replacing all. (The C++11 engine crashes here.)
-    void longLine_data() { ModelRows(); }
+    void longLine_data() { OneRowPerModel(); }
     void longLine() {
         const std::string line = LongLine(std::size_t{1} << 20);
         Load(line, true, 0, 0);
