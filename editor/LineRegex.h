@@ -29,11 +29,12 @@ namespace orvane {
 // Without match case, the ASCII letters of the expression and its sets match either case; an
 // escaped letter (\A) matches only itself. Matching is by bytes: a match may start or end inside a
 // UTF-8 character, which the caller can widen to whole characters.
-// Unlike the edit control's engine, back-references (\1 to \9 in the expression) are refused as
-// not valid: matching them needs backtracking without bound. The work is at most the line's
-// length times the expression's, with no recursion, whatever the expression: threads of one
-// pass (Pike's method), earlier-starting and preferred ones winning, so that matches and groups
-// are those a backtracking engine finds.
+// Two differences from the edit control's engine: back-references (\1 to \9 in the expression)
+// are refused as not valid, since matching them needs backtracking without bound; and ? after a
+// set or a class matches at most one byte, where the control's takes as many as it can.
+// The work is at most the line's length times the expression's, with no recursion, whatever the
+// expression: threads of one pass (Pike's method), earlier-starting and preferred ones winning,
+// so that matches and groups are those a backtracking engine finds.
 class LineRegex {
 public:
     static constexpr std::size_t kGroups = 10;  // the whole match and groups 1 to 9

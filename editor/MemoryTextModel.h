@@ -10,8 +10,8 @@
 // all memory models of the process, like a desktop clipboard. It shows nothing: it has no screen
 // to scroll, and only counts how often the view would have scrolled.
 // Searches are those of FindInText: plain text exactly as the edit control finds it, and regular
-// expressions of the control's syntax with one difference, back-references in the expression
-// (\1 to \9), which are refused as not valid (see LineRegex).
+// expressions of the control's syntax but for two points, back-references in the expression
+// (\1 to \9), refused as not valid, and ? after a set, at most one byte (see LineRegex).
 // Every edit copies the text for its undo step and moves the bytes after it: this is a model for
 // tests and tools, not for large documents.
 class MemoryTextModel : public TextModel {

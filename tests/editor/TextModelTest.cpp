@@ -90,7 +90,7 @@ const ReplaceCase kReplaces[] = {
 
 // One search in a range. Options: c match case, w whole word, r regular expression. An end of
 // kNone: nothing found; an error: the expression does not compile.
-enum class Runs { OnBoth, OnScintilla, OnMemory };  // the models agree on all but one point
+enum class Runs { OnBoth, OnScintilla, OnMemory };  // the models agree on all but two points
 
 struct FindCase {
     const char* name;
@@ -172,10 +172,16 @@ const FindCase kFinds[] = {
     {"an empty group", "aa", 0, 2, "()", "r", kNone, kNone, {}, "Null pattern inside ()"},
     {"an empty word", "aa", 0, 2, "\\<\\>", "r", kNone, kNone, {}, "Null pattern inside \\<\\>"},
     {"ten groups", "aa", 0, 2, "(a)(a)(a)(a)(a)(a)(a)(a)(a)(a)", "r", kNone, kNone, {}, "Too many () pairs"},
-    // Back-references in the expression: the edit control's engine matches them; the memory
-    // model's, which never backtracks, refuses them.
+    // Where the models differ. Back-references in the expression: the edit control's engine
+    // matches them; the memory model's, which never backtracks, refuses them. A ? after a set or a
+    // class: the control's engine takes as many bytes as it can, as for *; the memory model's at
+    // most one.
     {"a back-reference", "xaa", 0, 3, "(a)\\1", "r", 1, 3, "a", "", true, Runs::OnScintilla},
     {"a back-reference", "xaa", 0, 3, "(a)\\1", "r", kNone, kNone, {}, kRefused, true, Runs::OnMemory},
+    {"? after a set", "abc", 0, 3, "[ab]?c", "r", 0, 3, {}, "", true, Runs::OnScintilla},
+    {"? after a set", "abc", 0, 3, "[ab]?c", "r", 1, 3, {}, "", true, Runs::OnMemory},
+    {"? after a class", "12x", 0, 3, "\\d?x", "r", 0, 3, {}, "", true, Runs::OnScintilla},
+    {"? after a class", "12x", 0, 3, "\\d?x", "r", 1, 3, {}, "", true, Runs::OnMemory},
 };
 
 }  // namespace
