@@ -2,7 +2,8 @@
 #include "editor/LineRegex.h"
 
 #include <algorithm>
-#include <cctype>
+
+#include "editor/TextPositions.h"
 
 namespace orvane {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 constexpr std::size_t kMaxProgram = 4096;
 
 bool IsWordByte(unsigned char c) {
-    return c >= 0x80 || std::isalnum(c) || c == '_';
+    return c >= 0x80 || IsAsciiAlnum(c) || c == '_';
 }
 
 int HexDigit(char c) {
@@ -23,13 +24,12 @@ int HexDigit(char c) {
 
 using ByteSet = std::bitset<256>;
 
-// A byte, and without match case the other case of an ASCII letter too.
+// A byte, and without match case the other case of an ASCII letter too (whatever the locale).
 void AddWithCase(ByteSet& set, unsigned char c, bool matchCase) {
     set.set(c);
-    if (!matchCase && std::isalpha(c)) {
-        set.set(static_cast<unsigned char>(std::tolower(c)));
-        set.set(static_cast<unsigned char>(std::toupper(c)));
-    }
+    if (matchCase) return;
+    if (c >= 'a' && c <= 'z') set.set(c - 'a' + 'A');
+    if (c >= 'A' && c <= 'Z') set.set(c - 'A' + 'a');
 }
 
 // What a backslash makes of the byte after it (at `at`): a byte (returned), or a class, added to
@@ -71,6 +71,60 @@ int Escape(std::string_view pattern, std::size_t at, ByteSet& set, std::size_t& 
         default:
             return static_cast<unsigned char>(c);
     }
+}
+
+// Reads the set that starts after a "[" at p, up to its "]", where p is left; the reason when it
+// has none.
+std::string ReadSet(std::string_view pattern, std::size_t& p, bool matchCase, ByteSet& set) {
+    const bool negated = p < pattern.size() && pattern[p] == '^';
+    if (negated) ++p;
+    int previous = 0;  // the last byte added, or -1 after a class
+    for (const char first : {'-', ']'})
+        if (p < pattern.size() && pattern[p] == first) {
+            set.set(static_cast<unsigned char>(first));
+            previous = first;
+            ++p;
+        }
+    for (; p < pattern.size() && pattern[p] != ']'; ++p) {
+        const auto b = static_cast<unsigned char>(pattern[p]);
+        std::size_t skip = 0;
+        if (b == '-' && previous >= 0 && p + 1 < pattern.size() && pattern[p + 1] != ']') {
+            // A range from the byte before the dash to the one after it.
+            const int low = previous + 1;
+            int high = static_cast<unsigned char>(pattern[++p]);
+            if (high == '\\') {
+                if (p + 1 >= pattern.size()) return "Missing ]";
+                high = Escape(pattern, ++p, set, skip);
+                p += skip;
+                if (high >= 0) set.set(static_cast<unsigned char>(high));
+                previous = high;
+            }
+            if (previous < 0) {
+                // A class after the dash: the dash stands for itself.
+                previous = '-';
+                set.set('-');
+            } else {
+                for (int r = low; r <= high; ++r) AddWithCase(set, static_cast<unsigned char>(r), matchCase);
+            }
+        } else if (b == '-' && previous >= 0 && p + 1 >= pattern.size()) {
+            return "Missing ]";
+        } else if (b == '-') {
+            set.set('-');
+            previous = '-';
+        } else if (b == '\\' && p + 1 < pattern.size()) {
+            // An escaped byte matches only itself, whatever the case setting.
+            const int escaped = Escape(pattern, ++p, set, skip);
+            p += skip;
+            if (escaped >= 0) set.set(static_cast<unsigned char>(escaped));
+            previous = escaped;
+        } else {
+            AddWithCase(set, b, matchCase);
+            previous = b;
+        }
+    }
+    if (p >= pattern.size()) return "Missing ]";
+    if (negated) set.flip();
+    return {};
 }
 
 // One piece of the parsed expression.
@@ -122,55 +176,7 @@ std::string LineRegex::Compile(std::string_view pattern, bool matchCase) {
                 break;
             case '[': {
                 std::size_t p = i + 1;
-                const bool negated = p < pattern.size() && pattern[p] == '^';
-                if (negated) ++p;
-                int previous = 0;  // the last byte added, or -1 after a class
-                for (const char first : {'-', ']'})
-                    if (p < pattern.size() && pattern[p] == first) {
-                        set.set(static_cast<unsigned char>(first));
-                        previous = first;
-                        ++p;
-                    }
-                for (; p < pattern.size() && pattern[p] != ']'; ++p) {
-                    const auto b = static_cast<unsigned char>(pattern[p]);
-                    std::size_t skip = 0;
-                    if (b == '-' && previous >= 0 && p + 1 < pattern.size() && pattern[p + 1] != ']') {
-                        // A range from the byte before the dash to the one after it.
-                        const int low = previous + 1;
-                        int high = static_cast<unsigned char>(pattern[++p]);
-                        if (high == '\\') {
-                            if (p + 1 >= pattern.size()) return "Missing ]";
-                            high = Escape(pattern, ++p, set, skip);
-                            p += skip;
-                            if (high >= 0) set.set(static_cast<unsigned char>(high));
-                            previous = high;
-                        }
-                        if (previous < 0) {
-                            // A class after the dash: the dash stands for itself.
-                            previous = '-';
-                            set.set('-');
-                        } else {
-                            for (int r = low; r <= high; ++r)
-                                AddWithCase(set, static_cast<unsigned char>(r), matchCase);
-                        }
-                    } else if (b == '-' && previous >= 0 && p + 1 >= pattern.size()) {
-                        return "Missing ]";
-                    } else if (b == '-') {
-                        set.set('-');
-                        previous = '-';
-                    } else if (b == '\\' && p + 1 < pattern.size()) {
-                        // An escaped byte matches only itself, whatever the case setting.
-                        const int escaped = Escape(pattern, ++p, set, skip);
-                        p += skip;
-                        if (escaped >= 0) set.set(static_cast<unsigned char>(escaped));
-                        previous = escaped;
-                    } else {
-                        AddWithCase(set, b, matchCase);
-                        previous = b;
-                    }
-                }
-                if (p >= pattern.size()) return "Missing ]";
-                if (negated) set.flip();
+                if (std::string error = ReadSet(pattern, p, matchCase, set); !error.empty()) return error;
                 items.push_back({Item::Kind::Bytes, addSet(set)});
                 i = p;
                 break;

@@ -2,11 +2,9 @@
 #include "editor/TextFinder.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "editor/LineRegex.h"
 #include "editor/TextPositions.h"
-#include "editor/Utf8.h"
 
 namespace orvane {
 namespace {
@@ -16,7 +14,7 @@ enum class CharClass { LineBreak, Blank, Word, Punctuation };
 CharClass ClassOfByte(unsigned char b) {
     if (b == '\r' || b == '\n') return CharClass::LineBreak;
     if (b < 0x20 || b == ' ') return CharClass::Blank;
-    if (b >= 0x80 || std::isalnum(b) || b == '_') return CharClass::Word;
+    if (b >= 0x80 || IsAsciiAlnum(b) || b == '_') return CharClass::Word;
     return CharClass::Punctuation;
 }
 
@@ -43,9 +41,10 @@ bool IsWordEnd(std::string_view text, std::size_t pos) {
     return (before == CharClass::Word || before == CharClass::Punctuation) && before != ClassAfter(text, pos);
 }
 
+// Only ASCII letters fold, whatever the locale, as in the edit control.
 unsigned char Fold(char c, bool matchCase) {
     const auto b = static_cast<unsigned char>(c);
-    return matchCase ? b : static_cast<unsigned char>(std::tolower(b));
+    return !matchCase && b >= 'A' && b <= 'Z' ? static_cast<unsigned char>(b - 'A' + 'a') : b;
 }
 
 // Where a plain match that starts at pos ends, or npos when there is none ending by `limit`.

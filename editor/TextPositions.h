@@ -20,6 +20,11 @@ std::size_t OutsideCharacter(std::string_view text, std::size_t pos, bool forwar
 std::size_t CaretStepAfter(std::string_view text, std::size_t pos, TextEncoding encoding);
 std::size_t CaretStepBefore(std::string_view text, std::size_t pos, TextEncoding encoding);
 
+// An ASCII letter or digit, whatever the locale says of other bytes.
+inline bool IsAsciiAlnum(unsigned char b) {
+    return (b >= '0' && b <= '9') || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z');
+}
+
 // Lines: LF, CRLF and CR each end one; the break belongs to the line it ends. Lines from 0.
 std::size_t CountLines(std::string_view text);
 std::size_t LineOfPosition(std::string_view text, std::size_t pos);

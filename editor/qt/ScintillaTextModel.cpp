@@ -266,7 +266,8 @@ std::string ScintillaTextModel::Group(unsigned group, const orvane::RangeMatch& 
 orvane::RangeMatch ScintillaTextModel::Find(const orvane::RangeSearch& search) const {
     orvane::RangeMatch match;
     if (search.pattern.empty()) return match;
-    const std::size_t from = Clamped(search.from), to = Clamped(search.to);
+    const std::size_t length = Length();
+    const std::size_t from = std::min(search.from, length), to = std::min(search.to, length);
     if (from <= to) {
         match.found = Search(search, from, to, match);
         // The groups straight away, before another search replaces them.
