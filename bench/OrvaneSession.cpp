@@ -18,6 +18,12 @@ namespace orvane::bench {
 
 namespace {
 
+QsciScintilla& EditOf(const DocumentWindow& window) {
+    auto* edit = window.findChild<QsciScintilla*>();
+    if (!edit) qFatal("a document window without its edit control");
+    return *edit;
+}
+
 // A credits box that shows nothing: the program's own would hold the session.
 class NoCreditsBox : public CreditsBox {
 public:
@@ -56,8 +62,9 @@ DocumentWindow& OrvaneSession::Window() const {
     return *window;
 }
 
+// The widget itself, found the Qt way: the window keeps it to itself.
 QsciScintilla& OrvaneSession::Edit() const {
-    return Window().EditControl();
+    return EditOf(Window());
 }
 
 TextModel& OrvaneSession::Text() const {
@@ -71,7 +78,7 @@ OpenFigures OrvaneSession::Open(const std::string& path, int timeoutMs) {
     const std::int64_t returned = NowNs();
     if (!window) return figures;
     // The control was made inside OpenDocumentFile; its first paint can only come from the loop.
-    const QWidget* viewport = window->EditControl().viewport();
+    const QWidget* viewport = EditOf(*window).viewport();
     m_qapp.WatchPaints(viewport);
     figures.opened = true;
     figures.callMs = Ms(returned - start);

@@ -2,15 +2,13 @@
 //
 // Usage: search_bench FILE LABEL [RUNS]     (default 3 runs)
 // Opens FILE in Orvane and lets QScintilla finish its background wrapping and styling. Then, RUNS
-// times each, replaces every match of a few searches in the document window's edit control, as the
+// times each, replaces every match of a few searches in the document window's text model, as the
 // Replace dialog's Replace All does: a frequent word in any case, the same with match case, and a
 // regular expression with a group in the replacement. Each run is undone (one step) before the
 // next, so every run starts from the file's text. Prints "FIGURE search.LABEL.<case>_ms <value>"
 // lines (medians, from the call to the next paint), the number of replacements, and RESULT lines
 // with the spread of each series. Last, the time a search that finds nothing takes through the
 // whole text, plain and regular, forwards from the start and backwards from the end.
-#include <Qsci/qsciscintilla.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -21,7 +19,7 @@
 #include "bench/OrvaneSession.h"
 #include "bench/Stats.h"
 #include "editor/TextModel.h"
-#include "editor/qt/TextSearch.h"
+#include "editor/TextSearch.h"
 
 using namespace orvane::bench;
 
@@ -58,8 +56,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     qapp.WaitForIdleWork(200, 300000);
-    QsciScintilla& edit = session.Edit();
-    orvane::TextSearch search(edit);
+    TextModel& text = session.Text();
+    orvane::TextSearch search(text);
 
     for (const Case& c : kCases) {
         orvane::SearchQuery query;
@@ -76,7 +74,7 @@ int main(int argc, char** argv) {
             painted.push_back(figures.painted ? figures.paintMs : -1);
             count = result.count;
             // Back to the file's text, and the background work of that settled, for the next run.
-            edit.SendScintilla(QsciScintillaBase::SCI_UNDO);
+            text.Undo();
             qapp.WaitForIdleWork(200, 300000);
         }
         const std::string key = "search." + label + "." + c.name;
@@ -94,9 +92,8 @@ int main(int argc, char** argv) {
             query.backwards = backwards;
             std::vector<double> times;
             for (int run = 0; run < runs; ++run) {
-                const std::size_t end =
-                    static_cast<std::size_t>(edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
-                session.Text().SetSelection(backwards ? end : 0, backwards ? end : 0, true);
+                const std::size_t end = text.Length();
+                text.SetSelection(backwards ? end : 0, backwards ? end : 0, true);
                 const std::int64_t start = NowNs();
                 search.FindNext(query);
                 times.push_back(Ms(NowNs() - start));

@@ -3,29 +3,54 @@
 
 #include <algorithm>
 
+#include "editor/TextFinder.h"
+#include "editor/TextPositions.h"
+
+namespace {
+
+// Where a position ends up when start..end is replaced by `length` bytes: as in the edit control,
+// one inside the replaced bytes goes to their start.
+std::size_t Moved(std::size_t pos, std::size_t start, std::size_t end, std::size_t length) {
+    if (pos <= start) return pos;
+    if (pos <= end) return start;
+    return pos - (end - start) + length;
+}
+
+}  // namespace
+
 MemoryTextModel::MemoryTextModel(std::string text, Selection sel) : m_text(std::move(text)) {
     SetSelection(sel.start, sel.end, true);
 }
 
+Selection MemoryTextModel::GetSelection() const {
+    return {std::min(m_anchor, m_caret), std::max(m_anchor, m_caret)};
+}
+
+void MemoryTextModel::KeepForUndo() {
+    if (m_grouped) return;
+    m_undo.push_back({m_text, m_anchor, m_caret});
+    m_grouped = m_grouping;
+}
+
 void MemoryTextModel::ReplaceSelection(std::string_view text) {
-    m_undo.push_back({m_text, m_sel});
-    m_text.replace(m_sel.start, m_sel.end - m_sel.start, text);
-    m_sel.start = m_sel.end = m_sel.start + text.size();
+    const Selection sel = GetSelection();
+    KeepForUndo();
+    m_text.replace(sel.start, sel.end - sel.start, text);
+    m_anchor = m_caret = sel.start + text.size();
     m_modified = true;
     ++m_scrolls;
 }
 
 void MemoryTextModel::SetSelection(std::size_t from, std::size_t to, bool noScroll) {
-    from = std::min(from, m_text.size());
-    to = std::min(to, m_text.size());
-    m_sel = {std::min(from, to), std::max(from, to)};
+    m_anchor = std::min(from, m_text.size());
+    m_caret = std::min(to, m_text.size());
     m_lastNoScroll = noScroll;
     if (!noScroll) ++m_scrolls;
 }
 
 void MemoryTextModel::LoadText(std::string_view bytes) {
     m_text.assign(bytes);
-    m_sel = {};
+    m_anchor = m_caret = 0;
     m_undo.clear();
     m_modified = false;
 }
@@ -33,19 +58,21 @@ void MemoryTextModel::LoadText(std::string_view bytes) {
 void MemoryTextModel::Undo() {
     if (m_undo.empty()) return;
     m_text = std::move(m_undo.back().text);
-    m_sel = m_undo.back().sel;
+    m_anchor = m_undo.back().anchor;
+    m_caret = m_undo.back().caret;
     m_undo.pop_back();
     m_modified = true;
 }
 
 void MemoryTextModel::Cut() {
-    if (m_sel.start == m_sel.end) return;
+    if (m_anchor == m_caret) return;
     Copy();
     ReplaceSelection({});
 }
 
 void MemoryTextModel::Copy() const {
-    if (m_sel.start != m_sel.end) Clipboard() = m_text.substr(m_sel.start, m_sel.end - m_sel.start);
+    const Selection sel = GetSelection();
+    if (sel.start != sel.end) Clipboard() = m_text.substr(sel.start, sel.end - sel.start);
 }
 
 void MemoryTextModel::Paste() {
@@ -55,4 +82,49 @@ void MemoryTextModel::Paste() {
 std::string& MemoryTextModel::Clipboard() {
     static std::string clipboard;
     return clipboard;
+}
+
+std::size_t MemoryTextModel::LineCount() const {
+    return orvane::CountLines(m_text);
+}
+
+std::size_t MemoryTextModel::LineFromPosition(std::size_t pos) const {
+    return orvane::LineOfPosition(m_text, pos);
+}
+
+std::size_t MemoryTextModel::PositionFromLine(std::size_t line) const {
+    return orvane::StartOfLine(m_text, line);
+}
+
+std::size_t MemoryTextModel::PositionAfter(std::size_t pos) const {
+    return orvane::CaretStepAfter(m_text, pos, m_encoding);
+}
+
+std::size_t MemoryTextModel::PositionBefore(std::size_t pos) const {
+    return orvane::CaretStepBefore(m_text, pos, m_encoding);
+}
+
+std::string_view MemoryTextModel::RangeView(std::size_t start, std::size_t end) const {
+    start = std::min(start, m_text.size());
+    end = std::clamp(end, start, m_text.size());
+    return std::string_view(m_text).substr(start, end - start);
+}
+
+orvane::RangeMatch MemoryTextModel::Find(const orvane::RangeSearch& search) const {
+    return orvane::FindInText(m_text, m_encoding, search);
+}
+
+void MemoryTextModel::ReplaceRange(std::size_t start, std::size_t end, std::string_view text) {
+    start = std::min(start, m_text.size());
+    end = std::clamp(end, start, m_text.size());
+    KeepForUndo();
+    m_text.replace(start, end - start, text);
+    m_anchor = Moved(m_anchor, start, end, text.size());
+    m_caret = Moved(m_caret, start, end, text.size());
+    m_modified = true;
+}
+
+void MemoryTextModel::BeginUndoGroup() {
+    m_grouping = true;
+    m_grouped = false;
 }

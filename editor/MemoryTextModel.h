@@ -7,12 +7,18 @@
 #include "editor/TextModel.h"
 
 // Owns its text, selection, undo history and modified flag. The clipboard is one string shared by
-// all memory models of the process, like a desktop clipboard.
+// all memory models of the process, like a desktop clipboard. It shows nothing: it has no screen
+// to scroll, and only counts how often the view would have scrolled.
+// Searches are those of FindInText: plain text exactly as the edit control finds it, and regular
+// expressions of the control's syntax but for two points, back-references in the expression
+// (\1 to \9), refused as not valid, and ? after a set, at most one byte (see LineRegex).
+// Every edit copies the text for its undo step and moves the bytes after it: this is a model for
+// tests and tools, not for large documents.
 class MemoryTextModel : public TextModel {
 public:
     explicit MemoryTextModel(std::string text = {}, Selection sel = {});
 
-    Selection GetSelection() const override { return m_sel; }
+    Selection GetSelection() const override;
     void ReplaceSelection(std::string_view text) override;
     void SetSelection(std::size_t from, std::size_t to, bool noScroll) override;
     bool IsModified() const override { return m_modified; }
@@ -29,6 +35,19 @@ public:
     void Copy() const override;
     void Paste() override;
 
+    std::size_t Length() const override { return m_text.size(); }
+    std::size_t LineCount() const override;
+    std::size_t LineFromPosition(std::size_t pos) const override;
+    std::size_t PositionFromLine(std::size_t line) const override;
+    std::size_t PositionAfter(std::size_t pos) const override;
+    std::size_t PositionBefore(std::size_t pos) const override;
+    std::size_t CaretPosition() const override { return m_caret; }
+    std::string_view RangeView(std::size_t start, std::size_t end) const override;
+    orvane::RangeMatch Find(const orvane::RangeSearch& search) const override;
+    void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) override;
+    void BeginUndoGroup() override;
+    void EndUndoGroup() override { m_grouping = m_grouped = false; }
+
     // Whether the last selection change asked not to scroll, and how often the view scrolled to the caret.
     bool LastSelectionNoScroll() const { return m_lastNoScroll; }
     int ScrollCount() const { return m_scrolls; }
@@ -38,13 +57,17 @@ public:
 private:
     struct Snapshot {
         std::string text;
-        Selection sel;
+        std::size_t anchor, caret;
     };
+    // Keeps the text as it is for Undo: once for all the edits of a group.
+    void KeepForUndo();
+
     std::string m_text;
-    Selection m_sel;
-    bool m_modified = false;
+    std::size_t m_anchor = 0, m_caret = 0;  // the selection's fixed end and the caret
+    bool m_modified = false;                // set by every change, an undo included
     TextEncoding m_encoding = TextEncoding::Utf8;
     bool m_lastNoScroll = false;
     int m_scrolls = 0;
     std::vector<Snapshot> m_undo;
+    bool m_grouping = false, m_grouped = false;  // inside a group; its undo step is kept
 };

@@ -4,12 +4,40 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/TextEncoding.h"
 
 struct Selection {
     std::size_t start = 0, end = 0;
 };
+
+namespace orvane {
+
+// One search of a text model between two positions, as the edit control's own search makes it.
+struct RangeSearch {
+    std::string_view pattern;  // bytes in the model's encoding; an empty pattern finds nothing
+    bool matchCase = false;
+    bool wholeWord = false;  // plain text only
+    bool regularExpression = false;
+    // Forwards when from <= to: the first match lying in from..to. Backwards otherwise: the last
+    // match (the one that starts last) lying in to..from. Positions beyond the end count as the end.
+    std::size_t from = 0, to = 0;
+    // Bit n (0..9): the text of group n of a regular expression's match is wanted, 0 being the
+    // whole match. Forward searches only.
+    unsigned groups = 0;
+};
+
+struct RangeMatch {
+    bool found = false;
+    std::size_t start = 0, end = 0;
+    // The texts of the groups asked for, by number (a group that took no part is empty); empty
+    // when none was asked for.
+    std::vector<std::string> groups;
+    std::string error;  // not empty: the regular expression does not compile, for this reason
+};
+
+}  // namespace orvane
 
 // The view's window onto its edit control. The text is bytes, exactly as loaded, typed or inserted;
 // nothing here converts line endings or encodings.
@@ -49,6 +77,45 @@ public:
     virtual void Cut() {}
     virtual void Copy() const {}
     virtual void Paste() {}
+
+    // The number of bytes, found without reaching the text.
+    virtual std::size_t Length() const = 0;
+    // Lines as the control counts them: LF, CRLF and CR each end one, a text that ends with a line
+    // break has one more (empty) line after it, and an empty text has one line. Lines from 0.
+    virtual std::size_t LineCount() const = 0;
+    virtual std::size_t LineFromPosition(std::size_t pos) const = 0;   // beyond the end: the last line
+    virtual std::size_t PositionFromLine(std::size_t line) const = 0;  // beyond the last line: the end
+    // One step of the caret: a CRLF pair and, in UTF-8, a well-formed character are one step, any
+    // other byte is one. Clamped to the text.
+    virtual std::size_t PositionAfter(std::size_t pos) const = 0;
+    virtual std::size_t PositionBefore(std::size_t pos) const = 0;
+    // The end of the selection that moves with the caret (the selection can lie either way of it).
+    virtual std::size_t CaretPosition() const = 0;
+    // The bytes of start..end in place, valid until the text next changes: reading a part of a large
+    // document this way copies nothing and leaves the rest of it where it is.
+    virtual std::string_view RangeView(std::size_t start, std::size_t end) const = 0;
+
+    // A search of the text: plain text or a regular expression (matches never span lines), and the
+    // reason when the expression does not compile. It changes neither the text nor the selection.
+    virtual orvane::RangeMatch Find(const orvane::RangeSearch& search) const = 0;
+    // Replaces start..end with text. The selection moves with the text around it (a position
+    // inside the replaced bytes goes to their start), and the view does not scroll.
+    virtual void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) = 0;
+    // The edits between these two are one undo step. They do not nest. A model without undo
+    // needs nothing here.
+    virtual void BeginUndoGroup() {}
+    virtual void EndUndoGroup() {}
+
+    // Selects from..to with the caret at `to`, and scrolls so that the caret shows, and `from` too
+    // where the window allows.
+    virtual void SelectAndShow(std::size_t from, std::size_t to) { SetSelection(from, to, false); }
+    // Whether a line shows on the screen, and scrolling it to the top of the screen. A model that
+    // shows nothing has no screen to move.
+    virtual bool LineOnScreen(std::size_t line) const {
+        (void)line;
+        return true;
+    }
+    virtual void ScrollLineToTop(std::size_t line) { (void)line; }
 
 private:
     std::string m_loading;

@@ -84,4 +84,20 @@ bool IsValidUtf8(std::string_view bytes) {
     return validator.IsValid();
 }
 
+std::size_t Utf8CharacterAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return 0;
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
+    if (byte(0) < 0x80) return 1;
+    const Lead& lead = kLeads[byte(0)];
+    const auto length = static_cast<std::size_t>(lead.need) + 1;
+    if (lead.need == 0 || text.size() - pos < length) return 0;
+    if (byte(1) < lead.low || byte(1) > lead.high) return 0;
+    for (std::size_t i = 2; i < length; ++i)
+        if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+    char32_t value = byte(0) & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i) value = (value << 6) | (byte(i) & 0x3F);
+    const bool nonCharacter = (value >= 0xFDD0 && value <= 0xFDEF) || (value & 0xFFFE) == 0xFFFE;
+    return nonCharacter ? 0 : length;
+}
+
 }  // namespace orvane

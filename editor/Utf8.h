@@ -1,6 +1,7 @@
 // Whether bytes are well-formed UTF-8, checked in one go or piece by piece as a file streams in.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace orvane {
@@ -26,5 +27,11 @@ private:
 
 // The whole text is well-formed UTF-8 (plain ASCII and the empty text are).
 bool IsValidUtf8(std::string_view bytes);
+
+// The length of the character that starts at `pos`, as the edit control steps over characters: 1
+// for ASCII, 2 to 4 for a well-formed character that is not a noncharacter (U+FDD0..U+FDEF, or a
+// value ending in FFFE or FFFF), and 0 where no such character starts (a stray or cut-short byte,
+// or the end of the text). The control shows and steps over each byte of those on its own.
+std::size_t Utf8CharacterAt(std::string_view text, std::size_t pos);
 
 }  // namespace orvane

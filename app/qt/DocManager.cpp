@@ -1,8 +1,6 @@
 // The document manager: document windows in the MDI area, the file dialogs and the save question.
 #include "app/qt/DocManager.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QFileInfo>
 #include <QMdiArea>
 
@@ -54,7 +52,7 @@ void DocManager::Show(DocumentWindow* window) {
         window->showMaximized();
     else
         window->show();
-    window->EditControl().setFocus();
+    window->FocusText();
     emit documentsChanged();
 }
 

@@ -1,14 +1,13 @@
 // Edit > Go to Line.
 #include "app/qt/GoToLineCommand.h"
 
-#include <Qsci/qsciscintilla.h>
-
 #include <QLabel>
 #include <string>
 
 #include "app/qt/MainFrame.h"
 #include "dialogs/qt/DialogWindow.h"
 #include "editor/FileMessages.h"
+#include "editor/LineNavigation.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
@@ -17,23 +16,20 @@
 #include "resources/DialogTemplates.h"
 
 using namespace orvane;
-using SB = QsciScintillaBase;
 
 void GoToLineCommand::OnGoToLine() {
     DocumentWindow* window = m_frame.ActiveDocumentWindow();
     const DialogTemplate* tmpl = FindDialogTemplate(kTemplate);
     if (!window || !tmpl) return;
-    QsciScintilla& edit = window->EditControl();
-    const long lines = edit.SendScintilla(SB::SCI_GETLINECOUNT);
-    const long caretLine =
-        edit.SendScintilla(SB::SCI_LINEFROMPOSITION, edit.SendScintilla(SB::SCI_GETCURRENTPOS));
+    TextModel& text = window->View().GetTextModel();
+    const auto lines = static_cast<long>(text.LineCount());
 
     // Only digits, signs and blanks make a line number, so the dialog's encoding does not matter.
     DialogWindow dialog(*tmpl, TextEncoding::Utf8, &m_frame);
     if (auto* label = qobject_cast<QLabel*>(dialog.Control(kLabel)))
         label->setText(
             QString::fromStdString(FormatMessage1(FindItem(*tmpl, kLabel)->text, std::to_string(lines))));
-    dialog.SetText(kLineNumber, std::to_string(caretLine + 1));
+    dialog.SetText(kLineNumber, std::to_string(CaretLineNumber(text)));
     long chosen = 0;
     dialog.SetOkHandler([&] {
         const NumberTextResult read = ReadNumberText(dialog.GetText(kLineNumber), 1, lines);
@@ -46,19 +42,5 @@ void GoToLineCommand::OnGoToLine() {
         return false;
     });
     if (dialog.exec() != QDialog::Accepted) return;
-    MoveToLine(*window, chosen - 1);
-}
-
-void GoToLineCommand::MoveToLine(DocumentWindow& window, long line) {
-    QsciScintilla& edit = window.EditControl();
-    const auto start = static_cast<std::size_t>(edit.SendScintilla(SB::SCI_POSITIONFROMLINE, line));
-    window.View().GetTextModel().SetSelection(start, start, true);
-    // A line off the screen goes to the top of it. Scrolling the caret into view would aim at where
-    // the line is now; lines above it that the control has not yet wrapped (it wraps a large text in
-    // the background) would grow as they wrap and push it off the screen again, while the top line
-    // stays where it is.
-    const long shown = edit.SendScintilla(SB::SCI_VISIBLEFROMDOCLINE, line);
-    const long first = edit.SendScintilla(SB::SCI_GETFIRSTVISIBLELINE);
-    const long onScreen = edit.SendScintilla(SB::SCI_LINESONSCREEN);
-    if (shown < first || shown >= first + onScreen) edit.SendScintilla(SB::SCI_SETFIRSTVISIBLELINE, shown);
+    GoToLineNumber(text, static_cast<std::size_t>(chosen));
 }

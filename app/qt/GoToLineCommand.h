@@ -4,20 +4,16 @@
 #include "resources/DialogIds.h"
 
 class CMainFrame;
-class DocumentWindow;
 
 // A member of the main frame, whose command handler calls it; the frame outlives it. The dialog asks
 // for a line of the active document, as the edit control counts lines (LF, CRLF and CR each end
-// one), and the caret goes to its start.
+// one), and the caret goes to its start (see LineNavigation.h).
 class GoToLineCommand : public orvane::GoToLineIds {
 public:
     explicit GoToLineCommand(CMainFrame& frame) : m_frame(frame) {}
 
     // Edit > Go to Line: the dialog, modal over the frame; on OK the caret goes to the chosen line.
     void OnGoToLine();
-
-    // The caret to the start of `line` (from 0), with nothing selected and the line on the screen.
-    static void MoveToLine(DocumentWindow& window, long line);
 
 private:
     CMainFrame& m_frame;

@@ -1,8 +1,7 @@
 // Edit > Find, Find Next, Find Previous and Replace, over the active document.
 #include "app/qt/SearchCommands.h"
 
-#include <Qsci/qsciscintilla.h>
-
+#include <QList>
 #include <QMdiArea>
 #include <optional>
 #include <string>
@@ -12,9 +11,10 @@
 #include "app/qt/UiText.h"
 #include "dialogs/qt/EncodedText.h"
 #include "editor/QuenView.h"
+#include "editor/SearchText.h"
 #include "editor/TextModel.h"
+#include "editor/TextSearch.h"
 #include "editor/qt/DocumentWindow.h"
-#include "editor/qt/TextSearch.h"
 
 using namespace orvane;
 using Kind = CFindReplaceDlg::Kind;
@@ -22,13 +22,16 @@ using Kind = CFindReplaceDlg::Kind;
 namespace {
 
 // The bytes to look for, or none when the text has a character the document's encoding cannot
-// hold: such a text is in no 8-bit document, and the '?' that would stand for it must not be
-// looked for instead.
+// hold (see EncodingHolds).
 std::optional<std::string> FindBytes(const QString& text, TextEncoding encoding) {
-    if (encoding == TextEncoding::Latin1)
-        for (char32_t c : text.toUcs4())
-            if (c > 0xFF) return std::nullopt;
+    const QList<uint> ucs4 = text.toUcs4();
+    const std::u32string characters(ucs4.begin(), ucs4.end());
+    if (!EncodingHolds(encoding, characters)) return std::nullopt;
     return EncodeText(text, encoding);
+}
+
+TextModel& TextOf(const DocumentWindow& window) {
+    return window.View().GetTextModel();
 }
 
 SearchQuery MakeQuery(const SearchSettings& settings, std::string pattern, bool up) {
@@ -93,18 +96,12 @@ CFindReplaceDlg& SearchCommands::MakeDialog(Kind kind) {
 }
 
 QString SearchCommands::SelectedText(const DocumentWindow& window) const {
-    const Selection sel = window.View().GetTextModel().GetSelection();
-    if (sel.end <= sel.start) return {};
-    // Only the selected bytes: the whole text would move the edit control's gap in a large file.
-    const QsciScintilla& edit = window.EditControl();
-    const auto* bytes = reinterpret_cast<const char*>(edit.SendScintilla(
-        QsciScintillaBase::SCI_GETRANGEPOINTER, sel.start, static_cast<long>(sel.end - sel.start)));
-    const std::string_view selected(bytes, sel.end - sel.start);
-    if (selected.find_first_of("\r\n") != std::string_view::npos) return {};
-    // Bytes that are no text in the document's encoding (invalid UTF-8) would come back as other
-    // bytes, and the search would look for something else.
-    const QString shown = DecodeText(selected, window.Encoding());
-    return EncodeText(shown, window.Encoding()) == selected ? shown : QString();
+    const std::optional<std::string_view> selected = SelectedSearchBytes(TextOf(window));
+    if (!selected) return {};
+    // What would not come back from the box as the same bytes (a leading byte order mark, which
+    // the conversion drops) gives no text either.
+    const QString shown = DecodeText(*selected, window.Encoding());
+    return EncodeText(shown, window.Encoding()) == *selected ? shown : QString();
 }
 
 void SearchCommands::OpenDialog(Kind kind) {
@@ -165,7 +162,7 @@ void SearchCommands::FindAgain(bool up) {
     if (!window) return;
     FindResult result;
     if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, window->Encoding()))
-        result = TextSearch(window->EditControl()).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
+        result = TextSearch(TextOf(*window)).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
     Report(dialog, Describe(result, up));
 }
 
@@ -177,7 +174,7 @@ void SearchCommands::OnFindNext(CFindReplaceDlg& dialog) {
     const bool up = dialog.GetKind() == Kind::Find && m_settings.up;
     FindResult result;
     if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, window->Encoding()))
-        result = TextSearch(window->EditControl()).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
+        result = TextSearch(TextOf(*window)).FindNext(MakeQuery(m_settings, std::move(*pattern), up));
     Report(&dialog, Describe(result, up));
 }
 
@@ -188,7 +185,7 @@ void SearchCommands::OnReplace(CFindReplaceDlg& dialog) {
     const TextEncoding encoding = window->Encoding();
     ReplaceResult result;
     if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, encoding))
-        result = TextSearch(window->EditControl())
+        result = TextSearch(TextOf(*window))
                      .Replace(MakeQuery(m_settings, std::move(*pattern), false),
                               EncodeText(m_settings.replaceWith, encoding));
     Report(&dialog, Describe(result.next, false));
@@ -201,7 +198,7 @@ void SearchCommands::OnReplaceAll(CFindReplaceDlg& dialog) {
     const TextEncoding encoding = window->Encoding();
     ReplaceAllResult result;
     if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, encoding))
-        result = TextSearch(window->EditControl())
+        result = TextSearch(TextOf(*window))
                      .ReplaceAll(MakeQuery(m_settings, std::move(*pattern), false),
                                  EncodeText(m_settings.replaceWith, encoding));
     if (result.invalidPattern)

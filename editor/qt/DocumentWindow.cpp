@@ -79,6 +79,10 @@ DocumentWindow::~DocumentWindow() {
     m_text.reset();
 }
 
+void DocumentWindow::FocusText() {
+    m_edit->setFocus();
+}
+
 void DocumentWindow::UpdateTitle() {
     setWindowTitle(QString::fromStdString(m_doc->GetTitle()));
 }

@@ -23,6 +23,7 @@ class PageSetup;
 // Owns the edit control (as its widget), the text model over it, the view and the document. The
 // document manager creates it and the MDI area deletes it when it closes; the application's page
 // set-up, which its printing starts from, outlives it.
+// The text is reached through the view's text model; the control itself stays inside.
 class DocumentWindow : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
 public:
@@ -32,8 +33,9 @@ public:
 
     CQuenDoc& Document() const { return *m_doc; }
     CQuenView& View() const { return *m_view; }
-    QsciScintilla& EditControl() const { return *m_edit; }
     ScintillaPrinting& Printing() const { return *m_printing; }
+    // Gives the keyboard focus to the text.
+    void FocusText();
 
     // Shows the document's title as the window title.
     void UpdateTitle();

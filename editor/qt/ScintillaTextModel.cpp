@@ -12,8 +12,24 @@
 using SB = QsciScintillaBase;
 
 namespace {
+
 constexpr std::size_t kLoadSlack = std::size_t{1} << 20;
+
+// Backwards, a regular expression is looked for in windows before the bound that grow by this
+// factor from this size, so that the search costs what lies between the bound and the match.
+constexpr std::size_t kFirstWindow = 256;
+constexpr std::size_t kWindowGrowth = 4;
+
+int SearchFlags(const orvane::RangeSearch& search) {
+    int flags = search.matchCase ? SB::SCFIND_MATCHCASE : 0;
+    if (search.regularExpression)
+        flags |= SB::SCFIND_REGEXP | SB::SCFIND_POSIX;
+    else if (search.wholeWord)
+        flags |= SB::SCFIND_WHOLEWORD;
+    return flags;
 }
+
+}  // namespace
 
 ScintillaTextModel::ScintillaTextModel(QsciScintillaBase& control) : m_control(control) {}
 
@@ -127,4 +143,181 @@ void ScintillaTextModel::Copy() const {
 }
 void ScintillaTextModel::Paste() {
     Send(SB::SCI_PASTE);
+}
+
+std::size_t ScintillaTextModel::Length() const {
+    return static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));
+}
+
+std::size_t ScintillaTextModel::Clamped(std::size_t pos) const {
+    return std::min(pos, Length());
+}
+
+std::size_t ScintillaTextModel::LineCount() const {
+    return static_cast<std::size_t>(Send(SB::SCI_GETLINECOUNT));
+}
+
+std::size_t ScintillaTextModel::LineFromPosition(std::size_t pos) const {
+    return static_cast<std::size_t>(Send(SB::SCI_LINEFROMPOSITION, Clamped(pos)));
+}
+
+std::size_t ScintillaTextModel::PositionFromLine(std::size_t line) const {
+    if (line >= LineCount()) return Length();
+    return static_cast<std::size_t>(Send(SB::SCI_POSITIONFROMLINE, line));
+}
+
+std::size_t ScintillaTextModel::PositionAfter(std::size_t pos) const {
+    return static_cast<std::size_t>(Send(SB::SCI_POSITIONAFTER, Clamped(pos)));
+}
+
+std::size_t ScintillaTextModel::PositionBefore(std::size_t pos) const {
+    return static_cast<std::size_t>(Send(SB::SCI_POSITIONBEFORE, Clamped(pos)));
+}
+
+std::size_t ScintillaTextModel::CaretPosition() const {
+    return static_cast<std::size_t>(Send(SB::SCI_GETCURRENTPOS));
+}
+
+std::string_view ScintillaTextModel::RangeView(std::size_t start, std::size_t end) const {
+    const std::size_t length = Length();
+    start = std::min(start, length);
+    end = std::clamp(end, start, length);
+    const auto* bytes =
+        reinterpret_cast<const char*>(Send(SB::SCI_GETRANGEPOINTER, start, static_cast<long>(end - start)));
+    return std::string_view(bytes, end - start);
+}
+
+bool ScintillaTextModel::Search(const orvane::RangeSearch& search, std::size_t from, std::size_t to,
+                                orvane::RangeMatch& match) const {
+    Send(SB::SCI_SETSEARCHFLAGS, static_cast<unsigned long>(SearchFlags(search)));
+    Send(SB::SCI_SETTARGETRANGE, from, static_cast<long>(to));
+    const long pos = Send(SB::SCI_SEARCHINTARGET, search.pattern.size(), search.pattern.data());
+    if (pos >= 0) {
+        match.start = static_cast<std::size_t>(pos);
+        match.end = static_cast<std::size_t>(Send(SB::SCI_GETTARGETEND));
+        return true;
+    }
+    // A pattern that does not compile looks like one that finds nothing, but for the reason
+    // the engine leaves behind.
+    if (search.regularExpression) {
+        const long length = Send(SB::SCI_GETREGEXERROR);
+        if (length > 0) {
+            std::string reason(static_cast<std::size_t>(length) + 1, '\0');
+            m_control.SendScintilla(SB::SCI_GETREGEXERROR, 0ul, static_cast<void*>(reason.data()));
+            reason.resize(static_cast<std::size_t>(length));
+            match.error = reason;
+            Send(SB::SCI_SETSTATUS, SB::SC_STATUS_OK);
+        }
+    }
+    return false;
+}
+
+bool ScintillaTextModel::SearchBackwards(const orvane::RangeSearch& search, std::size_t bound, std::size_t to,
+                                         orvane::RangeMatch& match) const {
+    orvane::RangeMatch candidate;
+    if (!Search(search, bound, to, candidate)) {
+        match.error = candidate.error;
+        return false;
+    }
+    if (!search.regularExpression) {
+        match = candidate;
+        return true;
+    }
+    // Scintilla finds the line that holds the nearest match, but within a line it stops looking
+    // for later matches after a thousand: the last match in that line is found here, by forward
+    // searches in ever larger windows before the bound, until a window reaches the candidate.
+    // (A forward search cannot start inside a character, where a byte pattern may have found it.)
+    const long line = Send(SB::SCI_LINEFROMPOSITION, candidate.start);
+    const std::size_t end = std::min(
+        bound, static_cast<std::size_t>(Send(SB::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line))));
+    for (std::size_t window = kFirstWindow;; window *= kWindowGrowth) {
+        std::size_t from = end > window ? PositionAfter(PositionBefore(end - window)) : 0;
+        const bool last = from <= candidate.start;
+        if (last) from = candidate.start;
+        bool found = false;
+        for (std::size_t pos = from; pos <= end;) {
+            orvane::RangeMatch next;
+            if (!Search(search, pos, end, next)) break;
+            match = next;
+            found = true;
+            const std::size_t after = PositionAfter(next.start);
+            if (after <= next.start) break;
+            pos = after;
+        }
+        if (found) return true;
+        if (last) {
+            match = candidate;
+            return true;
+        }
+    }
+}
+
+std::string ScintillaTextModel::Group(unsigned group, const orvane::RangeMatch& match) const {
+    if (group == 0) return std::string(RangeView(match.start, match.end));
+    // A group's text, as the last search left it; empty when the group took no part.
+    const long length = Send(SB::SCI_GETTAG, group);
+    std::string tag(static_cast<std::size_t>(length) + 1, '\0');
+    m_control.SendScintilla(SB::SCI_GETTAG, static_cast<unsigned long>(group),
+                            static_cast<void*>(tag.data()));
+    tag.resize(static_cast<std::size_t>(length));
+    return tag;
+}
+
+orvane::RangeMatch ScintillaTextModel::Find(const orvane::RangeSearch& search) const {
+    orvane::RangeMatch match;
+    if (search.pattern.empty()) return match;
+    const std::size_t length = Length();
+    const std::size_t from = std::min(search.from, length), to = std::min(search.to, length);
+    if (from <= to) {
+        match.found = Search(search, from, to, match);
+        // The groups straight away, before another search replaces them.
+        if (match.found && search.regularExpression)
+            for (unsigned group = 0; group < 10; ++group)
+                if (search.groups & (1u << group)) {
+                    match.groups.resize(std::max<std::size_t>(match.groups.size(), group + 1));
+                    match.groups[group] = Group(group, match);
+                }
+    } else {
+        match.found = SearchBackwards(search, from, to, match);
+    }
+    return match;
+}
+
+void ScintillaTextModel::ReplaceRange(std::size_t start, std::size_t end, std::string_view text) {
+    const std::size_t length = Length();
+    start = std::min(start, length);
+    end = std::clamp(end, start, length);
+    Send(SB::SCI_SETTARGETRANGE, start, static_cast<long>(end));
+    Send(SB::SCI_REPLACETARGET, text.size(), text.data());
+}
+
+// QScintilla shows annotations, and while they show Scintilla lays out a wrapped line in full on
+// every change to it: on a long line each of many replacements would cost the whole line. Nothing
+// here uses annotations; hidden, the changed lines are wrapped again in the background.
+void ScintillaTextModel::BeginUndoGroup() {
+    m_annotations = Send(SB::SCI_ANNOTATIONGETVISIBLE);
+    Send(SB::SCI_ANNOTATIONSETVISIBLE, SB::ANNOTATION_HIDDEN);
+    Send(SB::SCI_BEGINUNDOACTION);
+}
+
+void ScintillaTextModel::EndUndoGroup() {
+    Send(SB::SCI_ENDUNDOACTION);
+    Send(SB::SCI_ANNOTATIONSETVISIBLE, static_cast<unsigned long>(m_annotations));
+}
+
+void ScintillaTextModel::SelectAndShow(std::size_t from, std::size_t to) {
+    // The caret goes to `to`; `from` is kept in view too where the window allows. Scintilla
+    // scrolls by display lines, so a match deep inside a wrapped line shows.
+    Send(SB::SCI_SETSEL, from, static_cast<long>(to));
+    Send(SB::SCI_SCROLLRANGE, to, static_cast<long>(from));
+}
+
+bool ScintillaTextModel::LineOnScreen(std::size_t line) const {
+    const long shown = Send(SB::SCI_VISIBLEFROMDOCLINE, line);
+    const long first = Send(SB::SCI_GETFIRSTVISIBLELINE);
+    return shown >= first && shown < first + Send(SB::SCI_LINESONSCREEN);
+}
+
+void ScintillaTextModel::ScrollLineToTop(std::size_t line) {
+    Send(SB::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SB::SCI_VISIBLEFROMDOCLINE, line)));
 }

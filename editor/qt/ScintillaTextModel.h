@@ -33,10 +33,41 @@ public:
     void Copy() const override;
     void Paste() override;
 
+    std::size_t Length() const override;
+    std::size_t LineCount() const override;
+    std::size_t LineFromPosition(std::size_t pos) const override;
+    std::size_t PositionFromLine(std::size_t line) const override;
+    std::size_t PositionAfter(std::size_t pos) const override;
+    std::size_t PositionBefore(std::size_t pos) const override;
+    std::size_t CaretPosition() const override;
+    // Scintilla's range pointer: the gap moves only when the range spans it.
+    std::string_view RangeView(std::size_t start, std::size_t end) const override;
+    // Scintilla's own search (its built-in regular expressions, with ( ) for groups), never the
+    // C++11 engine, whose recursion per character overflows the stack on a long line.
+    orvane::RangeMatch Find(const orvane::RangeSearch& search) const override;
+    void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) override;
+    // Also keeps annotations hidden meanwhile (see the implementation).
+    void BeginUndoGroup() override;
+    void EndUndoGroup() override;
+
+    void SelectAndShow(std::size_t from, std::size_t to) override;
+    // Lines as shown: a wrapped line takes several lines of the screen.
+    bool LineOnScreen(std::size_t line) const override;
+    void ScrollLineToTop(std::size_t line) override;
+
 private:
     long Send(unsigned msg, unsigned long wParam = 0, long lParam = 0) const;
     long Send(unsigned msg, unsigned long wParam, const char* text) const;
+    std::size_t Clamped(std::size_t pos) const;
+    // One search of Scintilla's in from..to (backwards when to < from); the error of an invalid
+    // expression is set in `match`.
+    bool Search(const orvane::RangeSearch& search, std::size_t from, std::size_t to,
+                orvane::RangeMatch& match) const;
+    bool SearchBackwards(const orvane::RangeSearch& search, std::size_t from, std::size_t to,
+                         orvane::RangeMatch& match) const;
+    std::string Group(unsigned group, const orvane::RangeMatch& match) const;
 
     QsciScintillaBase& m_control;
     long m_wrapMode = 0;
+    long m_annotations = 0;  // whether annotations showed before an undo group
 };

@@ -32,6 +32,7 @@
 #include "resources/CommandIds.h"
 #include "tests/support/AwkwardBytes.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/EditControlOf.h"
 
 namespace orvane::test {
 

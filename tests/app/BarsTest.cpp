@@ -74,7 +74,7 @@ private slots:
         QVERIFY(!Button(ID_EDIT_CUT)->isEnabled());
 
         // The user selects three characters.
-        QWidget* edit = &m_frame->ActiveDocumentWindow()->EditControl();
+        QWidget* edit = &EditControlOf(*m_frame->ActiveDocumentWindow());
         for (int i = 0; i < 3; ++i) PressKey(edit, Qt::Key_Left, Qt::ShiftModifier);
         Settle();
         QCOMPARE(ActiveText(*m_frame).GetSelection().end - ActiveText(*m_frame).GetSelection().start,

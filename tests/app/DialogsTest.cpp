@@ -74,7 +74,7 @@ private slots:
     // Alt+F goes through the accelerator table (not the File menu's mnemonic) and opens Font Size:
     // modal, owned by the main window, centred over it, grey; Escape closes it with nothing inserted.
     void altFOpensFontSizeCentredOverTheMainWindow() {
-        auto* edit = &m_frame->ActiveDocumentWindow()->EditControl();
+        auto* edit = &EditControlOf(*m_frame->ActiveDocumentWindow());
         edit->setFocus();
         SeenDialog seen;
         ModalDriver modals([&](QWidget* w) {

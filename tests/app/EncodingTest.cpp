@@ -90,23 +90,23 @@ private slots:
         QFETCH(bool, utf8);
         DocumentWindow* window = Open("page.htm", bytes);
         QVERIFY(window);
-        QCOMPARE(window->EditControl().isUtf8(), utf8);
+        QCOMPARE(EditControlOf(*window).isUtf8(), utf8);
         QCOMPARE(TextOf(*window), bytes);
         QVERIFY(!window->Document().IsModified());
-        QVERIFY(window->EditControl().wrapMode() != QsciScintilla::WrapNone);
+        QVERIFY(EditControlOf(*window).wrapMode() != QsciScintilla::WrapNone);
 
         CaretToEnd(*window);
-        QTest::keyClicks(&window->EditControl(), "z");
+        QTest::keyClicks(&EditControlOf(*window), "z");
         QVERIFY(m_frame->RunCommand(ID_FILE_SAVE));
         Settle();
         QCOMPARE(ReadAll(m_dir.filePath("page.htm")), bytes + "z");
-        QCOMPARE(window->EditControl().isUtf8(), utf8);
+        QCOMPARE(EditControlOf(*window).isUtf8(), utf8);
     }
 
     void newDocumentIsUtf8() {
         QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
         Settle();
-        QVERIFY(m_frame->ActiveDocumentWindow()->EditControl().isUtf8());
+        QVERIFY(EditControlOf(*m_frame->ActiveDocumentWindow()).isUtf8());
     }
 
     // Typed and pasted text becomes bytes in the document's encoding; a character Latin-1 cannot hold
@@ -131,7 +131,7 @@ private slots:
         QFETCH(QString, copied);
         DocumentWindow* window = Open("typed.htm", file);
         QVERIFY(window);
-        QsciScintilla& edit = window->EditControl();
+        QsciScintilla& edit = EditControlOf(*window);
         edit.setFocus();
 
         CaretToEnd(*window);

@@ -256,7 +256,7 @@ private slots:
         const qsizetype caret = kDocument.indexOf(kCaretAfter) + kCaretAfter.size();
         ActiveText(frame).SetSelection(std::size_t(caret), std::size_t(caret), true);
         QVERIFY(frame.RunCommand(ID_BOLD));
-        QTest::keyClicks(&window->EditControl(), "typed");
+        QTest::keyClicks(&EditControlOf(*window), "typed");
         Settle();
         QByteArray seen = kDocument;
         seen.insert(caret, "<B>typed</B>");

@@ -27,7 +27,7 @@ public:
 
 private:
     DocumentWindow& Window() const { return *m_frame->ActiveDocumentWindow(); }
-    QsciScintilla& Edit() const { return Window().EditControl(); }
+    QsciScintilla& Edit() const { return EditControlOf(Window()); }
     TextModel& Text() const { return ActiveText(*m_frame); }
 
     // The active document holds these bytes with this selection, and has the keyboard focus.

@@ -10,6 +10,7 @@
 
 #include "app/qt/GoToLineCommand.h"
 #include "dialogs/qt/DialogWindow.h"
+#include "editor/LineNavigation.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "tests/app/AppFixture.h"
@@ -38,7 +39,7 @@ public:
 
 private:
     DocumentWindow& Window() const { return *m_frame->ActiveDocumentWindow(); }
-    QsciScintilla& Edit() const { return Window().EditControl(); }
+    QsciScintilla& Edit() const { return EditControlOf(Window()); }
     long Send(unsigned msg, unsigned long w = 0, long l = 0) const { return Edit().SendScintilla(msg, w, l); }
 
     void Load(const QByteArray& text, std::size_t caret = 0) {
@@ -217,7 +218,7 @@ private slots:
         ActiveText(*m_frame).LoadText(text.toStdString());
         if (target < 10) {
             // Start from the end, so that the way back up is off the screen.
-            GoToLineCommand::MoveToLine(Window(), lineCount - 1);
+            GoToLineNumber(ActiveText(*m_frame), lineCount);
             Settle();
         }
         const Seen seen = Run(number.toUtf8().constData());

@@ -181,9 +181,9 @@ private:
         if (!window) return nullptr;
         window->View().GetTextModel().LoadText(text);
         window->View().GetTextModel().SetSelection(caret, caret, true);
-        window->EditControl().setFocus();
+        EditControlOf(*window).setFocus();
         Settle();
-        return &window->EditControl();
+        return &EditControlOf(*window);
     }
 };
 

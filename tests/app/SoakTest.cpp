@@ -207,7 +207,7 @@ private:
             // document would open tiled too, and each command would repaint all of them.
             window->showMaximized();
             if (QTest::currentTestFailed()) return;
-            QTest::keyClicks(&window->EditControl(), QString("typed into %1").arg(i));
+            QTest::keyClicks(&EditControlOf(*window), QString("typed into %1").arg(i));
             const QSet<QString> seen(modals.captions.begin(), modals.captions.end());
             QVERIFY2(seen.contains(attributeDialogs),
                      qPrintable(QString("document %1 did not open every attribute dialog").arg(i)));

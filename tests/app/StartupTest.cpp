@@ -194,7 +194,7 @@ private slots:
         QVERIFY(DropOn(&frame, {QUrl::fromLocalFile(one)}));
         QCOMPARE(OpenPaths(*app), QStringList{one});
 
-        QsciScintilla& edit = frame.ActiveDocumentWindow()->EditControl();
+        QsciScintilla& edit = EditControlOf(*frame.ActiveDocumentWindow());
         const std::string before = ActiveText(frame).GetText();
         QVERIFY(DropOn(edit.viewport(), {QUrl::fromLocalFile(two), QUrl::fromLocalFile(three)},
                        two + "\n" + three));

@@ -1,20 +1,22 @@
-// Find and replace over a real QScintilla edit control, configured as a document window's: finds in
-// both directions with every option, wrapping, empty matches, CRLF, lone CR, NUL bytes, invalid
-// UTF-8 and 8-bit documents; Replace and Replace All compared byte for byte with the whole expected
-// buffer; Replace All undone in one step; invalid regular expressions; a long line.
+// Find and replace over both text models: the real QScintilla edit control, configured as a
+// document window's, and the model in memory, on the same tables. Finds in both directions with
+// every option, wrapping, empty matches, CRLF, lone CR, NUL bytes, invalid UTF-8 and 8-bit
+// documents; Replace and Replace All compared byte for byte with the whole expected buffer;
+// Replace All undone in one step; invalid regular expressions; a long line.
 #include <Qsci/qsciscintilla.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QtTest>
 #include <memory>
 #include <string>
 
+#include "editor/TextSearch.h"
 #include "editor/qt/EditControl.h"
 #include "editor/qt/ScintillaTextModel.h"
-#include "editor/qt/TextSearch.h"
+#include "tests/support/BothModels.h"
 
 using namespace orvane;
+using namespace orvane::test;
 using SB = QsciScintillaBase;
 
 namespace {
@@ -31,14 +33,6 @@ SearchQuery Query(const std::string& pattern, const char* options) {
     query.wrapAround = o.find('W') != std::string::npos;
     query.backwards = o.find('b') != std::string::npos;
     return query;
-}
-
-QByteArray Bytes(const std::string& s) {
-    return QByteArray(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-std::string Str(const QByteArray& b) {
-    return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
 const char* OutcomeName(FindOutcome outcome) {
@@ -69,32 +63,31 @@ class TextSearchTest : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<QsciScintilla> m_edit;
-    std::unique_ptr<ScintillaTextModel> m_text;
+    std::unique_ptr<BothModels> m_models;
+    TextModel* m_text = nullptr;  // the model of the row
 
-    // A fresh edit control holding these bytes, UTF-8 or 8-bit, with this selection.
+    // The row's model, fresh, holding these bytes, UTF-8 or 8-bit, with this selection.
     void Load(const std::string& bytes, bool utf8 = true, std::size_t selStart = 0, std::size_t selEnd = 0) {
-        m_edit->setUtf8(utf8);
+        m_text = &m_models->OfRow();
+        m_text->SetEncoding(utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1);
         m_text->LoadText(bytes);
         m_text->SetSelection(selStart, selEnd, true);
     }
     std::string Buffer() const { return m_text->GetText(); }
     TextRange Sel() const {
-        return {static_cast<std::size_t>(m_edit->SendScintilla(SB::SCI_GETSELECTIONSTART)),
-                static_cast<std::size_t>(m_edit->SendScintilla(SB::SCI_GETSELECTIONEND))};
+        const Selection sel = m_text->GetSelection();
+        return {sel.start, sel.end};
     }
 
 private slots:
-    void init() {
-        m_edit.reset(CreateEditControl(nullptr));
-        m_text = std::make_unique<ScintillaTextModel>(*m_edit);
-    }
+    void init() { m_models = std::make_unique<BothModels>(); }
     void cleanup() {
-        m_text.reset();
-        m_edit.reset();
+        m_text = nullptr;
+        m_models.reset();
     }
 
     void findNext_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<int>("selStart");
@@ -106,8 +99,9 @@ private slots:
         QTest::addColumn<int>("end");
         auto row = [](const char* name, const std::string& doc, int s, int e, const std::string& pattern,
                       const char* options, const char* outcome, int start, int end, bool utf8 = true) {
-            QTest::newRow(name) << Bytes(doc) << utf8 << s << e << Bytes(pattern) << QString(options)
-                                << QString(outcome) << start << end;
+            for (Model model : kModels)
+                NewRow(model, name) << Bytes(doc) << utf8 << s << e << Bytes(pattern) << QString(options)
+                                    << QString(outcome) << start << end;
         };
         // Case and words.
         row("any case from the caret", "Hello hello HELLO", 0, 0, "hello", "", "found", 0, 5);
@@ -180,7 +174,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, end);
         Load(Str(doc), utf8, static_cast<std::size_t>(selStart), static_cast<std::size_t>(selEnd));
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const FindResult result = search.FindNext(Query(Str(pattern), options.toLatin1().constData()));
         QCOMPARE(QString(OutcomeName(result.outcome)), outcome);
         const bool found = result.outcome == FindOutcome::Found || result.outcome == FindOutcome::Wrapped;
@@ -201,19 +195,22 @@ private slots:
 
     // The engine's own reason comes with an invalid pattern.
     void invalidPatternReason_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("pattern");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("unmatched (") << QByteArray("a(b") << "Unmatched (";
-        QTest::newRow("unmatched )") << QByteArray("ab)") << "Unmatched )";
-        QTest::newRow("missing ]") << QByteArray("[ab") << "Missing ]";
-        QTest::newRow("empty closure") << QByteArray("*a") << "Empty closure";
+        for (Model model : kModels) {
+            NewRow(model, "unmatched (") << QByteArray("a(b") << "Unmatched (";
+            NewRow(model, "unmatched )") << QByteArray("ab)") << "Unmatched )";
+            NewRow(model, "missing ]") << QByteArray("[ab") << "Missing ]";
+            NewRow(model, "empty closure") << QByteArray("*a") << "Empty closure";
+        }
     }
 
     void invalidPatternReason() {
         QFETCH(QByteArray, pattern);
         QFETCH(QString, reason);
         Load("abc ab)");
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const FindResult found = search.FindNext(Query(Str(pattern), "rW"));
         QCOMPARE(found.outcome, FindOutcome::InvalidPattern);
         QCOMPARE(QString::fromStdString(found.error), reason);
@@ -232,6 +229,7 @@ private slots:
     }
 
     void replace_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<int>("selStart");
         QTest::addColumn<int>("selEnd");
@@ -246,9 +244,10 @@ private slots:
         auto row = [](const char* name, const std::string& doc, int s, int e, const std::string& pattern,
                       const char* options, const std::string& replacement, bool replaced,
                       const std::string& after, const char* outcome, int start, int end) {
-            QTest::newRow(name) << Bytes(doc) << s << e << Bytes(pattern) << QString(options)
-                                << Bytes(replacement) << replaced << Bytes(after) << QString(outcome) << start
-                                << end;
+            for (Model model : kModels)
+                NewRow(model, name) << Bytes(doc) << s << e << Bytes(pattern) << QString(options)
+                                    << Bytes(replacement) << replaced << Bytes(after) << QString(outcome)
+                                    << start << end;
         };
         row("a selected match is replaced, the next selected", "a b a", 0, 1, "a", "", "xy", true, "xy b a",
             "found", 5, 6);
@@ -286,7 +285,7 @@ private slots:
         QFETCH(int, start);
         QFETCH(int, end);
         Load(Str(doc), true, static_cast<std::size_t>(selStart), static_cast<std::size_t>(selEnd));
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const ReplaceResult result =
             search.Replace(Query(Str(pattern), options.toLatin1().constData()), Str(replacement));
         QCOMPARE(result.replaced, replaced);
@@ -298,12 +297,13 @@ private slots:
         }
         if (replaced) {
             // One undo step takes the replacement back.
-            m_edit->SendScintilla(SB::SCI_UNDO);
+            m_text->Undo();
             QCOMPARE(Bytes(Buffer()), doc);
         }
     }
 
     void replaceAll_data() {
+        AddModelColumn();
         QTest::addColumn<QByteArray>("doc");
         QTest::addColumn<bool>("utf8");
         QTest::addColumn<QByteArray>("pattern");
@@ -314,8 +314,9 @@ private slots:
         auto row = [](const char* name, const std::string& doc, const std::string& pattern,
                       const char* options, const std::string& replacement, const std::string& after,
                       int count, bool utf8 = true) {
-            QTest::newRow(name) << Bytes(doc) << utf8 << Bytes(pattern) << QString(options)
-                                << Bytes(replacement) << Bytes(after) << count;
+            for (Model model : kModels)
+                NewRow(model, name) << Bytes(doc) << utf8 << Bytes(pattern) << QString(options)
+                                    << Bytes(replacement) << Bytes(after) << count;
         };
         const std::string mixed(
             "a\r\nb\rA\0a\xff\xfe\nc\xc3\xa9"
@@ -354,28 +355,31 @@ private slots:
         QFETCH(QByteArray, after);
         QFETCH(int, count);
         Load(Str(doc), utf8, 1, 1);
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         const ReplaceAllResult result =
             search.ReplaceAll(Query(Str(pattern), options.toLatin1().constData()), Str(replacement));
         QVERIFY(!result.invalidPattern);
         QCOMPARE(int(result.count), count);
         QCOMPARE(Bytes(Buffer()), after);
-        QCOMPARE(m_edit->SendScintilla(SB::SCI_GETMODIFY) != 0, count > 0);
+        QCOMPARE(m_text->IsModified(), count > 0);
         // All of it is one undo step, back to the loaded text with nothing left to undo.
-        QCOMPARE(m_edit->SendScintilla(SB::SCI_CANUNDO) != 0, count > 0);
+        QCOMPARE(m_text->CanUndo(), count > 0);
         if (count > 0) {
-            m_edit->SendScintilla(SB::SCI_UNDO);
+            m_text->Undo();
             QCOMPARE(Bytes(Buffer()), doc);
-            QVERIFY(!m_edit->SendScintilla(SB::SCI_CANUNDO));
-            QVERIFY(!m_edit->SendScintilla(SB::SCI_GETMODIFY));
+            QVERIFY(!m_text->CanUndo());
+            // The edit control is back at its save point; the memory model counts an undo as a
+            // change, as the view's enabling of Save over it expects.
+            if (BothModels::RowIs(Model::Scintilla)) QVERIFY(!m_text->IsModified());
         }
     }
 
     // More than a thousand matches on one line: Find Previous still finds the one right before the
     // caret, and Find Next walks them one by one.
+    void manyMatchesOnOneLine_data() { OneRowPerModel(); }
     void manyMatchesOnOneLine() {
         Load(std::string(3000, 'x'), true, 3000, 3000);
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         for (const char* options : {"b", "rb"}) {
             m_text->SetSelection(2500, 2500, true);
             FindResult found = search.FindNext(Query("x", options));
@@ -391,10 +395,11 @@ private slots:
 
     // A single line of a megabyte: the regular expression neither overflows the stack nor takes
     // long, forwards, backwards and replacing all. (The C++11 engine crashes here.)
+    void longLine_data() { OneRowPerModel(); }
     void longLine() {
         const std::string line = LongLine(std::size_t{1} << 20);
         Load(line, true, 0, 0);
-        TextSearch search(*m_edit);
+        TextSearch search(*m_text);
         FindResult found = search.FindNext(Query("a.*b", "r"));
         QCOMPARE(found.outcome, FindOutcome::Found);
         // Greedy: from the first "a" to the last "b" of the line.
@@ -432,7 +437,7 @@ private slots:
         line.replace(150000, 6, "TARGET");
         text.LoadText(line);
         QTest::qWait(20);
-        TextSearch search(*edit);
+        TextSearch search(text);
         const FindResult found = search.FindNext(Query("TARGET", "c"));
         QCOMPARE(found.outcome, FindOutcome::Found);
         QCOMPARE(int(found.match.start), 150000);

@@ -1,11 +1,11 @@
-// Find and replace on a QScintilla edit control, through raw Scintilla messages; positions are byte offsets.
+// Find and replace over a text model; positions are byte offsets.
 #pragma once
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-class QsciScintillaBase;
+#include "editor/TextModel.h"
 
 namespace orvane {
 
@@ -48,14 +48,14 @@ struct ReplaceAllResult {
     bool invalidPattern = false;
 };
 
-// Searches the control's text; it does not own the control. The built-in regular expressions of
-// Scintilla (POSIX groups, \1..\9 in replacements), never the C++11 engine, whose recursion per
-// character overflows the stack on a long line. Matches never span lines with regular expressions.
-// An empty match (of "^" or "x*") is never found twice in a row: a search from an empty selection
-// that is such a match goes on from the next character.
+// Searches the text of a model, which it does not own, with the model's own search (see
+// TextModel::Find): the edit control's regular expressions, ( ) for groups and \1..\9 in
+// replacements. Matches never span lines with regular expressions. An empty match (of "^" or
+// "x*") is never found twice in a row: a search from an empty selection that is such a match goes
+// on from the next character. Each search is one call of the model.
 class TextSearch {
 public:
-    explicit TextSearch(QsciScintillaBase& control) : m_control(control) {}
+    explicit TextSearch(TextModel& text) : m_text(text) {}
 
     // The next match after the selection (the previous one before it, backwards), continuing from
     // the other end when wrapping is on. A match found is selected and scrolled into view; the
@@ -75,25 +75,21 @@ public:
     ReplaceAllResult ReplaceAll(const SearchQuery& query, std::string_view replacement);
 
 private:
-    long Send(unsigned msg, unsigned long wParam = 0, long lParam = 0) const;
-    long Send(unsigned msg, unsigned long wParam, const char* text) const;
-    std::size_t Length() const;
-    std::size_t After(std::size_t pos) const;
-    std::size_t Before(std::size_t pos) const;
+    struct Replacement;
     TextRange SelectionRange() const;
 
-    // One search in [from, to] (backwards when to < from): sets the error of an invalid pattern.
-    bool Search(const SearchQuery& query, std::size_t from, std::size_t to, TextRange& match);
+    // One search in [from, to] (backwards when to < from), with the texts of `groups` (bit n for
+    // group n): sets the error of an invalid pattern.
+    bool Search(const SearchQuery& query, std::size_t from, std::size_t to, RangeMatch& match,
+                unsigned groups = 0);
     // The last match lying wholly in [0, bound].
-    bool SearchBackwards(const SearchQuery& query, std::size_t bound, TextRange& match);
-    bool SearchForwards(const SearchQuery& query, std::size_t from, TextRange& match);
+    bool SearchBackwards(const SearchQuery& query, std::size_t bound, RangeMatch& match);
+    bool SearchForwards(const SearchQuery& query, std::size_t from, RangeMatch& match, unsigned groups = 0);
     // A search from the selection in the query's direction, not selecting anything.
     FindResult FindFrom(const SearchQuery& query, TextRange selection, bool skipEmptyAtStart);
-    // The replacement of the match the last search found.
-    std::string Substitute(const SearchQuery& query, std::string_view replacement, TextRange match) const;
     void Show(TextRange match);
 
-    QsciScintillaBase& m_control;
+    TextModel& m_text;
     std::string m_error;
 };
 
