@@ -8,7 +8,9 @@
 
 class CMainFrame;
 class CQuenApp;
+namespace orvane {
 class DocumentWindow;
+}
 class QsciScintilla;
 class TextModel;
 

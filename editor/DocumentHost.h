@@ -10,6 +10,8 @@ class FileStore;
 }
 class CQuenDoc;
 
+namespace orvane {
+
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
@@ -26,3 +28,5 @@ public:
     // recent-file list takes it.
     virtual void AddToRecentFileList(const std::string& path) { (void)path; }
 };
+
+}  // namespace orvane

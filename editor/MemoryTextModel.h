@@ -25,8 +25,8 @@ public:
     std::string_view TextView() const override { return m_text; }
     void LoadText(std::string_view bytes) override;
     void SetSavePoint() override { m_modified = false; }
-    void SetEncoding(TextEncoding encoding) override { m_encoding = encoding; }
-    TextEncoding Encoding() const override { return m_encoding; }
+    void SetEncoding(orvane::TextEncoding encoding) override { m_encoding = encoding; }
+    orvane::TextEncoding Encoding() const override { return m_encoding; }
 
     bool CanUndo() const override { return !m_undo.empty(); }
     void Undo() override;
@@ -65,7 +65,7 @@ private:
     std::string m_text;
     std::size_t m_anchor = 0, m_caret = 0;  // the selection's fixed end and the caret
     bool m_modified = false;                // set by every change, an undo included
-    TextEncoding m_encoding = TextEncoding::Utf8;
+    orvane::TextEncoding m_encoding = orvane::TextEncoding::Utf8;
     bool m_lastNoScroll = false;
     int m_scrolls = 0;
     std::vector<Snapshot> m_undo;

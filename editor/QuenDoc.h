@@ -8,13 +8,15 @@
 #include "framework/CommandTarget.h"
 
 class CQuenView;
+namespace orvane {
 class DocumentHost;
+}
 
 // Created with its window by the document manager, which owns it; the view is the window's and
 // outlives every call made here. The host outlives the document.
 class CQuenDoc : public CommandTarget {
 public:
-    explicit CQuenDoc(DocumentHost& host);
+    explicit CQuenDoc(orvane::DocumentHost& host);
 
     void SetView(CQuenView* view) { m_view = view; }
     CQuenView* GetView() const { return m_view; }
@@ -46,7 +48,7 @@ public:
 private:
     static std::span<const orvane::CommandMapEntry<CQuenDoc>> CommandMap();
 
-    DocumentHost& m_host;
+    orvane::DocumentHost& m_host;
     CQuenView* m_view = nullptr;
     std::string m_strTitle;
     std::string m_strPathName;

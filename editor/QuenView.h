@@ -10,7 +10,9 @@
 
 class TextModel;
 class DialogRunner;
+namespace orvane {
 class ViewPrinting;
+}
 namespace orvane {
 class Profile;
 enum class Primitive : std::uint8_t;
@@ -34,7 +36,7 @@ public:
 
     TextModel& GetTextModel() const { return m_text; }
     DialogRunner& GetDialogRunner() const { return m_dialogs; }
-    void SetPrinting(ViewPrinting* printing) { m_printing = printing; }
+    void SetPrinting(orvane::ViewPrinting* printing) { m_printing = printing; }
 
     // The insertion primitives: each replaces the selection, then places the caret.
     void InsertText(std::string_view text);   // caret after the text
@@ -79,5 +81,5 @@ private:
 
     TextModel& m_text;
     DialogRunner& m_dialogs;
-    ViewPrinting* m_printing = nullptr;
+    orvane::ViewPrinting* m_printing = nullptr;
 };

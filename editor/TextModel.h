@@ -67,8 +67,8 @@ public:
     // How the control shows the bytes and turns typed, pasted and copied text into bytes: UTF-8, or
     // one byte per character shown as Latin-1. Changing it changes none of the bytes. A model
     // that shows no text keeps to UTF-8.
-    virtual void SetEncoding(TextEncoding encoding) { (void)encoding; }
-    virtual TextEncoding Encoding() const { return TextEncoding::Utf8; }
+    virtual void SetEncoding(orvane::TextEncoding encoding) { (void)encoding; }
+    virtual orvane::TextEncoding Encoding() const { return orvane::TextEncoding::Utf8; }
 
     // The standard editing commands of the control, each with its enabling test.
     virtual bool CanUndo() const { return false; }

@@ -1,6 +1,8 @@
 // Printing and print preview of a view's text, provided by the window side.
 #pragma once
 
+namespace orvane {
+
 // Implemented by the document window's side, which owns it; the view only calls it.
 class ViewPrinting {
 public:
@@ -8,3 +10,5 @@ public:
     virtual void Print() = 0;         // the print dialog, then the pages
     virtual void PrintPreview() = 0;  // full pages on screen
 };
+
+}  // namespace orvane

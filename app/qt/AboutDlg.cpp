@@ -4,5 +4,7 @@
 #include "app/qt/BoxTemplate.h"
 #include "resources/DialogIds.h"
 
+using namespace orvane;
+
 CAboutDlg::CAboutDlg(QWidget* owner)
     : orvane::DialogWindow(orvane::BoxTemplate(orvane::AboutIds::kTemplate), TextEncoding::Utf8, owner) {}

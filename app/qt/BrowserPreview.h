@@ -7,11 +7,15 @@
 #include "framework/FileStore.h"
 
 class CMainFrame;
+namespace orvane {
 class DocumentWindow;
+}
 
 namespace orvane {
 class UrlOpener;
 }
+
+namespace orvane {
 
 // A member of the main frame, whose command handler calls it. The frame, the file store (the one
 // the documents are saved through) and the URL opener outlive it. A titled document that is not
@@ -44,3 +48,5 @@ private:
     std::string m_directory;  // the session's directory, once made
     int m_windows = 0;        // windows that have had a directory of their own
 };
+
+}  // namespace orvane

@@ -4,5 +4,7 @@
 #include "app/qt/BoxTemplate.h"
 #include "resources/DialogIds.h"
 
+using namespace orvane;
+
 CCreditsDlg::CCreditsDlg(QWidget* owner)
     : orvane::DialogWindow(orvane::BoxTemplate(orvane::CreditsIds::kTemplate), TextEncoding::Utf8, owner) {}

@@ -10,13 +10,17 @@
 class QMdiArea;
 class QWidget;
 class DialogRunner;
+namespace orvane {
 class DocumentWindow;
+}
 
 namespace orvane {
 class FileStore;
 class PageSetup;
 class RecentFileList;
 }  // namespace orvane
+
+namespace orvane {
 
 // Owns nothing but the untitled counter: the MDI area owns the windows, each window its document;
 // the application object owns the file store, the recent-file list and the page set-up, which
@@ -70,3 +74,5 @@ private:
     QWidget* m_dialogParent;
     int m_nUntitledCount = 0;
 };
+
+}  // namespace orvane

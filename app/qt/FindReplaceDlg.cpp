@@ -7,6 +7,8 @@
 
 #include "app/qt/BoxTemplate.h"
 
+using namespace orvane;
+
 const orvane::DialogTemplate* CFindReplaceDlg::TemplateOf(Kind kind) {
     return orvane::CheckedTemplate(kind == Kind::Find ? kFindTemplate : kReplaceTemplate);
 }

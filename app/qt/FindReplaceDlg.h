@@ -6,6 +6,8 @@
 #include "dialogs/qt/DialogWindow.h"
 #include "resources/DialogIds.h"
 
+namespace orvane {
+
 // What was last searched for, kept for the session: the texts as typed, and the options.
 struct SearchSettings {
     QString findWhat, replaceWith;
@@ -55,3 +57,5 @@ private:
     Kind m_kind;
     bool m_documentAvailable = true;
 };
+
+}  // namespace orvane

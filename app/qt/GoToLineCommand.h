@@ -5,6 +5,8 @@
 
 class CMainFrame;
 
+namespace orvane {
+
 // A member of the main frame, whose command handler calls it; the frame outlives it. The dialog asks
 // for a line of the active document, as the edit control counts lines (LF, CRLF and CR each end
 // one), and the caret goes to its start (see LineNavigation.h).
@@ -18,3 +20,5 @@ public:
 private:
     CMainFrame& m_frame;
 };
+
+}  // namespace orvane

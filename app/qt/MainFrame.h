@@ -17,7 +17,9 @@ class QLabel;
 class QMdiArea;
 class QToolBar;
 class QTimer;
+namespace orvane {
 class DocumentWindow;
+}
 
 namespace orvane {
 class FileStore;
@@ -53,7 +55,7 @@ public:
     }
 
     // The active document window, or null.
-    DocumentWindow* ActiveDocumentWindow() const;
+    orvane::DocumentWindow* ActiveDocumentWindow() const;
     // The route of this moment: active view, document, document window, this frame, the application.
     orvane::CommandRouter Route();
     // Runs a command from a menu, a key or a button: only when it is enabled.
@@ -149,7 +151,7 @@ private:
     QList<QAction*> m_windowListActions;
     bool m_placedByWindowManager = false;
     // The added commands' work: Find and Replace, Go to Line, Preview in Browser.
-    SearchCommands m_search;
-    GoToLineCommand m_goToLine;
-    BrowserPreview m_preview;
+    orvane::SearchCommands m_search;
+    orvane::GoToLineCommand m_goToLine;
+    orvane::BrowserPreview m_preview;
 };

@@ -13,7 +13,9 @@
 #include "framework/WindowPlacement.h"
 
 class CMainFrame;
+namespace orvane {
 class DocManager;
+}
 class DialogRunner;
 
 namespace orvane {
@@ -50,9 +52,9 @@ public:
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     orvane::Profile& GetProfile() const { return *m_profile; }
     orvane::RecentFileList& RecentFiles() { return m_recentFiles; }
-    DocManager& Documents() const { return *m_docManager; }
+    orvane::DocManager& Documents() const { return *m_docManager; }
     // The encoding the active document is shown in: the attribute dialogs type text in it.
-    TextEncoding ActiveDocumentEncoding() const;
+    orvane::TextEncoding ActiveDocumentEncoding() const;
 
     bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
     bool ExecuteCommand(orvane::CommandId id) override;
@@ -83,6 +85,6 @@ private:
     orvane::PageSetup m_pageSetup;
     std::unique_ptr<DialogRunner> m_dialogs;
     std::unique_ptr<CMainFrame> m_pMainWnd;
-    std::unique_ptr<DocManager> m_docManager;
+    std::unique_ptr<orvane::DocManager> m_docManager;
     std::unique_ptr<orvane::AcceleratorFilter> m_accelerators;
 };

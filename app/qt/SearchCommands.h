@@ -7,11 +7,15 @@
 #include "app/qt/FindReplaceDlg.h"
 
 class CMainFrame;
+namespace orvane {
 class DocumentWindow;
+}
 
 namespace orvane {
 struct FindResult;
 }
+
+namespace orvane {
 
 // A member of the main frame, whose command handlers call it; the frame outlives it. It keeps what
 // was last searched for (for the session only) and makes the Find and Replace dialogs on first
@@ -51,3 +55,5 @@ private:
     SearchSettings m_settings;
     QPointer<CFindReplaceDlg> m_find, m_replace;
 };
+
+}  // namespace orvane

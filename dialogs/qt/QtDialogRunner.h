@@ -9,6 +9,8 @@
 #include "framework/DialogTemplate.h"
 #include "framework/TextEncoding.h"
 
+namespace orvane {
+
 // The program's dialog runner. It does not own the owner window (the main frame), which it centres
 // each dialog over; `encoding` names, at each run, the encoding of the active document. Templates
 // come from the program's table unless `templates` names another source (tests use their own).
@@ -25,3 +27,5 @@ private:
     std::function<TextEncoding()> m_encoding;
     TemplateLookup m_templates;
 };
+
+}  // namespace orvane

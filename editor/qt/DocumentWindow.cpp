@@ -24,6 +24,8 @@
 #include "editor/qt/ScintillaTextModel.h"
 #include "resources/qt/ResourceIcon.h"
 
+using namespace orvane;
+
 namespace {
 
 struct SystemPrompt {

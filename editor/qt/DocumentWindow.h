@@ -12,13 +12,19 @@ class QsciScintilla;
 class CQuenDoc;
 class CQuenView;
 class DialogRunner;
+namespace orvane {
 class DocumentHost;
+}
+namespace orvane {
 class ScintillaPrinting;
+}
 class ScintillaTextModel;
 
 namespace orvane {
 class PageSetup;
 }
+
+namespace orvane {
 
 // Owns the edit control (as its widget), the text model over it, the view and the document. The
 // document manager creates it and the MDI area deletes it when it closes; the application's page
@@ -68,3 +74,5 @@ private:
     std::function<bool(CQuenDoc&)> m_closeGuard;
     bool m_closing = false;
 };
+
+}  // namespace orvane

@@ -9,6 +9,8 @@
 
 #include "editor/qt/PageSetup.h"
 
+using namespace orvane;
+
 ScintillaPrinting::ScintillaPrinting(QsciScintillaBase& control, const orvane::PageSetup& pageSetup,
                                      QWidget* dialogParent)
     : m_control(control), m_pageSetup(pageSetup), m_dialogParent(dialogParent) {}

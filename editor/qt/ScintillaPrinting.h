@@ -11,6 +11,8 @@ namespace orvane {
 class PageSetup;
 }
 
+namespace orvane {
+
 // Does not own the control or the page set-up; lives as long as the document window that owns the
 // control, and the application's page set-up outlives both.
 class ScintillaPrinting : public ViewPrinting {
@@ -28,3 +30,5 @@ private:
     const orvane::PageSetup& m_pageSetup;
     QWidget* m_dialogParent;
 };
+
+}  // namespace orvane

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+using namespace orvane;
 using SB = QsciScintillaBase;
 
 namespace {

@@ -23,8 +23,8 @@ public:
     void AppendLoad(std::string_view piece) override;
     void EndLoad() override;
     // The control's code page: UTF-8, or code page 0, which QScintilla shows and converts as Latin-1.
-    void SetEncoding(TextEncoding encoding) override;
-    TextEncoding Encoding() const override;
+    void SetEncoding(orvane::TextEncoding encoding) override;
+    orvane::TextEncoding Encoding() const override;
 
     bool CanUndo() const override;
     void Undo() override;
