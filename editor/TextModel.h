@@ -86,7 +86,7 @@ public:
     virtual std::size_t LineFromPosition(std::size_t pos) const = 0;   // beyond the end: the last line
     virtual std::size_t PositionFromLine(std::size_t line) const = 0;  // beyond the last line: the end
     // One step of the caret: a CRLF pair and, in UTF-8, a well-formed character are one step, any
-    // other byte is one. Clamped to the text.
+    // other byte is one. From beyond the end, either gives the end.
     virtual std::size_t PositionAfter(std::size_t pos) const = 0;
     virtual std::size_t PositionBefore(std::size_t pos) const = 0;
     // The end of the selection that moves with the caret (the selection can lie either way of it).
@@ -98,8 +98,8 @@ public:
     // A search of the text: plain text or a regular expression (matches never span lines), and the
     // reason when the expression does not compile. It changes neither the text nor the selection.
     virtual orvane::RangeMatch Find(const orvane::RangeSearch& search) const = 0;
-    // Replaces start..end with text. The selection moves with the text around it (a position
-    // inside the replaced bytes goes to their start), and the view does not scroll.
+    // Replaces start..end (start <= end <= Length()) with text. The selection moves with the text
+    // around it (a position inside the replaced bytes goes to their start); the view does not scroll.
     virtual void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) = 0;
     // The edits between these two are one undo step. They do not nest. A model without undo
     // needs nothing here.

@@ -66,7 +66,7 @@ std::size_t CaretStepAfter(std::string_view text, std::size_t pos, TextEncoding 
 }
 
 std::size_t CaretStepBefore(std::string_view text, std::size_t pos, TextEncoding encoding) {
-    pos = std::min(pos, text.size());
+    if (pos > text.size()) return text.size();
     return pos == 0 ? 0 : OutsideCharacter(text, pos - 1, false, true, encoding);
 }
 

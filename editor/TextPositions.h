@@ -16,7 +16,7 @@ std::size_t PreviousCharacter(std::string_view text, std::size_t pos, TextEncodi
 // `crlf`, also one between the CR and the LF of a pair.
 std::size_t OutsideCharacter(std::string_view text, std::size_t pos, bool forwards, bool crlf,
                              TextEncoding encoding);
-// The caret's steps: one character, a CRLF pair being one.
+// The caret's steps: one character, a CRLF pair being one. From beyond the end: the end.
 std::size_t CaretStepAfter(std::string_view text, std::size_t pos, TextEncoding encoding);
 std::size_t CaretStepBefore(std::string_view text, std::size_t pos, TextEncoding encoding);
 

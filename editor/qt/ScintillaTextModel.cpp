@@ -8,6 +8,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <limits>
 
 using namespace orvane;
 using SB = QsciScintillaBase;
@@ -150,8 +151,10 @@ std::size_t ScintillaTextModel::Length() const {
     return static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));
 }
 
-std::size_t ScintillaTextModel::Clamped(std::size_t pos) const {
-    return std::min(pos, Length());
+// Scintilla takes a position beyond its end as the end itself, as long as it is no negative
+// number: capped so, a position costs no message to clamp.
+unsigned long ScintillaTextModel::Position(std::size_t pos) {
+    return static_cast<unsigned long>(std::min<std::size_t>(pos, std::numeric_limits<long>::max()));
 }
 
 std::size_t ScintillaTextModel::LineCount() const {
@@ -159,7 +162,7 @@ std::size_t ScintillaTextModel::LineCount() const {
 }
 
 std::size_t ScintillaTextModel::LineFromPosition(std::size_t pos) const {
-    return static_cast<std::size_t>(Send(SB::SCI_LINEFROMPOSITION, Clamped(pos)));
+    return static_cast<std::size_t>(Send(SB::SCI_LINEFROMPOSITION, Position(pos)));
 }
 
 std::size_t ScintillaTextModel::PositionFromLine(std::size_t line) const {
@@ -168,11 +171,11 @@ std::size_t ScintillaTextModel::PositionFromLine(std::size_t line) const {
 }
 
 std::size_t ScintillaTextModel::PositionAfter(std::size_t pos) const {
-    return static_cast<std::size_t>(Send(SB::SCI_POSITIONAFTER, Clamped(pos)));
+    return static_cast<std::size_t>(Send(SB::SCI_POSITIONAFTER, Position(pos)));
 }
 
 std::size_t ScintillaTextModel::PositionBefore(std::size_t pos) const {
-    return static_cast<std::size_t>(Send(SB::SCI_POSITIONBEFORE, Clamped(pos)));
+    return static_cast<std::size_t>(Send(SB::SCI_POSITIONBEFORE, Position(pos)));
 }
 
 std::size_t ScintillaTextModel::CaretPosition() const {
@@ -267,8 +270,7 @@ std::string ScintillaTextModel::Group(unsigned group, const orvane::RangeMatch& 
 orvane::RangeMatch ScintillaTextModel::Find(const orvane::RangeSearch& search) const {
     orvane::RangeMatch match;
     if (search.pattern.empty()) return match;
-    const std::size_t length = Length();
-    const std::size_t from = std::min(search.from, length), to = std::min(search.to, length);
+    const std::size_t from = Position(search.from), to = Position(search.to);
     if (from <= to) {
         match.found = Search(search, from, to, match);
         // The groups straight away, before another search replaces them.
@@ -285,9 +287,6 @@ orvane::RangeMatch ScintillaTextModel::Find(const orvane::RangeSearch& search) c
 }
 
 void ScintillaTextModel::ReplaceRange(std::size_t start, std::size_t end, std::string_view text) {
-    const std::size_t length = Length();
-    start = std::min(start, length);
-    end = std::clamp(end, start, length);
     Send(SB::SCI_SETTARGETRANGE, start, static_cast<long>(end));
     Send(SB::SCI_REPLACETARGET, text.size(), text.data());
 }

@@ -58,7 +58,7 @@ public:
 private:
     long Send(unsigned msg, unsigned long wParam = 0, long lParam = 0) const;
     long Send(unsigned msg, unsigned long wParam, const char* text) const;
-    std::size_t Clamped(std::size_t pos) const;
+    static unsigned long Position(std::size_t pos);
     // One search of Scintilla's in from..to (backwards when to < from); the error of an invalid
     // expression is set in `match`.
     bool Search(const orvane::RangeSearch& search, std::size_t from, std::size_t to,

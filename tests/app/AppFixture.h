@@ -32,7 +32,7 @@
 #include "resources/CommandIds.h"
 #include "tests/support/AwkwardBytes.h"
 #include "tests/support/Bytes.h"
-#include "tests/support/EditControlOf.h"
+#include "tests/support/qt/EditControlOf.h"
 
 namespace orvane::test {
 

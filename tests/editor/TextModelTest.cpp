@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "editor/TextModel.h"
-#include "tests/support/BothModels.h"
+#include "tests/support/qt/BothModels.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -63,7 +63,7 @@ const StepCase kSteps[] = {
     {"a noncharacter", "\xef\xbf\xbe", true, 1, 2, 0},
     {"an overlong form", "\xc0\x80", true, 0, 1, 0},
     {"a stray continuation byte", "a\x80", true, 2, 2, 1},
-    {"beyond the end", "ab", true, 9, 2, 1},
+    {"beyond the end", "ab", true, 9, 2, 2},
 };
 
 // Replacing a range of "0123456789" moves the selection with the text around it; a position
@@ -85,7 +85,7 @@ const ReplaceCase kReplaces[] = {
     {"an insertion at the caret", 3, 3, 3, 3, "ab", "012ab3456789", 3, 3},
     {"an insertion before the caret", 4, 4, 3, 3, "ab", "012ab3456789", 6, 6},
     {"NUL bytes in", 0, 0, 9, 10, std::string("\0\0", 2), std::string("012345678\0\0", 11), 0, 0},
-    {"beyond the end", 0, 0, 8, 99, "!", "01234567!", 0, 0},
+    {"up to the end", 0, 0, 8, 10, "!", "01234567!", 0, 0},
 };
 
 // One search in a range. Options: c match case, w whole word, r regular expression. An end of

@@ -13,7 +13,7 @@
 #include "editor/TextSearch.h"
 #include "editor/qt/EditControl.h"
 #include "editor/qt/ScintillaTextModel.h"
-#include "tests/support/BothModels.h"
+#include "tests/support/qt/BothModels.h"
 
 using namespace orvane;
 using namespace orvane::test;
