@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesInTag.h"
 
 // Owned by the Align command for one run; the command starts on "Top".
 class CAlignDlg : public CAttributeDlg, public orvane::AlignIds {

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesText.h"
 
 // Owned by the Base Font Size command for one run.
 class CBaseFontDlg : public CAttributeDlg, public orvane::BaseFontIds {

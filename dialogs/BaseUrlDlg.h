@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesHead.h"
 
 class CBaseUrlDlg : public CAttributeDlg, public orvane::BaseUrlIds {
 public:

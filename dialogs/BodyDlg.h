@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesHead.h"
 
 class CBodyDlg : public CAttributeDlg, public orvane::BodyIds {
 public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesInTag.h"
 
 // Owned by the Clear command for one run; it opens with no button chosen.
 class CClearDlg : public CAttributeDlg, public orvane::ClearIds {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesInTag.h"
 
 // Owned by the Message Digest command for one run. The digest edit is multi-line: its line breaks
 // arrive as "\r\n" and are kept inside the quotes.

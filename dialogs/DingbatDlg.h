@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesLists.h"
 #include "resources/Dingbats.h"
 
 class CDingbatDlg : public CAttributeDlg, public orvane::DingbatIds {

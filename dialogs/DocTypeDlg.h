@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesHead.h"
 
 class CDocTypeDlg : public CAttributeDlg, public orvane::DocTypeIds {
 public:

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesLinks.h"
 
 // Owned by the command that runs it (CQuenView::OnFigure), on its stack.
 class CFigureDlg : public CAttributeDlg, public orvane::FigureIds {

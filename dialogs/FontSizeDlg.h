@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesText.h"
 
 // Owned by the Font Size command for one run; the size is signed because a relation is written as a
 // sign before it.

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesInTag.h"
 
 // Owned by the ID/Lang/Class command for one run; it opens with no language chosen.
 class CIdentDlg : public CAttributeDlg, public orvane::IdentIds {

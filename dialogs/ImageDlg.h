@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesLinks.h"
 
 // Owned by the command that runs it (CQuenView::OnImage), on its stack.
 class CImageDlg : public CAttributeDlg, public orvane::ImageIds {

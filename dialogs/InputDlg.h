@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesForms.h"
 
 // Built on the stack of CQuenView::OnInput for one run; holds its fields by value and knows no widgets.
 class CInputDlg : public CAttributeDlg, public orvane::InputIds {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesLinks.h"
 
 // Owned by the command that runs it (CQuenView::OnLink), on its stack.
 class CLinkDlg : public CAttributeDlg, public orvane::LinkIds {

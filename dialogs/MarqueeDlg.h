@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesMedia.h"
 
 // Owned by the Marquee command for one run; the command starts every radio group on its first button.
 class CMarqueeDlg : public CAttributeDlg, public orvane::MarqueeIds {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesHead.h"
 
 class CMetaDlg : public CAttributeDlg, public orvane::MetaIds {
 public:

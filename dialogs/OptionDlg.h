@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesForms.h"
 
 // Built on the stack of CQuenView::OnOption for one run; holds its fields by value and knows no widgets.
 class COptionDlg : public CAttributeDlg, public orvane::OptionIds {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesLists.h"
 
 class COrderedListDlg : public CAttributeDlg, public orvane::OrderedListIds {
 public:

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesText.h"
 
 // Owned by the Paragraph command for one run.
 class CParagraphDlg : public CAttributeDlg, public orvane::ParagraphIds {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesText.h"
 
 // Owned by the Horizontal Rule command for one run; the command fills the source image from the
 // view's last image address and stores it back after OK.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesMedia.h"
 
 // Owned by the Background Sound command for one run; nothing is pre-set.
 class CSoundDlg : public CAttributeDlg, public orvane::SoundIds {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesText.h"
 
 // Owned by the Tab command for one run; the command fills the identifier from the view's last tab
 // identifier and stores it back after OK.

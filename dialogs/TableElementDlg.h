@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesTables.h"
 
 // Owned by the Table Element command for one run; the command starts every radio group on its first
 // button.

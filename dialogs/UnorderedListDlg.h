@@ -4,7 +4,7 @@
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesLists.h"
 
 class CUnorderedListDlg : public CAttributeDlg, public orvane::UnorderedListIds {
 public:

@@ -1,4 +1,4 @@
-// The command registry's rows, sorted by command number, and its look-up by binary search.
+// The command registry's checks of its rows (written in CommandIds.h) and its look-up by binary search.
 #include "resources/CommandRegistry.h"
 
 #include <algorithm>
@@ -6,166 +6,13 @@
 namespace orvane {
 namespace {
 
-constexpr auto kSpecified = CommandOrigin::Specified;
-constexpr auto kAdded = CommandOrigin::Added;
-
-constexpr auto kView = RouteLink::View;
-constexpr auto kDocument = RouteLink::Document;
-constexpr auto kFrame = RouteLink::MainFrame;
-constexpr auto kApp = RouteLink::Application;
-constexpr auto kNobody = RouteLink::None;
-
-constexpr CommandKey kNoKey{};
-constexpr CommandKey Key(std::uint16_t key) {
-    return {key, MOD_NONE};
-}
-constexpr CommandKey Shift(std::uint16_t key) {
-    return {key, MOD_SHIFT};
-}
-constexpr CommandKey Ctrl(std::uint16_t key) {
-    return {key, MOD_CONTROL};
-}
-constexpr CommandKey CtrlShift(std::uint16_t key) {
-    return {key, MOD_CONTROL | MOD_SHIFT};
-}
-constexpr CommandKey Alt(std::uint16_t key) {
-    return {key, MOD_ALT};
-}
-constexpr CommandKey AltShift(std::uint16_t key) {
-    return {key, MOD_ALT | MOD_SHIFT};
-}
-
-// New, Open and Strong have no key although their captions name Ctrl+N, Ctrl+O and Alt+S: Alt+S
-// must reach the Structure menu's mnemonic. The added keys are the usual ones of a Linux desktop's
-// text editors where the specified keys leave them free (F3, Find Next elsewhere, is Anchor here).
-constexpr CommandInfo kCommands[] = {
-    // The empty-caption item that parts the Font menu's two groups: nothing handles it.
-    {ID_FONT_SEPARATOR, kSpecified, kNobody},
-    {ID_CENTER, kSpecified, kView, Alt('C'), "Define a centered area", "Center"},
-    {ID_CODE, kSpecified, kView, kNoKey, "Define source code style"},
-    {ID_CITATION, kSpecified, kView},
-    {ID_DEFINITION, kSpecified, kView},
-    {ID_PREFORMATTED, kSpecified, kView, kNoKey, "Define preformatted (as is) text"},
-    {ID_EMPHASIS, kSpecified, kView, Alt('E'), "Define emphasized text", "Emphasis"},
-    {ID_STRONG, kSpecified, kView, kNoKey, "Define strong (bold-like) text", "Strong"},
-    {ID_FONT_SIZE, kSpecified, kView, Alt('F'), "Set a modified font size for an area"},
-    {ID_BIG, kSpecified, kView},
-    {ID_SMALL, kSpecified, kView},
-    {ID_SUBSCRIPT, kSpecified, kView},
-    {ID_SUPERSCRIPT, kSpecified, kView},
-    {ID_BODY, kSpecified, kView, kNoKey, "Create BODY section of the document"},
-    {ID_HEAD, kSpecified, kView, kNoKey, "Insert document header tags"},
-    {ID_COMMENT, kSpecified, kView, Key(VK_F4), "Insert a comment into the document"},
-    {ID_META, kSpecified, kView, kNoKey, "Insert a META specification (inside HEAD tags)"},
-    {ID_ORDERED_LIST, kSpecified, kView, kNoKey, "Create a numbered list"},
-    {ID_UNORDERED_LIST, kSpecified, kView, kNoKey, "Create an unnumbered list"},
-    {ID_LIST_ITEM, kSpecified, kView, Alt('L'), "Indent a list item (inside OL or UL tags)"},
-    {ID_KEYBOARD, kSpecified, kView},
-    {ID_SAMPLE, kSpecified, kView},
-    {ID_SHORT_QUOTE, kSpecified, kView, Alt('Q')},
-    {ID_VARIABLE, kSpecified, kView, kNoKey, "Define math variable style"},
-    {ID_ACRONYM, kSpecified, kView},
-    {ID_AUTHOR, kSpecified, kView},
-    {ID_INSERTED, kSpecified, kView, Alt(VK_INSERT)},
-    {ID_DELETED, kSpecified, kView, Alt(VK_DELETE)},
-    {ID_PERSON, kSpecified, kView},
-    {ID_ABBREVIATION, kSpecified, kView},
-    {ID_BOLD, kSpecified, kView, Alt('B')},
-    {ID_ITALIC, kSpecified, kView, Alt('I')},
-    {ID_TELETYPE, kSpecified, kView},
-    {ID_UNDERLINE, kSpecified, kView, Alt('U')},
-    {ID_STRIKE_THROUGH, kSpecified, kView},
-    {ID_DEFINITION_LIST, kSpecified, kView, kNoKey, "Create a definition list"},
-    {ID_DEFINITION_TITLE, kSpecified, kView, kNoKey, "Insert a list item title (inside DL tags)"},
-    {ID_DEFINITION_ITEM, kSpecified, kView, kNoKey, "Insert a list item description (inside DL tags)"},
-    {ID_BASE_FONT, kSpecified, kView, kNoKey, "Set the basic font size for the document"},
-    {ID_HEADING1, kSpecified, kView, Ctrl('1')},
-    {ID_HEADING2, kSpecified, kView, Ctrl('2')},
-    {ID_HEADING3, kSpecified, kView, Ctrl('3')},
-    {ID_HEADING4, kSpecified, kView, Ctrl('4')},
-    {ID_HEADING5, kSpecified, kView, Ctrl('5')},
-    {ID_HEADING6, kSpecified, kView, Ctrl('6')},
-    {ID_PARAGRAPH, kSpecified, kView, Alt('P'), "Begin a new paragraph", "Paragraph"},
-    {ID_LINE_BREAK, kSpecified, kView, Ctrl(VK_RETURN), "Insert a forced line break"},
-    {ID_BANNER, kSpecified, kView, kNoKey, "Insert a banner (does not move in document)"},
-    {ID_DIVISION, kSpecified, kView},
-    {ID_FOOTNOTE, kSpecified, kView, kNoKey, "Define a footnote"},
-    {ID_TAB, kSpecified, kView, Alt('T'), "Create or use a tab"},
-    {ID_SPOT, kSpecified, kNobody},
-    {ID_ADDRESS, kSpecified, kView, Alt('A'), "Define address style"},
-    {ID_BLOCK_QUOTE, kSpecified, kView, AltShift('Q'), "Define a block quoting style"},
-    {ID_BLINK, kSpecified, kView, kNoKey, "Define blinking text style"},
-    {ID_ADMONISHMENT, kSpecified, kView, kNoKey, "Define a warning text style"},
-    {ID_MARQUEE, kSpecified, kView, Alt('M'), "Define a scrolling text area"},
-    {ID_BASE_URL, kSpecified, kView, kNoKey, "Define the document base URL (inside HEAD tags)"},
-    {ID_TITLE, kSpecified, kView, kNoKey, "Insert a title (inside HEAD tags)"},
-    {ID_RULE, kSpecified, kView, Alt('H'), "Insert a horizontal rule (bar)"},
-    {ID_NO_BREAK, kSpecified, kView, kNoKey, "Set lines to not automatically break"},
-    {ID_WORD_BREAK, kSpecified, kView, kNoKey, "Set word breaking"},
-    {ID_IMAGE, kSpecified, kView, Key(VK_F5), "Insert an image", "Image"},
-    {ID_LINK, kSpecified, kView, Key(VK_F2), "Create a hyperlink", "URL Link"},
-    {ID_ANCHOR, kSpecified, kView, Key(VK_F3), "Create an in-document anchor"},
-    {ID_DOC_TYPE, kSpecified, kView, kNoKey, "Set the document type specification"},
-    {ID_MAP, kSpecified, kView, kNoKey, "Define a map (for USEMAP)"},
-    {ID_AREA, kSpecified, kView, kNoKey, "Define an area on a map (inside MAP tags)"},
-    {ID_SOUND, kSpecified, kView, kNoKey, "Define a background sound/music to play"},
-    {ID_INPUT, kSpecified, kView, kNoKey, "Insert a form input (inside FORM tags)"},
-    {ID_FORM, kSpecified, kView, Shift(VK_F2), "Define a submittable form"},
-    {ID_DIRECTORY, kSpecified, kView},
-    {ID_MENU, kSpecified, kView},
-    {ID_LISTING, kSpecified, kView},
-    {ID_XMP, kSpecified, kView},
-    {ID_FIGURE, kSpecified, kView, kNoKey, "Define a figure image"},
-    {ID_TABLE_CAPTION, kSpecified, kView, kNoKey, "Insert a title for a table (inside TABLE tags)"},
-    {ID_CREDIT, kSpecified, kView, kNoKey, "Define an information credit style"},
-    {ID_SELECT, kSpecified, kView, kNoKey, "Define a selection list (inside FORM tags)"},
-    {ID_OPTION, kSpecified, kView, kNoKey, "Insert an option (inside SELECT tags)"},
-    {ID_TEXTAREA, kSpecified, kNobody, kNoKey, "Insert multiline text box (inside FORM tags)"},
-    {ID_CLEAR, kSpecified, kView, kNoKey, "Insert a clear area (inside a tag itself)"},
-    {ID_ALIGN, kSpecified, kView, kNoKey, "Insert an alignment (inside a tag itself)"},
-    {ID_INSERT_STANDARD_TAGS, kSpecified, kView, Shift(VK_F1),
-     "Insert the standard HTML tags (<HEAD>...<BODY>...)"},
-    {ID_IDENT, kSpecified, kView, kNoKey, "Create an SGML identifier (inside a tag itself)"},
-    {ID_TABLE, kSpecified, kView, Key(VK_F6), "Create a table"},
-    {ID_DINGBAT, kSpecified, kView, kNoKey, "Define a dingbat (inside a tag itself)"},
-    {ID_TABLE_ELEMENT, kSpecified, kView, Key(VK_F7), "Insert a table element (inside TABLE tags)"},
-    {ID_AUTO_INSERT_TAGS, kSpecified, kView},
-    {ID_DIGEST, kSpecified, kView, kNoKey, "Create a message digest (in a tag itself)"},
-    {ID_EDIT_FIND_PREVIOUS, kAdded, kFrame, CtrlShift('G'), "Find the previous occurrence of the text"},
-    {ID_EDIT_GOTO_LINE, kAdded, kFrame, Ctrl('I'), "Move to a line of the active HTML document"},
-    {ID_VIEW_PREVIEW, kAdded, kFrame, Key(VK_F12), "Show the active HTML document in the web browser"},
-    {ID_FILE_NEW, kSpecified, kApp, kNoKey, "Create a new HTML decument", "New"},
-    {ID_FILE_OPEN, kSpecified, kApp, kNoKey, "Open an existing HTML document", "Open"},
-    {ID_FILE_CLOSE, kSpecified, kDocument, kNoKey, "Close the active HTML document"},
-    // The view enables Save while its text is modified; the document saves.
-    {ID_FILE_SAVE, kSpecified, kView, Ctrl('S'), "Save the active HTML document", "Save"},
-    {ID_FILE_SAVE_AS, kSpecified, kDocument, CtrlShift('S'), "Save the active HTML document with a new name"},
-    {ID_FILE_PRINT_SETUP, kSpecified, kApp, kNoKey, "Change the printer and printing options"},
-    {ID_FILE_PRINT, kSpecified, kView, kNoKey, "Print the active HTML document", "Print"},
-    {ID_FILE_PRINT_PREVIEW, kSpecified, kView, kNoKey, "Display full pages"},
-    // The "Recent File" place; the entries after it are the list's, made as it fills.
-    {ID_FILE_MRU_FILE1, kSpecified, kApp, kNoKey, "Open this HTML document"},
-    {ID_EDIT_COPY, kSpecified, kView, Ctrl('C'), "Copy the selection and put it on the Clipboard", "Copy"},
-    {ID_EDIT_CUT, kSpecified, kView, Ctrl('X'), "Cut the selection and put it on the Clipboard", "Cut"},
-    {ID_EDIT_FIND, kAdded, kFrame, Ctrl('F'), "Find the specified text"},
-    {ID_EDIT_PASTE, kSpecified, kView, Ctrl('V'), "Insert Clipboard contents", "Paste"},
-    {ID_EDIT_REPEAT, kAdded, kFrame, Ctrl('G'), "Find the next occurrence of the text"},
-    {ID_EDIT_REPLACE, kAdded, kFrame, Ctrl('H'), "Replace specific text with different text"},
-    {ID_EDIT_UNDO, kSpecified, kView, Ctrl('Z'), "Undo the last action"},
-    {ID_WINDOW_ARRANGE, kSpecified, kFrame, kNoKey, "Arrange icons at the bottom of the window"},
-    {ID_WINDOW_CASCADE, kSpecified, kFrame, kNoKey, "Arrange windows so they overlap"},
-    {ID_WINDOW_TILE_HORZ, kSpecified, kFrame, kNoKey, "Arrange windows as non-overlapping tiles"},
-    {ID_APP_ABOUT, kSpecified, kApp, kNoKey, "Display information about Orvane"},
-    {ID_APP_EXIT, kSpecified, kApp, kNoKey, "Quit Orvane"},
-    {ID_VIEW_TOOLBAR, kSpecified, kFrame, kNoKey, "Show or hide the toolbar"},
-    {ID_VIEW_STATUS_BAR, kSpecified, kFrame, kNoKey, "Show or hide the status bar"},
-};
+using registry::kRows;
 
 constexpr bool IsStrictlyIncreasing(std::span<const CommandInfo> rows) {
     return std::ranges::adjacent_find(
                rows, [](const CommandInfo& a, const CommandInfo& b) { return a.id >= b.id; }) == rows.end();
 }
-static_assert(IsStrictlyIncreasing(kCommands), "the binary search needs the rows sorted by number");
+static_assert(IsStrictlyIncreasing(kRows), "the binary search needs the rows sorted by number");
 
 // A key runs one command: the accelerator look-up takes the first row with it.
 constexpr bool KeysAreDistinct(std::span<const CommandInfo> rows) {
@@ -174,23 +21,23 @@ constexpr bool KeysAreDistinct(std::span<const CommandInfo> rows) {
             if (rows[i].key.key != 0 && rows[i].key == rows[j].key) return false;
     return true;
 }
-static_assert(KeysAreDistinct(kCommands));
+static_assert(KeysAreDistinct(kRows));
 
 // The string table joins a tip to its prompt; a tip alone would read as a prompt.
 constexpr bool TipsHavePrompts(std::span<const CommandInfo> rows) {
     return std::ranges::all_of(rows, [](const CommandInfo& row) { return !row.tip || row.prompt; });
 }
-static_assert(TipsHavePrompts(kCommands));
+static_assert(TipsHavePrompts(kRows));
 
 }  // namespace
 
 std::span<const CommandInfo> CommandRegistry() {
-    return kCommands;
+    return kRows;
 }
 
 const CommandInfo* FindCommand(CommandId id) {
-    const auto it = std::ranges::lower_bound(kCommands, id, {}, &CommandInfo::id);
-    return it != std::end(kCommands) && it->id == id ? &*it : nullptr;
+    const auto it = std::ranges::lower_bound(kRows, id, {}, &CommandInfo::id);
+    return it != std::end(kRows) && it->id == id ? &*it : nullptr;
 }
 
 }  // namespace orvane

@@ -1,35 +1,37 @@
-// Looking up the dialog templates by number.
+// The groups of dialog templates, and looking up the templates by number.
 #include "resources/DialogTemplates.h"
 
-#include "resources/CommandRegistry.h"
+#include "resources/CommandInfo.h"
+#include "resources/DialogIds.h"
 
 namespace orvane {
 
-// The modeless Find and Replace dialogs (DialogTemplatesSearch.cpp).
-std::span<const DialogTemplate> SearchDialogTemplates();
+std::span<const DialogTemplate> InfoDialogTemplates() {
+    return kInfoDialogTemplates;
+}
 
 namespace {
 
 // Each table of templates, and whether its dialogs are the program's own or those of commands
 // added beyond them: FindDialogTemplate finds them all, AllDialogTemplates the program's own.
 struct TemplateGroup {
-    std::span<const DialogTemplate> (*templates)();
+    std::span<const DialogTemplate> templates;
     CommandOrigin origin;
 };
 
 // clang-format off
 constexpr TemplateGroup kGroups[] = {
-    {HeadDialogTemplates, CommandOrigin::Specified},
-    {TextDialogTemplates, CommandOrigin::Specified},
-    {LinksDialogTemplates, CommandOrigin::Specified},
-    {ListsDialogTemplates, CommandOrigin::Specified},
-    {MediaDialogTemplates, CommandOrigin::Specified},
-    {TablesDialogTemplates, CommandOrigin::Specified},
-    {FormsDialogTemplates, CommandOrigin::Specified},
-    {InTagDialogTemplates, CommandOrigin::Specified},
-    {InfoDialogTemplates, CommandOrigin::Specified},
-    {SearchDialogTemplates, CommandOrigin::Added},
-    {GoToDialogTemplates, CommandOrigin::Added},
+    {kHeadDialogTemplates, CommandOrigin::Specified},
+    {kTextDialogTemplates, CommandOrigin::Specified},
+    {kLinksDialogTemplates, CommandOrigin::Specified},
+    {kListsDialogTemplates, CommandOrigin::Specified},
+    {kMediaDialogTemplates, CommandOrigin::Specified},
+    {kTablesDialogTemplates, CommandOrigin::Specified},
+    {kFormsDialogTemplates, CommandOrigin::Specified},
+    {kInTagDialogTemplates, CommandOrigin::Specified},
+    {kInfoDialogTemplates, CommandOrigin::Specified},
+    {kSearchDialogTemplates, CommandOrigin::Added},
+    {kGoToDialogTemplates, CommandOrigin::Added},
 };
 // clang-format on
 
@@ -37,7 +39,7 @@ std::vector<const DialogTemplate*> Templates(bool withAdded) {
     std::vector<const DialogTemplate*> all;
     for (const TemplateGroup& group : kGroups)
         if (withAdded || group.origin == CommandOrigin::Specified)
-            for (const DialogTemplate& tmpl : group.templates()) all.push_back(&tmpl);
+            for (const DialogTemplate& tmpl : group.templates) all.push_back(&tmpl);
     return all;
 }
 

@@ -9,19 +9,15 @@
 
 namespace orvane {
 
-// The templates, one table per group of dialogs.
-std::span<const DialogTemplate> HeadDialogTemplates();
-std::span<const DialogTemplate> TextDialogTemplates();
-std::span<const DialogTemplate> LinksDialogTemplates();
-std::span<const DialogTemplate> ListsDialogTemplates();
-std::span<const DialogTemplate> MediaDialogTemplates();
-std::span<const DialogTemplate> TablesDialogTemplates();
-std::span<const DialogTemplate> FormsDialogTemplates();
-std::span<const DialogTemplate> InTagDialogTemplates();
+// The templates are written one header per group of dialogs (DialogTemplatesHead.h...); DialogIds.h
+// includes them all. A header writes each dialog of its group as a struct of numbers followed by its
+// controls: the struct names the template's number and the controls its dialog reads and writes, in
+// tab order (a radio group is named by its first button; the buttons after it are numbered in the
+// template alone), and the dialog class takes its names from it. The group's table of templates
+// closes the header; DialogTemplates.cpp lists the groups.
+
 // The About box and the start-up credits box.
 std::span<const DialogTemplate> InfoDialogTemplates();
-// The dialog of Edit > Go to Line.
-std::span<const DialogTemplate> GoToDialogTemplates();
 
 inline constexpr int IDI_MAINFRAME = 2;  // icon 2, the program's icon
 inline constexpr int IDI_HTMLTYPE = 3;   // icon 3, the document windows' icon: the program's picture
@@ -34,7 +30,7 @@ constexpr const char* IconResource(int number) {
 }
 
 // Every template of the specified program: the attribute dialogs and the two information boxes. The
-// tables flagged added in DialogTemplates.cpp, the added commands' dialogs, are left out;
+// groups flagged added in DialogTemplates.cpp, the added commands' dialogs, are left out;
 // FindDialogTemplate finds those too.
 std::vector<const DialogTemplate*> AllDialogTemplates();
 
