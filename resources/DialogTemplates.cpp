@@ -2,7 +2,17 @@
 #include "resources/DialogTemplates.h"
 
 #include "resources/CommandInfo.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesForms.h"
+#include "resources/DialogTemplatesGoTo.h"
+#include "resources/DialogTemplatesHead.h"
+#include "resources/DialogTemplatesInTag.h"
+#include "resources/DialogTemplatesInfo.h"
+#include "resources/DialogTemplatesLinks.h"
+#include "resources/DialogTemplatesLists.h"
+#include "resources/DialogTemplatesMedia.h"
+#include "resources/DialogTemplatesSearch.h"
+#include "resources/DialogTemplatesTables.h"
+#include "resources/DialogTemplatesText.h"
 
 namespace orvane {
 

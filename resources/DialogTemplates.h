@@ -9,8 +9,8 @@
 
 namespace orvane {
 
-// The templates are written one header per group of dialogs (DialogTemplatesHead.h...); DialogIds.h
-// includes them all. A header writes each dialog of its group as a struct of numbers followed by its
+// The templates are written one header per group of dialogs (DialogTemplatesHead.h...), which
+// DialogTemplates.cpp lists. A header writes each dialog of its group as a struct of numbers followed by its
 // controls: the struct names the template's number and the controls its dialog reads and writes, in
 // tab order (a radio group is named by its first button; the buttons after it are numbered in the
 // template alone), and the dialog class takes its names from it. The group's table of templates

@@ -2,7 +2,7 @@
 #include "app/qt/CreditsDlg.h"
 
 #include "app/qt/BoxTemplate.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesInfo.h"
 
 using namespace orvane;
 

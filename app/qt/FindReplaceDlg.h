@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "dialogs/qt/DialogWindow.h"
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesSearch.h"
 
 namespace orvane {
 

@@ -1,7 +1,7 @@
 // Edit > Go to Line.
 #pragma once
 
-#include "resources/DialogIds.h"
+#include "resources/DialogTemplatesGoTo.h"
 
 class CMainFrame;
 
