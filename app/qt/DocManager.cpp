@@ -5,6 +5,7 @@
 #include <QMdiArea>
 
 #include "app/qt/FileDialog.h"
+#include "app/qt/MdiLayout.h"
 #include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenDoc.h"
@@ -47,6 +48,7 @@ void DocManager::Show(DocumentWindow* window) {
     QMdiSubWindow* active = m_area.activeSubWindow();
     const bool maximized = !active || active->isMaximized();
     m_area.addSubWindow(window);
+    PlaceNewWindow(m_area, *window);
     window->UpdateTitle();
     if (maximized)
         window->showMaximized();

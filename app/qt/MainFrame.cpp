@@ -18,6 +18,7 @@
 #include <QToolBar>
 
 #include "app/qt/LockIndicators.h"
+#include "app/qt/MdiLayout.h"
 #include "app/qt/Trace.h"
 #include "app/qt/UiText.h"
 #include "editor/QuenDoc.h"
@@ -390,7 +391,7 @@ void CMainFrame::OnUpdateViewStatusBar(CommandState& state) const {
     state.checked = m_statusBar && m_statusBar->isVisibleTo(this);
 }
 void CMainFrame::OnWindowCascade() {
-    m_mdi->cascadeSubWindows();
+    CascadeWindows(*m_mdi);
 }
 void CMainFrame::OnWindowTile() {
     m_mdi->tileSubWindows();

@@ -50,10 +50,9 @@ TEST(WindowRect, AnAreaOnAnotherScreenIsUsedWhereTheWindowMostlyIs) {
         WindowRect window;
         std::size_t area;
     } cases[] = {
-        {{100, 100, 900, 700}, 0},
-        {{1000, 100, 1800, 700}, 1},   // more of it on the second screen
-        {{800, 100, 1600, 700}, 0},    // more of it on the first
-        {{5000, 5000, 5400, 5300}, 0}, // on none: the first
+        {{100, 100, 900, 700}, 0},     {{1000, 100, 1800, 700}, 1},  // more of it on the second screen
+        {{800, 100, 1600, 700}, 0},                                  // more of it on the first
+        {{5000, 5000, 5400, 5300}, 0},                               // on none: the first
         {{-900, 100, -100, 700}, 0},
     };
     for (const Case& c : cases) EXPECT_EQ(AreaFor(c.window, areas), c.area) << c.window.left;
@@ -71,7 +70,8 @@ TEST(WindowRect, TheCascadeStepsDownFromTheTopLeftAndStartsOver) {
     EXPECT_EQ(cascade.Positions(), 8u);
     EXPECT_EQ(cascade.At(7), (WindowRect{140, 140, 1040, 582}));
     EXPECT_EQ(cascade.At(8), cascade.At(0));
-    for (std::size_t i = 0; i < 20; ++i) EXPECT_TRUE(WindowRect({0, 0, 1200, 590}).Contains(cascade.At(i))) << i;
+    for (std::size_t i = 0; i < 20; ++i)
+        EXPECT_TRUE(WindowRect({0, 0, 1200, 590}).Contains(cascade.At(i))) << i;
 }
 
 TEST(WindowRect, ACascadeInAnAreaOfItsOwnStartsAtItsTopLeft) {
