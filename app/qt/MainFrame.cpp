@@ -19,6 +19,7 @@
 
 #include "app/qt/LockIndicators.h"
 #include "app/qt/MdiLayout.h"
+#include "app/qt/SystemMenuPrompts.h"
 #include "app/qt/Trace.h"
 #include "app/qt/UiText.h"
 #include "editor/QuenDoc.h"
@@ -91,6 +92,8 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile, FileStore& 
         UpdateMenuBar();
         ScheduleCommandUpdate();
     });
+    // A document window's system menu is shown only while its window is active.
+    connect(m_mdi, &QMdiArea::subWindowActivated, new SystemMenuPrompts(*this), &SystemMenuPrompts::Watch);
 }
 
 CMainFrame::~CMainFrame() {

@@ -92,6 +92,61 @@ private slots:
         QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
     }
 
+    // The system menu of a document window, maximized (its icon at the menu bar) or not (its
+    // title icon), shows the prompts of the window commands as every other menu does, and the
+    // idle text once it closes.
+    void systemMenuItemShowsItsPrompt_data() {
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("byMouse");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("maximized: Restore")
+            << true << "&Restore" << false << "Restore the window to normal size";
+        QTest::newRow("maximized: Minimize by the mouse")
+            << true << "Mi&nimize" << true << "Reduce the window to an icon";
+        QTest::newRow("maximized: Close")
+            << true << "&Close" << false << "Close the active window and prompts to save the documents";
+        QTest::newRow("normal: Move") << false << "&Move" << false << "Change the window position";
+        QTest::newRow("normal: Size by the mouse") << false << "&Size" << true << "Change the window size";
+        QTest::newRow("normal: Maximize")
+            << false << "Ma&ximize" << false << "Enlarge the window to full size";
+    }
+    void systemMenuItemShowsItsPrompt() {
+        QFETCH(bool, maximized);
+        QFETCH(QString, item);
+        QFETCH(bool, byMouse);
+        QFETCH(QString, prompt);
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        DocumentWindow* window = m_frame->ActiveDocumentWindow();
+        QVERIFY(window);
+        if (maximized)
+            window->showMaximized();
+        else
+            window->showNormal();
+        Settle();
+        QMenu* menu = window->systemMenu();
+        QVERIFY(menu);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) action = a;
+        QVERIFY2(action, qPrintable(item));
+        QCOMPARE(action->statusTip(), prompt);
+
+        window->showSystemMenu();
+        QTRY_VERIFY(menu->isVisible());
+        if (byMouse)
+            QTest::mouseMove(menu, menu->actionGeometry(action).center());
+        else
+            menu->setActiveAction(action);
+        QTRY_COMPARE(menu->activeAction(), action);
+        QTRY_COMPARE(m_frame->MessagePane().text(), prompt);
+
+        menu->hide();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
+    }
+
 private:
 };
 
