@@ -5,9 +5,32 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "dialogs/qt/OwnerCentring.h"
 #include "resources/Strings.h"
 
 namespace orvane {
+
+namespace {
+
+// A message box centred over its owner as the dialogs are. It takes its final size only as it is
+// shown, just before its window is mapped: it is placed then.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!m_placed)
+            setGeometry(CentredOverOwner(parentWidget() ? parentWidget()->window() : nullptr, *this, size()));
+        m_placed = true;
+    }
+
+private:
+    bool m_placed = false;
+};
+
+}  // namespace
 
 MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon icon,
                              MessageButtons buttons) {
@@ -18,8 +41,9 @@ MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon 
         buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
                                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     const char* caption = FindString(IDS_APP_TITLE);
-    QMessageBox box(qtIcon, QString::fromUtf8(caption ? caption : ""),
-                    QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), qtButtons, owner);
+    CentredMessageBox box(qtIcon, QString::fromUtf8(caption ? caption : ""),
+                          QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), qtButtons,
+                          owner);
     box.setTextFormat(Qt::PlainText);
     box.setWindowFlags(kDialogFrame);
     // Plain buttons, whatever the icon theme offers.
