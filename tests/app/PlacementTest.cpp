@@ -116,17 +116,14 @@ private slots:
     void aRectangleLargerThanTheDesktopIsHeldToItsSize() {
         QFETCH(QByteArray, stored);
         QFETCH(QRect, asRead);
-        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = MakeApp();
-        QVERIFY(m_app->InitInstance());
-        CMainFrame& frame = *m_app->MainFrame();
-        Settle();
+        CMainFrame* started = StartWith(stored);
+        QVERIFY(started);
+        CMainFrame& frame = *started;
         QVERIFY(frame.isVisible());
         QVERIFY(frame.screen());
         QCOMPARE(frame.normalGeometry().size(), asRead.size().boundedTo(frame.screen()->virtualSize()));
     }
 
-    // Restoring a window that started maximized or minimized gives the stored normal rectangle.
     // A rectangle that lies off the screen, stored on another desktop, is held to the screen's
     // available area, position as well as size, whatever state it is shown in; the stored text
     // stays as it was read.
@@ -147,11 +144,9 @@ private slots:
     void aRectangleOffTheScreenIsHeldToIt() {
         QFETCH(QByteArray, stored);
         QFETCH(QRect, held);
-        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = MakeApp();
-        QVERIFY(m_app->InitInstance());
-        CMainFrame& frame = *m_app->MainFrame();
-        Settle();
+        CMainFrame* started = StartWith(stored);
+        QVERIFY(started);
+        CMainFrame& frame = *started;
         QVERIFY(frame.isVisible());
         QCOMPARE(frame.normalGeometry(), held);
         QVERIFY(frame.screen()->availableGeometry().contains(frame.normalGeometry()));
@@ -161,6 +156,7 @@ private slots:
         QCOMPARE(StoredPlacement(m_ini), stored);
     }
 
+    // Restoring a window that started maximized or minimized gives the stored normal rectangle.
     void restoringGivesTheNormalRectangle_data() {
         QTest::addColumn<QByteArray>("stored");
         QTest::newRow("from maximized") << QByteArray("2,3,-1,-1,-1,-1,40,30,840,630");
@@ -168,11 +164,9 @@ private slots:
     }
     void restoringGivesTheNormalRectangle() {
         QFETCH(QByteArray, stored);
-        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = MakeApp();
-        QVERIFY(m_app->InitInstance());
-        CMainFrame& frame = *m_app->MainFrame();
-        Settle();
+        CMainFrame* started = StartWith(stored);
+        QVERIFY(started);
+        CMainFrame& frame = *started;
         frame.showNormal();
         Settle();
         QCOMPARE(frame.windowState() & ~Qt::WindowActive, Qt::WindowStates(Qt::WindowNoState));
@@ -237,6 +231,15 @@ private slots:
     }
 
 private:
+    // The program started with this placement stored; its main window, or null.
+    CMainFrame* StartWith(const QByteArray& stored) {
+        if (!WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n")) return nullptr;
+        m_app = MakeApp();
+        if (!m_app->InitInstance()) return nullptr;
+        Settle();
+        return m_app->MainFrame();
+    }
+
     QTemporaryDir m_dir;
     QString m_ini;
     std::unique_ptr<CQuenApp> m_app;

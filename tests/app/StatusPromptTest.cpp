@@ -65,16 +65,7 @@ private slots:
         m_frame->menuBar()->setActiveAction(opened->menuAction());
         QTRY_VERIFY(opened->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), opened);
-        if (byMouse)
-            QTest::mouseMove(opened, opened->actionGeometry(item).center());
-        else
-            opened->setActiveAction(item);
-        QTRY_COMPARE(opened->activeAction(), item);
-        QTRY_COMPARE(m_frame->MessagePane().text(), prompt);
-
-        opened->hide();
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
+        HighlightAndClose(opened, item, byMouse, prompt);
     }
 
     // Moving from an item with a prompt to one without empties the pane while the menu is open.
@@ -135,19 +126,24 @@ private slots:
 
         window->showSystemMenu();
         QTRY_VERIFY(menu->isVisible());
+        HighlightAndClose(menu, action, byMouse, prompt);
+    }
+
+private:
+    // Highlights the item of the open menu, by the mouse or as the keys do, and sees its prompt in
+    // the message pane; then closes the menu and sees the idle text come back.
+    void HighlightAndClose(QMenu* menu, QAction* item, bool byMouse, const QString& prompt) {
         if (byMouse)
-            QTest::mouseMove(menu, menu->actionGeometry(action).center());
+            QTest::mouseMove(menu, menu->actionGeometry(item).center());
         else
-            menu->setActiveAction(action);
-        QTRY_COMPARE(menu->activeAction(), action);
+            menu->setActiveAction(item);
+        QTRY_COMPARE(menu->activeAction(), item);
         QTRY_COMPARE(m_frame->MessagePane().text(), prompt);
 
         menu->hide();
         QTRY_VERIFY(!QApplication::activePopupWidget());
         QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
     }
-
-private:
 };
 
 QTEST_MAIN(StatusPromptTest)
