@@ -41,9 +41,12 @@ WindowRect HoldToArea(const WindowRect& client, const WindowRect& area, const Fr
     if (area.Contains(framed)) return client;
     const int width = std::clamp(client.Width(), 0, std::max(0, area.Width() - frame.left - frame.right));
     const int height = std::clamp(client.Height(), 0, std::max(0, area.Height() - frame.top - frame.bottom));
-    const int left = HoldSpan(client.left - frame.left, width + frame.left + frame.right, area.left, area.right);
-    const int top = HoldSpan(client.top - frame.top, height + frame.top + frame.bottom, area.top, area.bottom);
-    return WindowRect{left + frame.left, top + frame.top, left + frame.left + width, top + frame.top + height};
+    const int left =
+        HoldSpan(client.left - frame.left, width + frame.left + frame.right, area.left, area.right);
+    const int top =
+        HoldSpan(client.top - frame.top, height + frame.top + frame.bottom, area.top, area.bottom);
+    return WindowRect{left + frame.left, top + frame.top, left + frame.left + width,
+                      top + frame.top + height};
 }
 
 Cascade::Cascade(const WindowRect& area, int step)
