@@ -348,6 +348,7 @@ bool CMainFrame::event(QEvent* event) {
             SetMessageText(tip);
         return true;
     }
+    if (event->type() == QEvent::Move) HoldFrameOnScreen();
     return QMainWindow::event(event);
 }
 

@@ -135,8 +135,9 @@ private:
     void ConnectMenus(const orvane::BuiltMenus& menus);
     // Shows the window in this state; a minimized one restoring maximized when asked.
     void ShowInState(orvane::WindowShowState state, bool restoreMaximized);
-    // Holds the shown window on its screen again with the frame the window manager gave it, once,
-    // when its stored rectangle had to be held to the screen.
+    // Holds the shown window on its screen again with the frame the window manager gave it, when
+    // its stored rectangle had to be held to the screen: once the window is exposed, and on its
+    // moves until the frame is known.
     void HoldFrameOnScreen();
 
     CommandTarget& m_application;

@@ -168,10 +168,16 @@ void CMainFrame::UpdateWindow() {
 
 void CMainFrame::HoldFrameOnScreen() {
     if (!m_holdWithFrame) return;
-    m_holdWithFrame = false;
-    if (windowState() & kNotNormal) return;
-    const QRect held = HeldOnScreen(geometry(), FrameOf(*this));
+    if (windowState() & kNotNormal) {
+        m_holdWithFrame = false;
+        return;
+    }
+    const FrameMargins frame = FrameOf(*this);
+    const QRect held = HeldOnScreen(geometry(), frame);
     if (held != geometry()) setGeometry(held);
+    // A frame the window manager has not given yet (a slow one, or none at all) leaves the hold to
+    // the window's next move.
+    if (frame.left || frame.top || frame.right || frame.bottom) m_holdWithFrame = false;
 }
 
 void CMainFrame::OnClose(QCloseEvent* event) {
