@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/qt/FileDialog.h"
+#include "app/qt/Trace.h"
 #include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenDoc.h"
@@ -22,6 +23,11 @@ namespace {
 
 QString FromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
+}
+
+// The first line of a message, for the trace.
+QString FirstLine(std::string_view text) {
+    return QString::fromUtf8(text.substr(0, text.find('\n')));
 }
 std::string ToPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
@@ -45,6 +51,12 @@ DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, 
     });
     connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
         if (state == Qt::ApplicationActive)
+            QMetaObject::invokeMethod(
+                this, [this] { CheckActiveDocument(true); }, Qt::QueuedConnection);
+    });
+    // A check put off while a modal window was up runs once the focus is back from it.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (m_checkPutOff && !QApplication::activeModalWidget())
             QMetaObject::invokeMethod(
                 this, [this] { CheckActiveDocument(true); }, Qt::QueuedConnection);
     });
@@ -121,11 +133,13 @@ std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
 }
 
 void DocManager::ShowFileMessage(std::string_view message) {
+    Trace("message " + FirstLine(message));
     ShowMessageBox(m_dialogParent, message, MessageIcon::Warning);
 }
 
 DiskAnswer DocManager::AskAboutDiskFile(const CQuenDoc& doc, DiskQuestion question) {
     const std::string text = DiskQuestionText(question, doc.GetPathName());
+    Trace("question " + FirstLine(text));
     if (question == DiskQuestion::ReloadChanged) {
         const std::array<std::string_view, 2> captions = {LoadString(IDS_BUTTON_RELOAD),
                                                           LoadString(IDS_BUTTON_KEEP)};
@@ -143,7 +157,11 @@ DiskAnswer DocManager::AskAboutDiskFile(const CQuenDoc& doc, DiskQuestion questi
 
 void DocManager::CheckActiveDocument(bool activated) {
     auto* window = qobject_cast<DocumentWindow*>(m_area.activeSubWindow());
-    if (!window || m_checking || QApplication::activeModalWidget()) return;
+    if (!window || m_checking) return;
+    // Not over another modal window (the credits box, a dialog): once it has closed.
+    m_checkPutOff = QApplication::activeModalWidget() != nullptr;
+    if (m_checkPutOff) return;
+    // An inactive program asks nothing: it checks when it gets the focus back.
     if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
     m_checking = true;
     // The window may close while its question is open (not by the question itself, but by

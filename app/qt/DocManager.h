@@ -89,7 +89,8 @@ private:
     QWidget* m_dialogParent;
     int m_nUntitledCount = 0;
     QFileSystemWatcher m_watcher;
-    bool m_checking = false;  // a comparison is asking its question
+    bool m_checking = false;     // a comparison is asking its question
+    bool m_checkPutOff = false;  // a check waits for a modal window to close
 };
 
 }  // namespace orvane

@@ -30,7 +30,8 @@ const QString kReload = "%1 has been changed by another program.\nReload it from
 const QString kOverwrite =
     "%1 has been changed by another program since it was opened.\nOverwrite it with the text shown here?";
 const QString kDeleted =
-    "%1 has been deleted or moved by another program.\nThe text stays open here; saving it makes the file again.";
+    "%1 has been deleted or moved by another program.\nThe text stays open here; saving it makes the file "
+    "again.";
 
 // Answers each message box by clicking the button of this caption (without its mnemonic mark), or
 // with Enter when it is empty, and keeps the box's text and its default button's caption.
@@ -259,7 +260,8 @@ private slots:
         MessageBoxes boxes;
         QVERIFY(!m_frame->ActiveDocumentWindow()->Document().DoSave(Std(path)));
         Settle();
-        QCOMPARE(boxes.texts, QStringList{"Unable to create " + path + ", its folder does not allow new files."});
+        QCOMPARE(boxes.texts,
+                 QStringList{"Unable to create " + path + ", its folder does not allow new files."});
         QVERIFY(!QFileInfo::exists(path));
     }
 

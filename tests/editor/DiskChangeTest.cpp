@@ -223,7 +223,9 @@ public:
         sink.Abort();
         return FileError::ReadDenied;
     }
-    FileError Write(const std::string& path, std::string_view bytes) override { return files.Write(path, bytes); }
+    FileError Write(const std::string& path, std::string_view bytes) override {
+        return files.Write(path, bytes);
+    }
     FileError Identify(const std::string& path, FileIdentity& identity) override {
         return files.Identify(path, identity);
     }

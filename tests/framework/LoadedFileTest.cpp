@@ -34,7 +34,8 @@ TEST(ContentHash, IsTheSameHoweverTheBytesAreCut) {
     const std::uint64_t whole = ContentHash::Of(bytes);
     for (std::size_t piece : {1, 3, 7, 8, 9, 64}) {
         ContentHash hash;
-        for (std::size_t at = 0; at < bytes.size(); at += piece) hash.Feed(std::string_view(bytes).substr(at, piece));
+        for (std::size_t at = 0; at < bytes.size(); at += piece)
+            hash.Feed(std::string_view(bytes).substr(at, piece));
         EXPECT_EQ(hash.Value(), whole) << "pieces of " << piece;
     }
 }
@@ -83,25 +84,26 @@ TEST_P(MemoryCompare, SeesWhatAnotherProgramDid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Store, MemoryCompare,
-    ::testing::Values(
-        MemoryCase{"Untouched", [](MemoryFileStore&) {}, DiskChange::None},
-        MemoryCase{"ReplacedWithOtherBytes", [](MemoryFileStore& s) { s.Write(kPath, "other text"); },
-                   DiskChange::Changed},
-        MemoryCase{"ReplacedWithTheSameBytes", [](MemoryFileStore& s) { s.Write(kPath, AwkwardBytes()); },
-                   DiskChange::None},
-        MemoryCase{"Deleted",
-                   [](MemoryFileStore& s) {
-                       s.files.erase(kPath);
-                       s.identities.erase(kPath);
-                   },
-                   DiskChange::Deleted},
-        MemoryCase{"RewrittenKeepingSizeAndTime",
-                   [](MemoryFileStore& s) {
-                       std::string& bytes = s.files[kPath];
-                       bytes[0] = static_cast<char>(bytes[0] ^ 1);
-                       ++s.identities[kPath].changed;
-                   },
-                   DiskChange::Changed}),
+    ::testing::Values(MemoryCase{"Untouched", [](MemoryFileStore&) {}, DiskChange::None},
+                      MemoryCase{"ReplacedWithOtherBytes",
+                                 [](MemoryFileStore& s) { s.Write(kPath, "other text"); },
+                                 DiskChange::Changed},
+                      MemoryCase{"ReplacedWithTheSameBytes",
+                                 [](MemoryFileStore& s) { s.Write(kPath, AwkwardBytes()); },
+                                 DiskChange::None},
+                      MemoryCase{"Deleted",
+                                 [](MemoryFileStore& s) {
+                                     s.files.erase(kPath);
+                                     s.identities.erase(kPath);
+                                 },
+                                 DiskChange::Deleted},
+                      MemoryCase{"RewrittenKeepingSizeAndTime",
+                                 [](MemoryFileStore& s) {
+                                     std::string& bytes = s.files[kPath];
+                                     bytes[0] = static_cast<char>(bytes[0] ^ 1);
+                                     ++s.identities[kPath].changed;
+                                 },
+                                 DiskChange::Changed}),
     [](const ::testing::TestParamInfo<MemoryCase>& info) { return std::string(info.param.name); });
 
 TEST(LoadedFile, TakesTheSameBytesUnderANewIdentityAsTheLoadedOnes) {
@@ -190,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
                  DiskChange::Changed},
         DiskCase{"Deleted", [](const fs::path& f) { return fs::remove(f); }, DiskChange::Deleted},
         DiskCase{"RewrittenKeepingSizeAndTime",
-                 [](const fs::path& f) { return KeepTime(f, [&] { Spit(f, Flipped()); }); }, DiskChange::Changed},
+                 [](const fs::path& f) { return KeepTime(f, [&] { Spit(f, Flipped()); }); },
+                 DiskChange::Changed},
         DiskCase{"ReplacedByRenameKeepingSizeAndTime",
                  [](const fs::path& f) {
                      const fs::path temp = f.parent_path() / ".page.htm.new";
