@@ -22,12 +22,11 @@ public:
     }
 
 private:
-    // Eight lanes, one for each byte position modulo 8: each lane's multiplications wait on nothing
-    // but that lane's, so the processor runs the eight side by side.
-    std::array<std::uint64_t, 8> m_lanes = {
-        0xcbf29ce484222325, 0x84222325cbf29ce4, 0x9e3779b97f4a7c15, 0x7f4a7c159e3779b9,
-        0xc2b2ae3d27d4eb4f, 0x27d4eb4fc2b2ae3d, 0x165667b19e3779f9, 0x9e3779f9165667b1,
-    };
+    // Words of 8 bytes go to four lanes in turn: each lane's multiplications wait on nothing but
+    // that lane's, so the processor runs the four side by side.
+    std::array<std::uint64_t, 4> m_lanes = {0x243f6a8885a308d3, 0x13198a2e03707344, 0xa4093822299f31d0,
+                                            0x082efa98ec4e6c89};
+    std::uint64_t m_partial = 0;  // the bytes of the last, unfinished word
     std::uint64_t m_length = 0;
 };
 
