@@ -9,6 +9,7 @@
 #include "editor/TextModel.h"
 #include "editor/Utf8.h"
 #include "framework/ContentHash.h"
+#include "framework/StringSink.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 
@@ -53,19 +54,6 @@ public:
 private:
     TextModel& m_text;
     Utf8Validator m_utf8;
-};
-
-// Keeps a file's bytes apart from the text, so that a read that fails half-way changes nothing.
-class StringSink : public ByteSink {
-public:
-    std::string bytes;
-    void Begin(std::size_t size) override {
-        bytes.clear();
-        bytes.reserve(size);
-    }
-    void Append(std::string_view piece) override { bytes.append(piece); }
-    void End() override {}
-    void Abort() override { bytes.clear(); }
 };
 
 std::optional<FileIdentity> IdentityOf(FileStore& files, const std::string& path) {
@@ -172,16 +160,18 @@ void CQuenDoc::Reload() {
     TextModel& text = m_view->GetTextModel();
     const std::optional<FileIdentity> identity = IdentityOf(m_host.Files(), m_strPathName);
     FileError error;
+    // The bytes are kept apart from the text until the whole file is read: a read that fails
+    // half-way changes nothing.
     StringSink sink;
     try {
         error = m_host.Files().Read(m_strPathName, sink);
         if (error == FileError::None) {
             Utf8Validator utf8;
-            utf8.Feed(sink.bytes);
+            utf8.Feed(sink.text);
             const Selection sel = text.GetSelection();
             text.SetEncoding(utf8.IsValid() ? TextEncoding::Utf8 : TextEncoding::Latin1);
-            text.BeginLoad(sink.bytes.size());
-            text.AppendLoad(sink.bytes);
+            text.BeginLoad(sink.text.size());
+            text.AppendLoad(sink.text);
             text.EndLoad();
             // The caret stays where it was, as far as the new text reaches.
             text.SetSelection(sel.start, sel.end, false);
@@ -194,7 +184,7 @@ void CQuenDoc::Reload() {
         m_host.ShowFileMessage(FileErrorMessage(error, false, m_strPathName));
         return;
     }
-    RecordFile(identity, ContentHash::Of(sink.bytes));
+    RecordFile(identity, ContentHash::Of(sink.text));
 }
 
 bool CQuenDoc::OnNewDocument() {

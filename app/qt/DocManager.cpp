@@ -24,13 +24,13 @@ namespace {
 QString FromPath(const std::string& path) {
     return QFile::decodeName(QByteArray::fromStdString(path));
 }
+std::string ToPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
 
 // The first line of a message, for the trace.
 QString FirstLine(std::string_view text) {
     return QString::fromUtf8(text.substr(0, text.find('\n')));
-}
-std::string ToPath(const QString& path) {
-    return QFile::encodeName(path).toStdString();
 }
 
 }  // namespace

@@ -86,14 +86,20 @@ def read(path):
         return f.read()
 
 
+def offered_reload(app, case, doc, key):
+    """The file changed while another program had the focus: back in orvane, the reload is offered,
+    and answered with the key."""
+    with Away(app):
+        case["change"](doc, OTHER)
+    app.trace.expect(CHANGED)
+    answer(app, [key])
+    app.wait_main_focus()
+
+
 def reload_on_return(case):
     doc = fixture("reload.htm", ORIGINAL)
     with Orvane(doc) as app:
-        with Away(app):
-            case["change"](doc, OTHER)
-        app.trace.expect(CHANGED)
-        answer(app, ["Return"])
-        app.wait_main_focus()
+        offered_reload(app, case, doc, "Return")
         app.key("x")
         app.save()
         check(read(doc) == b"x" + OTHER, "saved %r: the changed file was not reloaded" % read(doc))
@@ -102,11 +108,7 @@ def reload_on_return(case):
 def keep_then_save_asks(case):
     doc = fixture("keep.htm", ORIGINAL)
     with Orvane(doc) as app:
-        with Away(app):
-            case["change"](doc, OTHER)
-        app.trace.expect(CHANGED)
-        answer(app, ["Escape"])
-        app.wait_main_focus()
+        offered_reload(app, case, doc, "Escape")
         # The kept text no longer matches the file: Save is offered, and asks before it overwrites.
         mark = app.trace.mark()
         app.key("ctrl+s")
