@@ -24,12 +24,9 @@ struct Document {
 };
 
 const Document kDocuments[] = {
-    {"LF", "<P>a\n<P>b\n", true},
-    {"LF, no final break", "<P>a\n<P>b", true},
-    {"CRLF", "<P>a\r\n<P>b\r\n", false},
-    {"mixed", "<P>a\n<P>b\r\n", false},
-    {"no line break", "<P>a", false},
-    {"a lone CR", "<P>a\r<P>b", false},
+    {"LF", "<P>a\n<P>b\n", true},        {"LF, no final break", "<P>a\n<P>b", true},
+    {"CRLF", "<P>a\r\n<P>b\r\n", false}, {"mixed", "<P>a\n<P>b\r\n", false},
+    {"no line break", "<P>a", false},    {"a lone CR", "<P>a\r<P>b", false},
 };
 
 void LoadAtEnd(ViewHarness& h, const std::string& text) {

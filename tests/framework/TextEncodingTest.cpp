@@ -16,7 +16,8 @@ TEST(EncodeLatin1, CharactersLatin1CannotHold) {
     };
     const Case cases[] = {
         {"empty", U"", "", ""},
-        {"ASCII and Latin-1 stay single bytes", U"caf\u00e9 \u00ff\u0080", "caf\xe9 \xff\x80", "caf\xe9 \xff\x80"},
+        {"ASCII and Latin-1 stay single bytes", U"caf\u00e9 \u00ff\u0080", "caf\xe9 \xff\x80",
+         "caf\xe9 \xff\x80"},
         {"NUL", std::u32string(1, U'\0'), std::string(1, '\0'), std::string(1, '\0')},
         {"the euro sign", U"\u20ac5", "?5", "&#8364;5"},
         {"u-umlaut, euro, a CJK character", U"\u00fc\u20ac\u4e2d", "\xfc??", "\xfc&#8364;&#20013;"},
