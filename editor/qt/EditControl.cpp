@@ -190,7 +190,12 @@ void EditControl::keyPressEvent(QKeyEvent* event) {
             event->accept();
             return;
         }
-        KeepMarkFirst([&] { QsciScintilla::keyPressEvent(event); });
+        // Only a deletion that starts near the mark can reach it; elsewhere the key stays out of an
+        // undo group of its own, so that a run of deletions is still one step.
+        if (SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret)) <= 1)
+            KeepMarkFirst([&] { QsciScintilla::keyPressEvent(event); });
+        else
+            QsciScintilla::keyPressEvent(event);
         return;
     }
     const QString text = event->text();
@@ -232,28 +237,20 @@ void EditControl::inputMethodEvent(QInputMethodEvent* event) {
     event->accept();
 }
 
-void EditControl::mousePressEvent(QMouseEvent* event) {
-    // The middle button pastes where it is pressed.
-    if (event->button() == Qt::MiddleButton)
-        KeepMarkFirst([&] { QsciScintilla::mousePressEvent(event); });
-    else
-        QsciScintilla::mousePressEvent(event);
-    KeepSelectionAfterMark();
-}
-
-void EditControl::mouseMoveEvent(QMouseEvent* event) {
-    QsciScintilla::mouseMoveEvent(event);
-    KeepSelectionAfterMark();
-}
-
-void EditControl::mouseReleaseEvent(QMouseEvent* event) {
-    QsciScintilla::mouseReleaseEvent(event);
-    KeepSelectionAfterMark();
-}
-
-void EditControl::mouseDoubleClickEvent(QMouseEvent* event) {
-    QsciScintilla::mouseDoubleClickEvent(event);
-    KeepSelectionAfterMark();
+// Every mouse event of the text area: a click or a drag may put the caret before the mark, and
+// the middle button pastes where it is pressed.
+bool EditControl::viewportEvent(QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton) {
+        bool handled = false;
+        KeepMarkFirst([&] { handled = QsciScintilla::viewportEvent(event); });
+        return handled;
+    }
+    const bool handled = QsciScintilla::viewportEvent(event);
+    if (type == QEvent::MouseButtonPress || type == QEvent::MouseMove || type == QEvent::MouseButtonRelease ||
+        type == QEvent::MouseButtonDblClick)
+        KeepSelectionAfterMark();
+    return handled;
 }
 
 void EditControl::dropEvent(QDropEvent* event) {

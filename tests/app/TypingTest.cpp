@@ -24,7 +24,8 @@ const QByteArray kMark = "\xEF\xBB\xBF";
 
 // Types each character as an X server delivers one from a keyboard layout or an input method.
 void TypeCharacters(QWidget* widget, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 // A key as the keyboard sends it, with the text it carries.
@@ -107,7 +108,8 @@ private slots:
         QTest::addColumn<QByteArray>("added");
         QTest::addColumn<QString>("tip");
         const QByteArray crlf = "\r\n<CENTER>\r\n\r\n</CENTER>a\r\nb<BASE HREF=\"u\">\r\n";
-        QTest::newRow("LF") << QByteArray("<P>a\n<P>b\n") << QByteArray("\n<CENTER>\n\n</CENTER>a\nb<BASE HREF=\"u\">\n")
+        QTest::newRow("LF") << QByteArray("<P>a\n<P>b\n")
+                            << QByteArray("\n<CENTER>\n\n</CENTER>a\nb<BASE HREF=\"u\">\n")
                             << "Line endings: LF";
         QTest::newRow("CRLF") << QByteArray("<P>a\r\n<P>b\r\n") << crlf << "Line endings: CRLF";
         QTest::newRow("mixed") << QByteArray("<P>a\n<P>b\r\n") << crlf << "Line endings: mixed";
@@ -158,11 +160,13 @@ private slots:
         QTest::newRow("Go to Line 1, X") << "goto" << QByteArray("X<P>one\r\n<P>two");
         QTest::newRow("the skeleton at the top")
             << "skeleton"
-            << QByteArray("<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\nX\r\n</HTML>\r\n"
-                          "<P>one\r\n<P>two");
+            << QByteArray(
+                   "<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\nX\r\n</HTML>\r\n"
+                   "<P>one\r\n<P>two");
         QTest::newRow("Backspace at the start") << "backspace" << QByteArray("X<P>one\r\n<P>two");
         QTest::newRow("Ctrl+Backspace over blanks") << "ctrl+backspace" << QByteArray("X<P>one\r\n<P>two");
-        QTest::newRow("Ctrl+Shift+Backspace on line 1") << "ctrl+shift+backspace" << QByteArray("X\r\n<P>two");
+        QTest::newRow("Ctrl+Shift+Backspace on line 1")
+            << "ctrl+shift+backspace" << QByteArray("X\r\n<P>two");
     }
 
     void byteOrderMarkStaysFirst() {

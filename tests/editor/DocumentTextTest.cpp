@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "editor/LineNavigation.h"
 #include "editor/Snippets.h"
@@ -56,29 +58,27 @@ TEST(LineEndingsOfInsertions, EverySnippetTakesTheDocumentsBreaks) {
     }
 }
 
-// The carets of the primitives are counted in the text as inserted.
+// The carets of the primitives are counted in the text as inserted ("|" marks the caret).
 TEST(LineEndingsOfInsertions, CaretsInAnLfDocument) {
-    struct Case {
-        std::uint16_t command;
-        std::string inserted;
-        std::size_t caret;  // from the start of the inserted text
-    };
-    const Case cases[] = {
-        {ID_CENTER, "<CENTER>\n\n</CENTER>", 9},
-        {ID_HEAD, "<HEAD>\n\n</HEAD>", 7},
-        {ID_LINE_BREAK, "<BR>\n", 5},
-        {ID_BOLD, "<B></B>", 3},
-        {ID_HEADING2, "<H2></H2>", 4},
-        {ID_COMMENT, "<!-   ->", 4},
+    const std::pair<std::uint16_t, std::string_view> cases[] = {
+        {ID_CENTER, "<CENTER>\n|\n</CENTER>"},
+        {ID_HEAD, "<HEAD>\n|\n</HEAD>"},
+        {ID_LINE_BREAK, "<BR>\n|"},
+        {ID_BOLD, "<B>|</B>"},
+        {ID_HEADING2, "<H2>|</H2>"},
+        {ID_COMMENT, "<!- |  ->"},
     };
     const std::string doc = "<P>a\n";
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.inserted);
+    for (const auto& [command, marked] : cases) {
+        SCOPED_TRACE(std::string(marked));
+        const std::size_t caret = marked.find('|');
+        const std::string inserted =
+            std::string(marked.substr(0, caret)) + std::string(marked.substr(caret + 1));
         ViewHarness h;
         LoadAtEnd(h, doc);
-        ASSERT_TRUE(h.view.ExecuteCommand(c.command));
-        EXPECT_EQ(h.text.GetText(), doc + c.inserted);
-        EXPECT_EQ(h.Caret(), doc.size() + c.caret);
+        ASSERT_TRUE(h.view.ExecuteCommand(command));
+        EXPECT_EQ(h.text.GetText(), doc + inserted);
+        EXPECT_EQ(h.Caret(), doc.size() + caret);
     }
 }
 

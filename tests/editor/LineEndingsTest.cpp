@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/LineEndings.h"
+#include "tests/support/Pieces.h"
 
 namespace orvane {
 namespace {
@@ -29,20 +30,16 @@ const KindCase kKinds[] = {
     {"NUL and invalid bytes around LF", std::string("\0\xff\n\xfe", 4), LineEndings::Lf},
 };
 
-// Whole, split in two at every byte, and byte by byte: a "\r\n" split across pieces is one break.
+// In any pieces: a "\r\n" split across two of them is one break.
 TEST(LineEndingScanner, KindOfTextInAnyPieces) {
     for (const KindCase& c : kKinds) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(LineEndingsOf(c.text), c.kind);
-        for (std::size_t split = 0; split <= c.text.size(); ++split) {
+        for (const test::Cut& cut : test::WaysToCut(c.text)) {
             LineEndingScanner scanner;
-            scanner.Feed(std::string_view(c.text).substr(0, split));
-            scanner.Feed(std::string_view(c.text).substr(split));
-            EXPECT_EQ(scanner.Kind(), c.kind) << "split at " << split;
+            for (std::string_view piece : cut.pieces) scanner.Feed(piece);
+            EXPECT_EQ(scanner.Kind(), c.kind) << cut.name;
         }
-        LineEndingScanner bytes;
-        for (char b : c.text) bytes.Feed(std::string_view(&b, 1));
-        EXPECT_EQ(bytes.Kind(), c.kind);
     }
 }
 
