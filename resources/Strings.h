@@ -62,6 +62,10 @@ inline constexpr unsigned IDS_FIND_WRAPPED_TO_END = 62205;
 inline constexpr unsigned IDS_FIND_INVALID_PATTERN = 62206;
 inline constexpr unsigned IDS_REPLACED_ONE = 62207;
 inline constexpr unsigned IDS_REPLACED_MANY = 62208;
+// The line-ending kind a document window's tooltip names.
+inline constexpr unsigned IDS_LINE_ENDINGS_CRLF = 62240;
+inline constexpr unsigned IDS_LINE_ENDINGS_LF = 62241;
+inline constexpr unsigned IDS_LINE_ENDINGS_MIXED = 62242;
 // What a document says of its file when another program changed it, deleted it or made it
 // read-only ("%1" the file's path, or the document's title in the message pane), the buttons of
 // those questions, and a save into a directory that admits no new file.

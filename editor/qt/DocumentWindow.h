@@ -48,9 +48,9 @@ public:
     // The encoding the document's text is shown in, which is also how text typed for it (in the
     // attribute dialogs, the search boxes) becomes bytes.
     TextEncoding Encoding() const;
-    // What the window's tooltip says: the document's file (its title while it has none), on a
-    // second line the encoding its text is shown in, and "Read-only" on a third for a file the
-    // user may not write.
+    // What the window's tooltip says: the document's file (its title while it has none) and, on a
+    // second line, the encoding its text is shown in; on a third, the kind of its line endings;
+    // and "Read-only" on a fourth for a file the user may not write.
     QString ToolTipText() const;
     // Closes the window without asking anything (the caller has asked already).
     void CloseNow();

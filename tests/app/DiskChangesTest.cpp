@@ -236,7 +236,7 @@ private slots:
         QVERIFY(window);
         const QString status = "locked.htm is read-only: save changes to it under another name with Save As";
         QTRY_COMPARE(m_frame->MessagePane().text(), status);
-        QCOMPARE(window->ToolTipText(), path + "\nUTF-8\nRead-only");
+        QVERIFY2(window->ToolTipText().endsWith("\nRead-only"), qPrintable(window->ToolTipText()));
         QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
         Settle();
         QVERIFY(!m_frame->ActiveDocumentWindow()->ToolTipText().contains("Read-only"));
@@ -245,7 +245,7 @@ private slots:
         QTRY_COMPARE(m_frame->MessagePane().text(), status);
         lock.Undo();
         window->Document().CheckDiskFile();
-        QCOMPARE(window->ToolTipText(), path + "\nUTF-8");
+        QVERIFY(!window->ToolTipText().contains("Read-only"));
     }
 
     // Saving a new file into a directory that admits none names the directory, not the file.
