@@ -18,6 +18,7 @@
 #include "tests/support/AwkwardBytes.h"
 #include "tests/support/FileBytes.h"
 #include "tests/support/FileFaults.h"
+#include "tests/support/Pieces.h"
 #include "tests/support/ScratchDir.h"
 
 namespace orvane {
@@ -32,11 +33,17 @@ using test::Spit;
 TEST(ContentHash, IsTheSameHoweverTheBytesAreCut) {
     const std::string bytes = AwkwardBytes() + AwkwardBytes();
     const std::uint64_t whole = ContentHash::Of(bytes);
-    for (std::size_t piece : {1, 3, 7, 8, 9, 64}) {
+    for (const test::Cut& cut : test::WaysToCut(bytes)) {
         ContentHash hash;
-        for (std::size_t at = 0; at < bytes.size(); at += piece)
-            hash.Feed(std::string_view(bytes).substr(at, piece));
-        EXPECT_EQ(hash.Value(), whole) << "pieces of " << piece;
+        for (std::string_view piece : cut.pieces) hash.Feed(piece);
+        EXPECT_EQ(hash.Value(), whole) << cut.name;
+    }
+    // Pieces of sizes that fall across the 8-byte words every way.
+    for (std::size_t size : {3, 7, 9, 13}) {
+        ContentHash hash;
+        for (std::size_t at = 0; at < bytes.size(); at += size)
+            hash.Feed(std::string_view(bytes).substr(at, size));
+        EXPECT_EQ(hash.Value(), whole) << "pieces of " << size;
     }
 }
 
