@@ -8,6 +8,7 @@
 #include "dialogs/DialogRunner.h"
 #include "editor/DialogCommands.h"
 #include "editor/LineEndings.h"
+#include "editor/QuenDoc.h"
 #include "editor/Snippets.h"
 #include "editor/TextModel.h"
 #include "editor/ViewPrinting.h"
@@ -121,7 +122,8 @@ bool CQuenView::RunDialogCommand(CommandId id) {
 }
 
 void CQuenView::OnUpdateFileSave(CommandState& state) const {
-    state.enabled = m_text.IsModified();
+    // The document also counts as modified when its file was deleted or changed under the text.
+    state.enabled = m_pDocument ? m_pDocument->IsModified() : m_text.IsModified();
 }
 
 void CQuenView::OnUpdateEditUndo(CommandState& state) const {
