@@ -11,6 +11,7 @@
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "framework/CommandRouter.h"
+#include "framework/ContentHash.h"
 #include "framework/PosixFileStore.h"
 #include "resources/Menus.h"
 #include "resources/Toolbar.h"
@@ -82,6 +83,16 @@ void BM_FileStoreRead(benchmark::State& state) {
                             static_cast<std::int64_t>(html.size()));
 }
 BENCHMARK(BM_FileStoreRead)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
+
+// The hash a document takes of its file's bytes as they load and as they are saved, on a text of the
+// given size in MB: what it adds to opening and saving, against the read above.
+void BM_ContentHash(benchmark::State& state) {
+    const std::string html = bench::GenerateHtml(static_cast<std::size_t>(state.range(0)) << 20);
+    for (auto _ : state) benchmark::DoNotOptimize(ContentHash::Of(html));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            static_cast<std::int64_t>(html.size()));
+}
+BENCHMARK(BM_ContentHash)->Arg(20)->Arg(100)->Unit(benchmark::kMillisecond);
 
 // Saving: temporary file, write, fsync, rename over the old file, fsync of the directory.
 void BM_FileStoreWrite(benchmark::State& state) {

@@ -12,6 +12,13 @@ class CQuenDoc;
 
 namespace orvane {
 
+// The questions a document asks about its file when another program changed it.
+enum class DiskQuestion {
+    ReloadChanged,     // the text is unmodified: reload the file? (Reload or Keep)
+    OverwriteChanged,  // before saving over it: Overwrite, Save As, or Keep (cancel the save)
+};
+enum class DiskAnswer { Reload, Overwrite, SaveAs, Keep };
+
 class DocumentHost {
 public:
     virtual ~DocumentHost() = default;
@@ -20,6 +27,9 @@ public:
     virtual std::optional<std::string> AskSaveAsPath(const CQuenDoc& doc) = 0;
     // A file message in a message box with an OK button.
     virtual void ShowFileMessage(std::string_view message) = 0;
+    // Asks the question about the document's file (its text is FileMessages' DiskQuestionText).
+    // The answer that leaves the file and the text as they are, Keep, is the default one.
+    virtual DiskAnswer AskAboutDiskFile(const CQuenDoc& doc, DiskQuestion question) = 0;
     // The document's title or path changed (window titles, the Window menu).
     virtual void DocumentTitleChanged(CQuenDoc& doc) = 0;
     // Closes the document's window; the document and its view end with it.

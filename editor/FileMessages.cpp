@@ -32,6 +32,9 @@ std::string FileErrorMessage(FileError error, bool writing, std::string_view pat
         case FileError::WriteDenied:
             id = IDS_FILE_SHARING_WRITE;
             break;
+        case FileError::NoNewFiles:
+            id = IDS_NO_NEW_FILES;
+            break;
         case FileError::DiskFull:
             id = IDS_DISK_FULL;
             break;
@@ -45,6 +48,12 @@ std::string FileErrorMessage(FileError error, bool writing, std::string_view pat
             break;
     }
     return FormatMessage1(LoadString(id), path);
+}
+
+std::string DiskQuestionText(DiskQuestion question, std::string_view path) {
+    return FormatMessage1(LoadString(question == DiskQuestion::ReloadChanged ? IDS_DISK_CHANGED_RELOAD
+                                                                             : IDS_DISK_CHANGED_OVERWRITE),
+                          path);
 }
 
 }  // namespace orvane

@@ -8,6 +8,8 @@
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
 #include "editor/Utf8.h"
+#include "framework/ContentHash.h"
+#include "framework/StringSink.h"
 #include "resources/CommandIds.h"
 #include "resources/Strings.h"
 
@@ -24,10 +26,12 @@ public:
     explicit TextModelSink(TextModel& text) : m_text(text) {}
     void Begin(std::size_t size) override {
         m_utf8 = {};
+        hash = {};
         m_text.BeginLoad(size);
         m_text.SetEncoding(TextEncoding::Utf8);
     }
     void Append(std::string_view piece) override {
+        hash.Feed(piece);
         if (m_utf8.ValidSoFar()) {
             m_utf8.Feed(piece);
             if (!m_utf8.ValidSoFar()) m_text.SetEncoding(TextEncoding::Latin1);
@@ -45,10 +49,18 @@ public:
         m_text.LoadText({});
     }
 
+    ContentHash hash;
+
 private:
     TextModel& m_text;
     Utf8Validator m_utf8;
 };
+
+std::optional<FileIdentity> IdentityOf(FileStore& files, const std::string& path) {
+    FileIdentity identity;
+    if (files.Identify(path, identity) != FileError::None) return std::nullopt;
+    return identity;
+}
 
 std::string FileNameOf(const std::string& path) {
     const auto slash = path.rfind('/');
@@ -58,6 +70,11 @@ std::string FileNameOf(const std::string& path) {
 }  // namespace
 
 CQuenDoc::CQuenDoc(DocumentHost& host) : m_host(host) {}
+
+void CQuenDoc::SetView(CQuenView* view) {
+    m_view = view;
+    if (m_view) m_view->SetDocument(this);
+}
 
 void CQuenDoc::SetTitle(std::string title) {
     m_strTitle = std::move(title);
@@ -71,7 +88,103 @@ void CQuenDoc::SetPathName(std::string path, bool addToRecentFiles) {
 }
 
 bool CQuenDoc::IsModified() const {
-    return m_view && m_view->GetTextModel().IsModified();
+    return m_bDeletedTold || m_declined || (m_view && m_view->GetTextModel().IsModified());
+}
+
+bool CQuenDoc::IsReadOnly() const {
+    return m_file.Known() && !m_file.Current().writable;
+}
+
+void CQuenDoc::RecordFile(const std::optional<FileIdentity>& identity, std::uint64_t hash) {
+    if (identity)
+        m_file.Set(*identity, hash);
+    else
+        m_file.Clear();
+    m_bDeletedTold = false;
+    m_declined.reset();
+}
+
+void CQuenDoc::TellDeleted() {
+    m_bDeletedTold = true;
+    m_declined.reset();
+    m_host.ShowFileMessage(FormatMessage1(LoadString(IDS_DISK_DELETED), m_strPathName));
+}
+
+void CQuenDoc::CheckDiskFile() {
+    if (!m_view || m_strPathName.empty()) return;
+    switch (m_file.Compare(m_host.Files(), m_strPathName)) {
+        case DiskChange::None:
+            // Back as it was loaded (restored, or only touched).
+            m_bDeletedTold = false;
+            m_declined.reset();
+            return;
+        case DiskChange::Deleted:
+            if (!m_bDeletedTold) TellDeleted();
+            return;
+        case DiskChange::Changed:
+            m_bDeletedTold = false;
+            // Edited text is not thrown away for a reload: the save asks before it overwrites.
+            if (m_view->GetTextModel().IsModified()) return;
+            if (m_declined && SameVersion(*m_declined, m_file.Current())) return;
+            if (m_host.AskAboutDiskFile(*this, DiskQuestion::ReloadChanged) == DiskAnswer::Reload) {
+                Reload();
+            } else {
+                m_declined = m_file.Current();
+            }
+            return;
+    }
+}
+
+CQuenDoc::SaveOver CQuenDoc::CheckBeforeSave() {
+    switch (m_file.Compare(m_host.Files(), m_strPathName)) {
+        case DiskChange::None:
+            return SaveOver::Go;
+        case DiskChange::Deleted:
+            // Made again only once the user has been told it was gone.
+            if (!m_bDeletedTold) TellDeleted();
+            return SaveOver::Go;
+        case DiskChange::Changed:
+            break;
+    }
+    switch (m_host.AskAboutDiskFile(*this, DiskQuestion::OverwriteChanged)) {
+        case DiskAnswer::Overwrite:
+            return SaveOver::Go;
+        case DiskAnswer::SaveAs:
+            return SaveOver::Elsewhere;
+        default:
+            return SaveOver::Cancel;
+    }
+}
+
+void CQuenDoc::Reload() {
+    TextModel& text = m_view->GetTextModel();
+    const std::optional<FileIdentity> identity = IdentityOf(m_host.Files(), m_strPathName);
+    FileError error;
+    // The bytes are kept apart from the text until the whole file is read: a read that fails
+    // half-way changes nothing.
+    StringSink sink;
+    try {
+        error = m_host.Files().Read(m_strPathName, sink);
+        if (error == FileError::None) {
+            Utf8Validator utf8;
+            utf8.Feed(sink.text);
+            const Selection sel = text.GetSelection();
+            text.SetEncoding(utf8.IsValid() ? TextEncoding::Utf8 : TextEncoding::Latin1);
+            text.BeginLoad(sink.text.size());
+            text.AppendLoad(sink.text);
+            text.EndLoad();
+            // The caret stays where it was, as far as the new text reaches.
+            text.SetSelection(sel.start, sel.end, false);
+        }
+    } catch (const std::exception&) {
+        m_host.ShowFileMessage(LoadString(IDS_FAILED_TO_OPEN_DOC));
+        return;
+    }
+    if (error != FileError::None) {
+        m_host.ShowFileMessage(FileErrorMessage(error, false, m_strPathName));
+        return;
+    }
+    RecordFile(identity, ContentHash::Of(sink.text));
 }
 
 bool CQuenDoc::OnNewDocument() {
@@ -79,6 +192,7 @@ bool CQuenDoc::OnNewDocument() {
     m_view->GetTextModel().SetEncoding(TextEncoding::Utf8);
     m_view->GetTextModel().LoadText({});
     m_strPathName.clear();
+    RecordFile(std::nullopt, 0);
     // The skeleton goes in as if the user had chosen the command; what they answer in its dialogs
     // does not decide whether the document was made.
     if (m_view->GetAutoInsertTags() != 0) m_view->OnInsertStandardTags();
@@ -89,8 +203,10 @@ bool CQuenDoc::OnOpenDocument(const std::string& path) {
     if (!m_view) return false;
     TextModel& text = m_view->GetTextModel();
     FileError error;
+    // Identified before the read: a change made while it reads shows as another identity later.
+    const std::optional<FileIdentity> identity = IdentityOf(m_host.Files(), path);
+    TextModelSink sink(text);
     try {
-        TextModelSink sink(text);
         error = m_host.Files().Read(path, sink);
     } catch (const std::exception&) {
         // Not a failure of the file (memory ran out): the framework's general message.
@@ -102,6 +218,7 @@ bool CQuenDoc::OnOpenDocument(const std::string& path) {
         m_host.ShowFileMessage(FileErrorMessage(error, false, path));
         return false;
     }
+    RecordFile(identity, sink.hash.Value());
     return true;
 }
 
@@ -121,11 +238,23 @@ bool CQuenDoc::OnSaveDocument(const std::string& path) {
         return false;
     }
     text.SetSavePoint();
+    RecordFile(IdentityOf(m_host.Files(), path), ContentHash::Of(text.TextView()));
     return true;
 }
 
 bool CQuenDoc::DoSave(const std::string& path) {
     std::string target = path;
+    if (!target.empty() && target == m_strPathName) {
+        switch (CheckBeforeSave()) {
+            case SaveOver::Go:
+                break;
+            case SaveOver::Elsewhere:
+                target.clear();
+                break;
+            case SaveOver::Cancel:
+                return false;
+        }
+    }
     if (target.empty()) {
         auto chosen = m_host.AskSaveAsPath(*this);
         if (!chosen) return false;

@@ -2,10 +2,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 #include "framework/CommandTarget.h"
+#include "framework/LoadedFile.h"
 
 class CQuenView;
 namespace orvane {
@@ -18,7 +21,8 @@ class CQuenDoc : public CommandTarget {
 public:
     explicit CQuenDoc(orvane::DocumentHost& host);
 
-    void SetView(CQuenView* view) { m_view = view; }
+    // The view also takes this document as its own.
+    void SetView(CQuenView* view);
     CQuenView* GetView() const { return m_view; }
 
     const std::string& GetTitle() const { return m_strTitle; }
@@ -26,7 +30,18 @@ public:
     const std::string& GetPathName() const { return m_strPathName; }
     // Also makes the title the file's name, and puts the file first in the recent-file list.
     void SetPathName(std::string path, bool addToRecentFiles = true);
+    // The text was changed, or the file on disk no longer holds it and the user was told so.
     bool IsModified() const;
+
+    // Compares the file on disk with the bytes the text came from or was saved as, and acts on what
+    // another program did: a changed file is offered for reloading while the text is unmodified
+    // (once for each new version); a deleted one is reported once. Where the user keeps the text,
+    // the document counts as modified from then on, so that closing asks and Save writes it. Run
+    // when the window is activated, when the program regains focus, and when the file is seen to
+    // change; a save makes the same comparison first.
+    void CheckDiskFile();
+    // The file the document stands for may not be written, as it was last looked at.
+    bool IsReadOnly() const;
 
     // A new, empty document; true when it was set up.
     bool OnNewDocument();
@@ -46,10 +61,25 @@ public:
     void OnFileClose();
 
 private:
+    enum class SaveOver { Go, Elsewhere, Cancel };
+
     static std::span<const orvane::CommandMapEntry<CQuenDoc>> CommandMap();
+    // Before saving over the document's own file: whether to go on, choose another name, or stop.
+    SaveOver CheckBeforeSave();
+    void TellDeleted();
+    // Replaces the text with the file as it is now; on a failure the text stays and the user is told.
+    void Reload();
+    // The text now matches the document's file, of this identity (none: not known) and hash.
+    void RecordFile(const std::optional<orvane::FileIdentity>& identity, std::uint64_t hash);
 
     orvane::DocumentHost& m_host;
     CQuenView* m_view = nullptr;
     std::string m_strTitle;
     std::string m_strPathName;
+    orvane::LoadedFile m_file;
+    // The user was told that the file is gone; the document counts as modified.
+    bool m_bDeletedTold = false;
+    // The changed file whose reload the user declined: not offered again, and the document counts
+    // as modified, since the file no longer holds its text.
+    std::optional<orvane::FileIdentity> m_declined;
 };

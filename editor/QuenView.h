@@ -10,6 +10,7 @@
 
 class TextModel;
 class DialogRunner;
+class CQuenDoc;
 namespace orvane {
 class ViewPrinting;
 }
@@ -37,6 +38,8 @@ public:
     TextModel& GetTextModel() const { return m_text; }
     DialogRunner& GetDialogRunner() const { return m_dialogs; }
     void SetPrinting(orvane::ViewPrinting* printing) { m_printing = printing; }
+    // The document the view shows, whose modified state enables Save; none: the text's own.
+    void SetDocument(const CQuenDoc* doc) { m_pDocument = doc; }
 
     // The insertion primitives: each replaces the selection, then places the caret.
     void InsertText(std::string_view text);   // caret after the text
@@ -82,4 +85,5 @@ private:
     TextModel& m_text;
     DialogRunner& m_dialogs;
     orvane::ViewPrinting* m_printing = nullptr;
+    const CQuenDoc* m_pDocument = nullptr;
 };

@@ -34,7 +34,22 @@ FileError MemoryFileStore::Write(const std::string& path, std::string_view bytes
     writes.push_back(path);
     if (const auto fault = writeFaults.find(path); fault != writeFaults.end()) return fault->second;
     files[path] = std::string(bytes);
+    identities[path] = NewIdentity(bytes.size());
     return FileError::None;
+}
+
+FileError MemoryFileStore::Identify(const std::string& path, FileIdentity& identity) {
+    const auto file = files.find(path);
+    if (file == files.end()) return FileError::NotFound;
+    auto known = identities.find(path);
+    if (known == identities.end()) known = identities.emplace(path, NewIdentity(file->second.size())).first;
+    identity = known->second;
+    return FileError::None;
+}
+
+FileIdentity MemoryFileStore::NewIdentity(std::size_t size) {
+    ++m_clock;
+    return {1, ++m_lastInode, size, m_clock, m_clock, true};
 }
 
 }  // namespace orvane

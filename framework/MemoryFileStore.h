@@ -31,12 +31,22 @@ public:
     std::map<std::string, FileError> writeFaults;
     // The path of every write asked for, in order, the failed ones too.
     std::vector<std::string> writes;
+    // By path: the identity Identify gives. A file without one gets one when it is first asked
+    // about; each write replaces the file, as a save by rename does: a new inode, a later time.
+    std::map<std::string, FileIdentity> identities;
 
     // The file's bytes; empty when there is no such file.
     std::string Text(const std::string& path) const;
 
     FileError Read(const std::string& path, ByteSink& sink) override;
     FileError Write(const std::string& path, std::string_view bytes) override;
+    FileError Identify(const std::string& path, FileIdentity& identity) override;
+
+private:
+    FileIdentity NewIdentity(std::size_t size);
+
+    std::uint64_t m_lastInode = 0;
+    std::int64_t m_clock = 0;
 };
 
 }  // namespace orvane

@@ -225,9 +225,30 @@ FileError PosixFileStore::Write(const std::string& path, std::string_view bytes)
         // or a read-only file system (EROFS, not this error), stays refused.
         if ((error == EACCES || error == EPERM) && exists && S_ISREG(st.st_mode))
             return WriteInPlace(target, bytes);
+        // No file is at fault when there is none yet: it is the directory that admits no new one.
+        if ((error == EACCES || error == EPERM) && !exists) return FileError::NoNewFiles;
         return FileErrorFromErrno(error, true);
     }
     return WriteReplacing(target, fd, temp, exists ? &st : nullptr, bytes);
+}
+
+FileError PosixFileStore::Identify(const std::string& path, FileIdentity& identity) {
+    if (path.empty()) return FileError::BadName;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return FileErrorFromErrno(errno, false);
+    if (!S_ISREG(st.st_mode)) return FileError::BadName;
+    auto nanoseconds = [](const struct timespec& t) {
+        return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+    };
+    identity.device = st.st_dev;
+    identity.inode = st.st_ino;
+    identity.size = static_cast<std::uint64_t>(st.st_size);
+    identity.modified = nanoseconds(st.st_mtim);
+    identity.changed = nanoseconds(st.st_ctim);
+    // As a save decides: a file the user may not write is refused, even where a rename could
+    // replace it.
+    identity.writable = ::access(path.c_str(), W_OK) == 0;
+    return FileError::None;
 }
 
 }  // namespace orvane

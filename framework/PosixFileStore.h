@@ -13,6 +13,7 @@ class PosixFileStore : public FileStore {
 public:
     FileError Read(const std::string& path, ByteSink& sink) override;
     FileError Write(const std::string& path, std::string_view bytes) override;
+    FileError Identify(const std::string& path, FileIdentity& identity) override;
 };
 
 // The user-facing kind of a failed system call's errno.

@@ -7,27 +7,14 @@
 
 #include "framework/FileStore.h"
 #include "framework/ProfileText.h"
+#include "framework/StringSink.h"
 
 namespace orvane {
 namespace {
 
-// Collects the whole file; a read that fails halfway leaves nothing.
-class TextSink : public ByteSink {
-public:
-    std::string text;
-
-    void Begin(std::size_t size) override {
-        text.clear();
-        text.reserve(size);
-    }
-    void Append(std::string_view piece) override { text.append(piece); }
-    void End() override {}
-    void Abort() override { text.clear(); }
-};
-
 // The file's text; a missing file is an empty text.
 FileError ReadText(FileStore& files, const std::string& path, std::string& text) {
-    TextSink sink;
+    StringSink sink;
     const FileError error = files.Read(path, sink);
     text = error == FileError::None ? std::move(sink.text) : std::string();
     return error == FileError::NotFound ? FileError::None : error;

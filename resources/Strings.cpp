@@ -60,6 +60,24 @@ constexpr StringEntry kStrings[] = {
     {IDS_FIND_INVALID_PATTERN, "The regular expression is not valid: %1"},
     {IDS_REPLACED_ONE, "Replaced 1 occurrence"},
     {IDS_REPLACED_MANY, "Replaced %1 occurrences"},
+    {IDS_LINE_ENDINGS_CRLF, "Line endings: CRLF"},
+    {IDS_LINE_ENDINGS_LF, "Line endings: LF"},
+    {IDS_LINE_ENDINGS_MIXED, "Line endings: mixed"},
+    {IDS_DISK_CHANGED_RELOAD, "%1 has been changed by another program.\nReload it from the disk?"},
+    {IDS_DISK_CHANGED_OVERWRITE,
+     "%1 has been changed by another program since it was opened.\n"
+     "Overwrite it with the text shown here?"},
+    {IDS_DISK_DELETED,
+     "%1 has been deleted or moved by another program.\n"
+     "The text stays open here; saving it makes the file again."},
+    {IDS_BUTTON_RELOAD, "&Reload"},
+    {IDS_BUTTON_KEEP, "&Keep This Text"},
+    {IDS_BUTTON_OVERWRITE, "&Overwrite"},
+    {IDS_BUTTON_SAVE_AS, "Save &As..."},
+    {IDS_BUTTON_CANCEL, "Cancel"},
+    {IDS_READ_ONLY, "Read-only"},
+    {IDS_READ_ONLY_STATUS, "%1 is read-only: save changes to it under another name with Save As"},
+    {IDS_NO_NEW_FILES, "Unable to create %1, its folder does not allow new files."},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

@@ -62,6 +62,24 @@ inline constexpr unsigned IDS_FIND_WRAPPED_TO_END = 62205;
 inline constexpr unsigned IDS_FIND_INVALID_PATTERN = 62206;
 inline constexpr unsigned IDS_REPLACED_ONE = 62207;
 inline constexpr unsigned IDS_REPLACED_MANY = 62208;
+// The line-ending kind a document window's tooltip names.
+inline constexpr unsigned IDS_LINE_ENDINGS_CRLF = 62240;
+inline constexpr unsigned IDS_LINE_ENDINGS_LF = 62241;
+inline constexpr unsigned IDS_LINE_ENDINGS_MIXED = 62242;
+// What a document says of its file when another program changed it, deleted it or made it
+// read-only ("%1" the file's path, or the document's title in the message pane), the buttons of
+// those questions, and a save into a directory that admits no new file.
+inline constexpr unsigned IDS_DISK_CHANGED_RELOAD = 62260;
+inline constexpr unsigned IDS_DISK_CHANGED_OVERWRITE = 62261;
+inline constexpr unsigned IDS_DISK_DELETED = 62262;
+inline constexpr unsigned IDS_BUTTON_RELOAD = 62263;
+inline constexpr unsigned IDS_BUTTON_KEEP = 62264;
+inline constexpr unsigned IDS_BUTTON_OVERWRITE = 62265;
+inline constexpr unsigned IDS_BUTTON_SAVE_AS = 62266;
+inline constexpr unsigned IDS_BUTTON_CANCEL = 62267;
+inline constexpr unsigned IDS_READ_ONLY = 62268;
+inline constexpr unsigned IDS_READ_ONLY_STATUS = 62269;
+inline constexpr unsigned IDS_NO_NEW_FILES = 62270;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

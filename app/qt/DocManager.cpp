@@ -1,11 +1,16 @@
 // The document manager: document windows in the MDI area, the file dialogs and the save question.
 #include "app/qt/DocManager.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <array>
 
 #include "app/qt/FileDialog.h"
 #include "app/qt/MdiLayout.h"
+#include "app/qt/Trace.h"
 #include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenDoc.h"
@@ -24,6 +29,11 @@ std::string ToPath(const QString& path) {
     return QFile::encodeName(path).toStdString();
 }
 
+// The first line of a message, for the trace.
+QString FirstLine(std::string_view text) {
+    return QString::fromUtf8(text.substr(0, text.find('\n')));
+}
+
 }  // namespace
 
 DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, RecentFileList& recentFiles,
@@ -33,7 +43,27 @@ DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, 
       m_files(files),
       m_recentFiles(recentFiles),
       m_pageSetup(pageSetup),
-      m_dialogParent(dialogParent) {}
+      m_dialogParent(dialogParent) {
+    // Queued: the questions are asked once the activation has finished, outside Qt's own handling.
+    connect(&m_area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (window)
+            QMetaObject::invokeMethod(
+                this, [this] { CheckActiveDocument(true); }, Qt::QueuedConnection);
+    });
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            QMetaObject::invokeMethod(
+                this, [this] { CheckActiveDocument(true); }, Qt::QueuedConnection);
+    });
+    // A check put off while a modal window was up runs once the focus is back from it.
+    connect(qApp, &QApplication::focusChanged, this, [this] {
+        if (m_checkPutOff && !QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(
+                this, [this] { CheckActiveDocument(true); }, Qt::QueuedConnection);
+    });
+    connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DocManager::FileChanged);
+    connect(this, &DocManager::documentsChanged, this, &DocManager::WatchFiles);
+}
 
 DocumentWindow* DocManager::CreateWindow() {
     auto* window = new DocumentWindow(*this, m_dialogs, m_pageSetup);
@@ -105,7 +135,69 @@ std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
 }
 
 void DocManager::ShowFileMessage(std::string_view message) {
+    Trace("message " + FirstLine(message));
     ShowMessageBox(m_dialogParent, message, MessageIcon::Warning);
+}
+
+DiskAnswer DocManager::AskAboutDiskFile(const CQuenDoc& doc, DiskQuestion question) {
+    const std::string text = DiskQuestionText(question, doc.GetPathName());
+    Trace("question " + FirstLine(text));
+    if (question == DiskQuestion::ReloadChanged) {
+        const std::array<std::string_view, 2> captions = {LoadString(IDS_BUTTON_RELOAD),
+                                                          LoadString(IDS_BUTTON_KEEP)};
+        return ShowChoiceBox(m_dialogParent, text, MessageIcon::Question, captions, 0, 1) == 0
+                   ? DiskAnswer::Reload
+                   : DiskAnswer::Keep;
+    }
+    // Enter, Escape and the close box all leave the file alone.
+    constexpr std::array<DiskAnswer, 3> answers = {DiskAnswer::Overwrite, DiskAnswer::SaveAs,
+                                                   DiskAnswer::Keep};
+    const std::array<std::string_view, 3> captions = {
+        LoadString(IDS_BUTTON_OVERWRITE), LoadString(IDS_BUTTON_SAVE_AS), LoadString(IDS_BUTTON_CANCEL)};
+    return answers[ShowChoiceBox(m_dialogParent, text, MessageIcon::Warning, captions, 2, 2)];
+}
+
+void DocManager::CheckActiveDocument(bool activated) {
+    auto* window = qobject_cast<DocumentWindow*>(m_area.activeSubWindow());
+    if (!window || m_checking) return;
+    // Not over another modal window (the credits box, a dialog): once it has closed.
+    m_checkPutOff = QApplication::activeModalWidget() != nullptr;
+    if (m_checkPutOff) return;
+    // An inactive program asks nothing: it checks when it gets the focus back.
+    if (QGuiApplication::applicationState() != Qt::ApplicationActive) return;
+    m_checking = true;
+    // The window may close while its question is open (not by the question itself, but by
+    // whatever else runs in the box's event loop): it is looked up again afterwards.
+    QPointer<DocumentWindow> checked(window);
+    window->Document().CheckDiskFile();
+    m_checking = false;
+    if (!checked) return;
+    WatchFiles();
+    emit commandStateChanged();
+    if (activated && checked->Document().IsReadOnly())
+        emit statusMessage(QString::fromUtf8(
+            FormatMessage1(LoadString(IDS_READ_ONLY_STATUS), checked->Document().GetTitle()).c_str()));
+}
+
+void DocManager::WatchFiles() {
+    QStringList wanted;
+    for (DocumentWindow* window : Windows()) {
+        const std::string& path = window->Document().GetPathName();
+        if (!path.empty() && QFileInfo::exists(FromPath(path))) wanted << FromPath(path);
+    }
+    const QStringList watched = m_watcher.files();
+    if (!watched.isEmpty()) m_watcher.removePaths(watched);
+    if (!wanted.isEmpty()) m_watcher.addPaths(wanted);
+}
+
+void DocManager::FileChanged(const QString& path) {
+    // After a replacement by rename the watch is on the old file, or gone: watch the new one.
+    m_watcher.removePath(path);
+    if (QFileInfo::exists(path)) m_watcher.addPath(path);
+    auto* window = qobject_cast<DocumentWindow*>(m_area.activeSubWindow());
+    if (window && FromPath(window->Document().GetPathName()) == path)
+        QMetaObject::invokeMethod(
+            this, [this] { CheckActiveDocument(false); }, Qt::QueuedConnection);
 }
 
 void DocManager::DocumentTitleChanged(CQuenDoc& doc) {

@@ -1,6 +1,7 @@
 // The document manager: creates, opens, saves and closes the document windows of the MDI area.
 #pragma once
 
+#include <QFileSystemWatcher>
 #include <QObject>
 #include <memory>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "editor/DocumentHost.h"
 
 class QMdiArea;
+class QMdiSubWindow;
 class QWidget;
 class DialogRunner;
 namespace orvane {
@@ -22,9 +24,12 @@ class RecentFileList;
 
 namespace orvane {
 
-// Owns nothing but the untitled counter: the MDI area owns the windows, each window its document;
-// the application object owns the file store, the recent-file list and the page set-up, which
-// outlive this.
+// Owns the untitled counter and the watcher of the open documents' files: the MDI area owns the
+// windows, each window its document; the application object owns the file store, the recent-file
+// list and the page set-up, which outlive this.
+// A document's file is compared with its text when its window is activated, when the program
+// regains focus, and when the watcher sees the file change while its window is the active one;
+// each document compares once more right before it saves.
 class DocManager : public QObject, public DocumentHost {
     Q_OBJECT
 public:
@@ -53,6 +58,7 @@ public:
     orvane::FileStore& Files() override { return m_files; }
     std::optional<std::string> AskSaveAsPath(const CQuenDoc& doc) override;
     void ShowFileMessage(std::string_view message) override;
+    DiskAnswer AskAboutDiskFile(const CQuenDoc& doc, DiskQuestion question) override;
     void DocumentTitleChanged(CQuenDoc& doc) override;
     void CloseDocument(CQuenDoc& doc) override;
     void AddToRecentFileList(const std::string& path) override;
@@ -60,11 +66,20 @@ public:
 signals:
     void documentsChanged();
     void commandStateChanged();
+    // A message for the main window's message pane.
+    void statusMessage(const QString& text);
 
 private:
     DocumentWindow* CreateWindow();
     void Show(DocumentWindow* window);
     DocumentWindow* WindowOf(const CQuenDoc& doc) const;
+    // Compares the active window's document with its file, unless a modal window is up; `activated`:
+    // the window (or the program) has just become active, and a read-only file is said in the pane.
+    void CheckActiveDocument(bool activated);
+    // Watches exactly the files of the open documents, each on the file now at its path (a file
+    // replaced by a rename is another file, watched afresh).
+    void WatchFiles();
+    void FileChanged(const QString& path);
 
     QMdiArea& m_area;
     DialogRunner& m_dialogs;
@@ -73,6 +88,9 @@ private:
     const orvane::PageSetup& m_pageSetup;
     QWidget* m_dialogParent;
     int m_nUntitledCount = 0;
+    QFileSystemWatcher m_watcher;
+    bool m_checking = false;     // a comparison is asking its question
+    bool m_checkPutOff = false;  // a check waits for a modal window to close
 };
 
 }  // namespace orvane

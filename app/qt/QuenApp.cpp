@@ -103,6 +103,8 @@ bool CQuenApp::InitInstance() {
                      &CMainFrame::ScheduleCommandUpdate);
     QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),
                      &CMainFrame::ScheduleCommandUpdate);
+    QObject::connect(m_docManager.get(), &DocManager::statusMessage, m_pMainWnd.get(),
+                     &CMainFrame::ShowMessage);
     m_pMainWnd->onCloseRequest = [this] {
         if (!m_docManager->SaveAllModified()) return false;
         m_docManager->CloseAllDocuments();

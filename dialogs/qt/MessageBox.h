@@ -2,6 +2,8 @@
 #pragma once
 
 #include <QWidget>
+#include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace orvane {
@@ -19,5 +21,11 @@ enum class MessageAnswer { Ok, Yes, No, Cancel };
 // and returns the button chosen; Escape and the close box answer Cancel (or Ok for an OK-only box).
 MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon icon,
                              MessageButtons buttons = MessageButtons::Ok);
+
+// The same box with buttons of the captions given (UTF-8, with mnemonic marks), left to right:
+// returns the index of the one chosen. Enter chooses `preferred`; Escape and the close box `escape`.
+std::size_t ShowChoiceBox(QWidget* owner, std::string_view text, MessageIcon icon,
+                          std::span<const std::string_view> captions, std::size_t preferred,
+                          std::size_t escape);
 
 }  // namespace orvane

@@ -2,7 +2,8 @@
 // full, its directory gone or a directory in the file's place) leaves the old file whole, says why and
 // keeps the document modified (closing it keeps it open), and the next save after the fault is cleared
 // writes what the user sees; a file deleted or changed by another program while open is saved as the
-// user sees it; a profile that cannot be written, or is not a profile at all, costs nothing and is met
+// user sees it, once the user has been told that it was gone or has answered that it may be
+// overwritten; a profile that cannot be written, or is not a profile at all, costs nothing and is met
 // with silence.
 #include <Qsci/qsciscintilla.h>
 #include <QDir>
@@ -42,8 +43,21 @@ const QString kNotFound =
 const QString kWriteDenied = "Unable to write to %1, it is read-only or opened by someone else.";
 const QString kDiskFull = "Destination disk drive is full.";
 const QString kBadName = "Invalid filename.";
+const QString kGone =
+    "%1 has been deleted or moved by another program.\nThe text stays open here; saving it makes the file "
+    "again.";
+const QString kOverwrite =
+    "%1 has been changed by another program since it was opened.\nOverwrite it with the text shown here?";
 
-// Answers each message box with OK and keeps its text; any other modal window is closed and noted.
+// The button of a box's caption, without its mnemonic mark.
+QAbstractButton* ButtonCaptioned(QMessageBox* box, const QString& caption) {
+    for (QAbstractButton* button : box ? box->buttons() : QList<QAbstractButton*>())
+        if (button->text().remove('&') == caption) return button;
+    return nullptr;
+}
+
+// Answers each message box with OK, and the question about a file changed by another program with
+// Overwrite, and keeps its text; any other modal window is closed and noted.
 struct MessagesAndWindows {
     QStringList texts;
     ModalDriver driver{[this](QWidget* modal) {
@@ -51,6 +65,8 @@ struct MessagesAndWindows {
         texts << (box ? box->text() : "window " + modal->windowTitle());
         if (QAbstractButton* ok = box ? box->button(QMessageBox::Ok) : nullptr)
             ok->click();
+        else if (QAbstractButton* overwrite = ButtonCaptioned(box, "Overwrite"))
+            overwrite->click();
         else
             modal->close();
     }};
@@ -83,6 +99,10 @@ struct Scene {
 // What is on disk where the document was, after the failed save.
 enum class Left { OldFile, NoFile, Directory, NewFile };
 
+// Which save finds the file gone and says so before it makes the file again: the first one, or the
+// one after the fault was cleared (a mount taken off, a directory in its place removed).
+enum class Gone { Never, AtFirstSave, AfterClear };
+
 constexpr std::size_t kSmallRoom = 256 * 1024;
 
 struct SaveFault {
@@ -90,8 +110,10 @@ struct SaveFault {
     bool smallFileSystem;               // the document's directory is a small file system of its own
     std::function<bool(Scene&)> make;   // after the document was opened; false: not possible here
     std::function<void(Scene&)> clear;  // after the save, before the next one
-    QString message;                    // "%1" the document's path; empty: saved without a word
+    QString message;                    // "%1" the document's path; empty: saved without that word
     Left left;
+    Gone gone = Gone::Never;
+    bool overwriteAsked = false;  // the first save asks before it overwrites another program's change
 };
 
 const SaveFault kSaveFaults[] = {
@@ -107,12 +129,12 @@ const SaveFault kSaveFaults[] = {
     {"locked directory, writable file", false, [](Scene& s) { return s.Lock(s.dir); },
      [](Scene& s) { s.Undo(); }, QString(), Left::NewFile},
     {"directory gone", false, [](Scene& s) { return QDir(s.dir).removeRecursively(); },
-     [](Scene& s) { QDir().mkpath(s.dir); }, kNotFound, Left::NoFile},
+     [](Scene& s) { QDir().mkpath(s.dir); }, kNotFound, Left::NoFile, Gone::AtFirstSave},
     {"a directory in the file's place", false,
      [](Scene& s) {
          return QFile::remove(s.file) && QDir().mkpath(s.file) && WriteAll(s.file + "/inside.htm", "kept");
      },
-     [](Scene& s) { QDir(s.file).removeRecursively(); }, kBadName, Left::Directory},
+     [](Scene& s) { QDir(s.file).removeRecursively(); }, kBadName, Left::Directory, Gone::AfterClear},
     {"full file system", true, [](Scene& s) { return FillUp(Std(s.dir + "/filler"), kSmallRoom); },
      [](Scene& s) { QFile::remove(s.dir + "/filler"); }, kDiskFull, Left::OldFile},
     // No room for what the file grows by: the space is asked for before any old byte is overwritten.
@@ -122,12 +144,12 @@ const SaveFault kSaveFaults[] = {
          s.Undo();
          QFile::remove(s.dir + "/filler");
      },
-     kDiskFull, Left::OldFile},
+     kDiskFull, Left::OldFile, Gone::AfterClear},
     {"deleted while open", false, [](Scene& s) { return QFile::remove(s.file); }, [](Scene&) {}, QString(),
-     Left::NewFile},
+     Left::NewFile, Gone::AtFirstSave},
     {"changed by another program while open", false,
      [](Scene& s) { return WriteAll(s.file, "another program's text\n"); }, [](Scene&) {}, QString(),
-     Left::NewFile},
+     Left::NewFile, Gone::Never, true},
 };
 
 // The profile before the program starts, and what must be there after it ended.
@@ -276,7 +298,11 @@ private slots:
             MessagesAndWindows boxes;
             QVERIFY(frame.RunCommand(ID_FILE_SAVE));
             Settle();
-            QCOMPARE(boxes.texts, saved ? QStringList() : QStringList{message});
+            QStringList expected;
+            if (c.gone == Gone::AtFirstSave) expected << kGone.arg(path);
+            if (c.overwriteAsked) expected << kOverwrite.arg(path);
+            if (!saved) expected << message;
+            QCOMPARE(boxes.texts, expected);
         }
         QCOMPARE(ActiveText(frame).IsModified(), !saved);
         QCOMPARE(frame.Route().Query(ID_FILE_SAVE).enabled, !saved);
@@ -316,7 +342,7 @@ private slots:
             MessagesAndWindows boxes;
             QVERIFY(frame.RunCommand(ID_FILE_SAVE));
             Settle();
-            QCOMPARE(boxes.texts, QStringList());
+            QCOMPARE(boxes.texts, c.gone == Gone::AfterClear ? QStringList{kGone.arg(path)} : QStringList());
             QVERIFY2(ReadOrMark(scene.file) == seen, "the file is not what the user sees");
             QVERIFY(!ActiveText(frame).IsModified());
         }

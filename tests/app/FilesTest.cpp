@@ -106,7 +106,8 @@ private slots:
         QCOMPARE(BarTitles(*m_frame).size(), 3);
     }
 
-    // A save that fails leaves the document modified and says why.
+    // A save that fails leaves the document modified and says why (here after saying that the file
+    // was found gone).
     void failedSaveShowsItsMessageAndStaysModified() {
         QTemporaryDir gone;
         const QString path = gone.filePath("page.htm");
@@ -120,8 +121,10 @@ private slots:
         QVERIFY(m_frame->RunCommand(ID_FILE_SAVE));
         Settle();
         QCOMPARE(boxes.texts,
-                 QStringList{path + "\nCannot find this file.\nPlease verify that the correct path "
-                                    "and file name are given."});
+                 (QStringList{path + " has been deleted or moved by another program.\nThe text stays open "
+                                     "here; saving it makes the file again.",
+                              path + "\nCannot find this file.\nPlease verify that the correct path "
+                                     "and file name are given."}));
         QVERIFY(ActiveText(*m_frame).IsModified());
         QVERIFY(m_frame->Route().Query(ID_FILE_SAVE).enabled);
     }

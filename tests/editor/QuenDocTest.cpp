@@ -85,6 +85,8 @@ std::string ErrorName(const ::testing::TestParamInfo<MessageCase>& info) {
             return "ReadDenied";
         case FileError::WriteDenied:
             return "WriteDenied";
+        case FileError::NoNewFiles:
+            return "NoNewFiles";
         case FileError::DiskFull:
             return "DiskFull";
         case FileError::TooLarge:
@@ -176,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         MessageCase{FileError::WriteDenied,
                     "Unable to write to /docs/page.htm, it is read-only or opened by someone else."},
+        MessageCase{FileError::NoNewFiles,
+                    "Unable to create /docs/page.htm, its folder does not allow new files."},
         MessageCase{FileError::DiskFull, "Destination disk drive is full."},
         MessageCase{
             FileError::NotFound,

@@ -211,8 +211,8 @@ void ExpectFailedSaveKeptOldFile(FileError got, FileError want, const fs::path& 
     EXPECT_EQ(Names(dir), namesBefore) << "a failed save left something in the directory";
 }
 
-// A directory that admits no new file: a new file, or a file that may not be written either, is
-// refused and nothing changes.
+// A directory that admits no new file: a new file (refused as the directory's fault, not a file's),
+// or a file that may not be written either, is refused and nothing changes.
 TEST_F(PosixFileStoreTest,
        SaveIntoAnUnwritableDirectoryOfAnUnwritableFileFailsAsWriteDeniedAndKeepsTheOldFile) {
     const fs::path dir = Path("locked");
@@ -225,7 +225,7 @@ TEST_F(PosixFileStoreTest,
         GTEST_SKIP() << "no way here to make files unwritable for root";
     ExpectFailedSaveKeptOldFile(m_store.Write(file, "new text"), FileError::WriteDenied, file, AwkwardBytes(),
                                 dir, before);
-    EXPECT_EQ(m_store.Write(dir / "new.htm", "new text"), FileError::WriteDenied);
+    EXPECT_EQ(m_store.Write(dir / "new.htm", "new text"), FileError::NoNewFiles);
     EXPECT_EQ(Names(dir), before);
 }
 
@@ -570,7 +570,7 @@ INSTANTIATE_TEST_SUITE_P(
     Store, SaveAsUser,
     ::testing::Values(UserCase{"WritableFileInALockedDirectory", 0555, 0644, FileError::None},
                       UserCase{"ReadOnlyFileInALockedDirectory", 0555, 0444, FileError::WriteDenied},
-                      UserCase{"NewFileInALockedDirectory", 0555, 0, FileError::WriteDenied},
+                      UserCase{"NewFileInALockedDirectory", 0555, 0, FileError::NoNewFiles},
                       UserCase{"SetUserIdFile", 0755, 04755, FileError::None},
                       UserCase{"SetUserIdFileInALockedDirectory", 0555, 04755, FileError::None}),
     [](const ::testing::TestParamInfo<UserCase>& info) { return std::string(info.param.name); });

@@ -24,8 +24,10 @@ public:
     MemoryFileStore store;
     std::optional<std::string> saveAsAnswer;  // the path chosen in "File Save As"; nothing cancels it
     int saveAsAsked = 0, titleChanges = 0;
-    std::vector<std::string> messages;  // the file messages shown, in order
-    std::vector<CQuenDoc*> closed;      // the documents whose windows were closed, in order
+    std::vector<std::string> messages;         // the file messages shown, in order
+    std::vector<CQuenDoc*> closed;             // the documents whose windows were closed, in order
+    DiskAnswer diskAnswer = DiskAnswer::Keep;  // the answer to each question about a changed file
+    std::vector<DiskQuestion> diskQuestions;   // those questions, in the order they were asked
 
     FileStore& Files() override { return m_files ? *m_files : store; }
     std::optional<std::string> AskSaveAsPath(const CQuenDoc&) override {
@@ -33,6 +35,10 @@ public:
         return saveAsAnswer;
     }
     void ShowFileMessage(std::string_view message) override { messages.emplace_back(message); }
+    DiskAnswer AskAboutDiskFile(const CQuenDoc&, DiskQuestion question) override {
+        diskQuestions.push_back(question);
+        return diskAnswer;
+    }
     void DocumentTitleChanged(CQuenDoc&) override { ++titleChanges; }
     void CloseDocument(CQuenDoc& doc) override { closed.push_back(&doc); }
 
