@@ -37,9 +37,11 @@ std::optional<KeyChord> KeyChordOf(const QKeyEvent& event) {
     return KeyChord{vk, mods};
 }
 
-AcceleratorFilter::AcceleratorFilter(CMainFrame& frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+AcceleratorFilter::AcceleratorFilter(CMainFrame& frame, QObject* parent)
+    : QObject(parent), m_frame(frame), m_boxKeys(frame), m_mdiKeys(frame) {}
 
 bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (m_boxKeys.Filter(watched, event) || m_mdiKeys.Filter(watched, event)) return true;
     const QEvent::Type type = event->type();
     if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     auto* widget = qobject_cast<QWidget*>(watched);

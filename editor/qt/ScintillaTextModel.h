@@ -1,6 +1,8 @@
 // The text model over a QScintilla edit control, through raw Scintilla messages with byte positions.
 #pragma once
 
+#include <QMetaObject>
+
 #include "editor/TextModel.h"
 
 class QsciScintillaBase;
@@ -9,6 +11,9 @@ class QsciScintillaBase;
 class ScintillaTextModel : public TextModel {
 public:
     explicit ScintillaTextModel(QsciScintillaBase& control);
+    ~ScintillaTextModel() override;
+    ScintillaTextModel(const ScintillaTextModel&) = delete;
+    ScintillaTextModel& operator=(const ScintillaTextModel&) = delete;
 
     Selection GetSelection() const override;
     void ReplaceSelection(std::string_view text) override;
@@ -28,6 +33,8 @@ public:
 
     bool CanUndo() const override;
     void Undo() override;
+    bool CanRedo() const override;
+    void Redo() override;
     bool CanPaste() const override;
     void Cut() override;
     void Copy() const override;
@@ -68,6 +75,10 @@ private:
     std::string Group(unsigned group, const orvane::RangeMatch& match) const;
 
     QsciScintillaBase& m_control;
+    // Scintilla counts a text that undo or redo brought back to the save point as unmodified; the
+    // document stays modified after any change until it is saved or loaded again.
+    bool m_changedSinceSave = false;
+    QMetaObject::Connection m_savePointLeft;
     long m_wrapMode = 0;
     long m_annotations = 0;  // whether annotations showed before an undo group
 };

@@ -1,0 +1,60 @@
+// Keys typed ahead for a box that has not yet taken the keyboard.
+#include "app/qt/BoxKeyRedirect.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <memory>
+
+#include "app/qt/Trace.h"
+
+namespace orvane {
+
+bool BoxKeyRedirect::IsBox(const QWidget& widget) const {
+    const QWidget* owner = widget.parentWidget();
+    return widget.isWindow() && widget.windowType() == Qt::Dialog && owner && owner->window() == &m_main &&
+           !widget.testAttribute(Qt::WA_ShowWithoutActivating);
+}
+
+bool BoxKeyRedirect::Filter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (!widget) return false;
+    if (type == QEvent::Show) {
+        if (IsBox(*widget) && QApplication::activeWindow() == &m_main) {
+            m_box = widget;
+            Trace("keys for " + widget->windowTitle());
+        }
+        return false;
+    }
+    if (!m_box) return false;
+    switch (type) {
+        case QEvent::WindowActivate:
+            // The box has the keyboard now, or the user has come back to the main window.
+            if (widget == m_box || widget == &m_main) m_box = nullptr;
+            return false;
+        case QEvent::Hide:
+            if (widget == m_box) m_box = nullptr;
+            return false;
+        case QEvent::MouseButtonPress:
+            if (widget->window() == &m_main) m_box = nullptr;
+            return false;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            break;
+        default:
+            return false;
+    }
+    if (widget->window() != &m_main) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    // Accepted, the override keeps the key from the main window's shortcuts and mnemonics.
+    key->accept();
+    if (type == QEvent::ShortcutOverride) return true;
+    QWidget* target = m_box->focusWidget() ? m_box->focusWidget() : m_box.data();
+    const std::unique_ptr<QKeyEvent> copy(key->clone());
+    QCoreApplication::sendEvent(target, copy.get());
+    return true;
+}
+
+}  // namespace orvane
