@@ -46,7 +46,8 @@ bool MdiKeys::Filter(QObject* watched, QEvent* event) {
         m_altAlone = false;
         return false;
     }
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress && type != QEvent::KeyRelease)
+        return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget || widget->window() != &m_frame) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) {

@@ -39,8 +39,8 @@ private slots:
         QTest::addColumn<QStringList>("titles");  // the active window's title after each press
         QTest::newRow("next, round") << QList<int>{0, 0, 0}
                                      << QStringList{"Untitled1", "Untitled2", "Untitled3"};
-        QTest::newRow("previous, round") << QList<int>{1, 1, 1}
-                                         << QStringList{"Untitled2", "Untitled1", "Untitled3"};
+        QTest::newRow("previous, round")
+            << QList<int>{1, 1, 1} << QStringList{"Untitled2", "Untitled1", "Untitled3"};
         QTest::newRow("there and back") << QList<int>{0, 1} << QStringList{"Untitled1", "Untitled3"};
     }
     void nextAndPreviousDocumentWindow() {

@@ -82,7 +82,8 @@ private slots:
     }
     void undoneChangesLeaveTheDocumentModified() {
         QFETCH(bool, savedBetween);
-        const QString path = QDir::temp().filePath(QString("orvane-undo-%1.htm").arg(QCoreApplication::applicationPid()));
+        const QString path =
+            QDir::temp().filePath(QString("orvane-undo-%1.htm").arg(QCoreApplication::applicationPid()));
         DocumentWindow* window = OpenWithBytes(*m_app, path, "abc");
         QVERIFY(window);
         QsciScintilla& edit = EditControlOf(*window);
@@ -106,7 +107,8 @@ private slots:
             MessageBoxes boxes([](const QMessageBox&) { return QMessageBox::Cancel; });
             window->close();
             Settle();
-            QCOMPARE(boxes.texts, QStringList{QString("Save Changes to %1?").arg(QFileInfo(path).fileName())});
+            QCOMPARE(boxes.texts,
+                     QStringList{QString("Save Changes to %1?").arg(QFileInfo(path).fileName())});
         }
         QCOMPARE(m_app->Documents().Windows().size(), std::size_t(1));
         PressKey(&edit, Qt::Key_S, Qt::ControlModifier);
