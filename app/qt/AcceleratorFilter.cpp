@@ -41,10 +41,16 @@ AcceleratorFilter::AcceleratorFilter(CMainFrame& frame, QObject* parent)
     : QObject(parent), m_frame(frame), m_boxKeys(frame), m_mdiKeys(frame) {}
 
 bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (m_boxKeys.Filter(watched, event) || m_mdiKeys.Filter(watched, event)) return true;
+    m_boxKeys.Observe(watched, event);
     const QEvent::Type type = event->type();
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    const bool isKey =
+        type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (isKey && widget && widget->window() == &m_frame &&
+        m_boxKeys.Redirect(*static_cast<QKeyEvent*>(event)))
+        return true;
+    if (m_mdiKeys.Filter(watched, event)) return true;
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     if (!widget || widget->window() != &m_frame) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
 

@@ -16,43 +16,38 @@ bool BoxKeyRedirect::IsBox(const QWidget& widget) const {
            !widget.testAttribute(Qt::WA_ShowWithoutActivating);
 }
 
-bool BoxKeyRedirect::Filter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
+void BoxKeyRedirect::Observe(QObject* watched, QEvent* event) {
     auto* widget = qobject_cast<QWidget*>(watched);
-    if (!widget) return false;
-    if (type == QEvent::Show) {
-        if (IsBox(*widget) && QApplication::activeWindow() == &m_main) {
-            m_box = widget;
-            Trace("keys for " + widget->windowTitle());
-        }
-        return false;
-    }
-    if (!m_box) return false;
-    switch (type) {
+    if (!widget) return;
+    switch (event->type()) {
+        case QEvent::Show:
+            if (IsBox(*widget) && QApplication::activeWindow() == &m_main) {
+                m_box = widget;
+                Trace("keys for " + widget->windowTitle());
+            }
+            break;
         case QEvent::WindowActivate:
             // The box has the keyboard now, or the user has come back to the main window.
             if (widget == m_box || widget == &m_main) m_box = nullptr;
-            return false;
+            break;
         case QEvent::Hide:
             if (widget == m_box) m_box = nullptr;
-            return false;
+            break;
         case QEvent::MouseButtonPress:
-            if (widget->window() == &m_main) m_box = nullptr;
-            return false;
-        case QEvent::ShortcutOverride:
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
+            if (m_box && widget->window() == &m_main) m_box = nullptr;
             break;
         default:
-            return false;
+            break;
     }
-    if (widget->window() != &m_main) return false;
-    auto* key = static_cast<QKeyEvent*>(event);
+}
+
+bool BoxKeyRedirect::Redirect(QKeyEvent& key) {
+    if (!m_box) return false;
     // Accepted, the override keeps the key from the main window's shortcuts and mnemonics.
-    key->accept();
-    if (type == QEvent::ShortcutOverride) return true;
+    key.accept();
+    if (key.type() == QEvent::ShortcutOverride) return true;
     QWidget* target = m_box->focusWidget() ? m_box->focusWidget() : m_box.data();
-    const std::unique_ptr<QKeyEvent> copy(key->clone());
+    const std::unique_ptr<QKeyEvent> copy(key.clone());
     QCoreApplication::sendEvent(target, copy.get());
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QPointer>
 
 class QEvent;
+class QKeyEvent;
 class QObject;
 class QWidget;
 
@@ -16,14 +17,16 @@ namespace orvane {
 // a box (a dialog window of the main window, modal or not) shows while the main window has the
 // keyboard, keys for the main window go to the box's focus widget instead, until the box takes the
 // keyboard, hides, or the main window is clicked or activated again. A modal box gets only those
-// that slipped past Qt's blocking of the windows behind it. The accelerator filter hands it every
-// event it sees; the main window outlives it.
+// that slipped past Qt's blocking of the windows behind it. The accelerator filter shows it every
+// event and hands it the keys for the main window first; the main window outlives it.
 class BoxKeyRedirect {
 public:
     explicit BoxKeyRedirect(QWidget& mainWindow) : m_main(mainWindow) {}
 
-    // Any event of the application: true when it was a key for the main window, now the box's.
-    bool Filter(QObject* watched, QEvent* event);
+    // Any event of the application: boxes showing, hiding or taking the keyboard, clicks.
+    void Observe(QObject* watched, QEvent* event);
+    // A key for the main window: true when a box is waiting for the keyboard and was sent it.
+    bool Redirect(QKeyEvent& key);
 
 private:
     bool IsBox(const QWidget& widget) const;

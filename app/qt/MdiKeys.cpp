@@ -38,6 +38,8 @@ bool IsLoneAlt(const QKeyEvent& event) {
 
 }  // namespace
 
+MdiKeys::MdiKeys(CMainFrame& frame) : m_frame(frame) {}
+
 bool MdiKeys::Filter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (m_showingAlt) return false;

@@ -15,7 +15,7 @@ namespace orvane {
 // sees; the frame outlives it.
 class MdiKeys {
 public:
-    explicit MdiKeys(CMainFrame& frame) : m_frame(frame) {}
+    explicit MdiKeys(CMainFrame& frame);
 
     // Any event of the application: true when it was one of these keys for the main window and is
     // consumed. Other keys and the mouse only end a lone Alt.

@@ -1,5 +1,6 @@
 // Tests of Undo and Redo in the real main window: Redo's item and keys, and the modified flag that
 // every change sets, undone and redone ones included.
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <Qsci/qsciscintilla.h>
@@ -82,8 +83,9 @@ private slots:
     }
     void undoneChangesLeaveTheDocumentModified() {
         QFETCH(bool, savedBetween);
-        const QString path =
-            QDir::temp().filePath(QString("orvane-undo-%1.htm").arg(QCoreApplication::applicationPid()));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath("undo.htm");
         DocumentWindow* window = OpenWithBytes(*m_app, path, "abc");
         QVERIFY(window);
         QsciScintilla& edit = EditControlOf(*window);
@@ -115,7 +117,6 @@ private slots:
         Settle();
         QVERIFY(!m_frame->Route().Query(ID_FILE_SAVE).enabled);
         QCOMPARE(ReadAll(path), saved);
-        QFile::remove(path);
     }
 
 private:
