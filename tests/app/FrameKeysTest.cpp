@@ -141,6 +141,8 @@ private slots:
         QVERIFY(bar->activeAction());
         QCOMPARE(bar->activeAction()->text(), QString("&File"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(bar));
+        QVERIFY(ShowsHighlighted(*bar, *bar->activeAction()));
+        QVERIFY(!ShowsHighlighted(*bar, *bar->actions().at(1)));
         QTest::keyClick(bar, Qt::Key_Down);
         Settle();
         auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -215,6 +217,15 @@ private slots:
 
 private:
     QsciScintilla* NewDocument(const char* text) { return NewDocumentHolding(*m_frame, text); }
+    // Whether the bar draws the menu's title in the highlight colour, as it draws an open menu's.
+    static bool ShowsHighlighted(QMenuBar& bar, QAction& menu) {
+        const QImage image = bar.grab(bar.actionGeometry(&menu)).toImage();
+        const QRgb highlight = bar.palette().color(QPalette::Highlight).rgb();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixel(x, y) == highlight) return true;
+        return false;
+    }
     QWidget* FocusInFrame() const {
         QWidget* focus = QApplication::focusWidget();
         return focus && focus->window() == m_frame ? focus : m_frame;
