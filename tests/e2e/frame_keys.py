@@ -1,9 +1,9 @@
 # The main window's own keys under a real X server: F10 and a lone Alt put the keyboard on the menu
 # bar's first menu (also while the mouse moves, as a hand on it does), Ctrl+F6 and Ctrl+Shift+F6
 # go round the document windows, Ctrl+F4 closes the active one and asks about unsaved changes, and
-# keys typed straight after Ctrl+F, before the Find box has the keyboard, reach that box and not
-# the document behind it. Run with and without a window manager: without one no box ever gets the
-# keyboard by itself, so every key typed ahead must be sent on to it.
+# keys typed straight after Ctrl+F (or a modal box's key), before the box has the keyboard, reach
+# that box or nothing, never the document behind it. Run with and without a window manager:
+# without one no box gets the keyboard by itself, so every key typed ahead is one for the box.
 import os
 import re
 import sys
@@ -63,6 +63,17 @@ def keys_typed_ahead_of_find(app):
     return TEXT.replace(b"needle", b"X")
 
 
+def keys_typed_ahead_of_a_modal_box(app):
+    # Alt+F opens Font Size modally: what was typed after it reaches the box or nothing.
+    typed_after("alt+f")
+    dialog = app.wait_window("Font Size")
+    app.key("Escape")
+    app.wait_closed(dialog, "Font Size")
+    app.wait_main_focus()
+    app.key("X")
+    return b"X" + TEXT
+
+
 def window_title(app):
     """The active document's title, as the main window's title shows it (in brackets while the
     document window is maximized)."""
@@ -112,6 +123,8 @@ CASES = [
     {"name": "a lone Alt does so while the mouse moves",
      "run": lambda app: menu_bar(app, alt_with_the_mouse_moving)},
     {"name": "keys typed ahead of the Find box reach it", "run": keys_typed_ahead_of_find},
+    {"name": "keys typed ahead of a modal box never reach the document",
+     "run": keys_typed_ahead_of_a_modal_box},
     {"name": "Ctrl+F6, Ctrl+Shift+F6 and Ctrl+F4 over three document windows",
      "run": next_and_previous_window},
     {"name": "Ctrl+F4 asks about unsaved changes", "run": ctrl_f4_asks_about_changes},
