@@ -6,8 +6,6 @@
 #include <QWidget>
 #include <memory>
 
-#include "app/qt/Trace.h"
-
 namespace orvane {
 
 bool BoxKeyRedirect::IsBox(const QWidget& widget) const {
@@ -21,10 +19,7 @@ void BoxKeyRedirect::Observe(QObject* watched, QEvent* event) {
     if (!widget) return;
     switch (event->type()) {
         case QEvent::Show:
-            if (IsBox(*widget) && QApplication::activeWindow() == &m_main) {
-                m_box = widget;
-                Trace("keys for " + widget->windowTitle());
-            }
+            if (IsBox(*widget) && QApplication::activeWindow() == &m_main) m_box = widget;
             break;
         case QEvent::WindowActivate:
             // The box has the keyboard now, or the user has come back to the main window.

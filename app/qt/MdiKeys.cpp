@@ -15,20 +15,23 @@ namespace {
 
 enum class FrameKey { None, NextWindow, PreviousWindow, CloseWindow, MenuBar };
 
+struct FrameKeyRow {
+    int key;
+    Qt::KeyboardModifiers modifiers;  // matched exactly
+    FrameKey what;
+};
+const FrameKeyRow kFrameKeys[] = {
+    {Qt::Key_F6, Qt::ControlModifier, FrameKey::NextWindow},
+    {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, FrameKey::PreviousWindow},
+    {Qt::Key_F4, Qt::ControlModifier, FrameKey::CloseWindow},
+    {Qt::Key_F10, Qt::NoModifier, FrameKey::MenuBar},
+};
+
 FrameKey FrameKeyOf(const QKeyEvent& event) {
     const Qt::KeyboardModifiers mods = event.modifiers() & ~Qt::KeypadModifier;
-    switch (event.key()) {
-        case Qt::Key_F6:
-            if (mods == Qt::ControlModifier) return FrameKey::NextWindow;
-            if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) return FrameKey::PreviousWindow;
-            return FrameKey::None;
-        case Qt::Key_F4:
-            return mods == Qt::ControlModifier ? FrameKey::CloseWindow : FrameKey::None;
-        case Qt::Key_F10:
-            return mods == Qt::NoModifier ? FrameKey::MenuBar : FrameKey::None;
-        default:
-            return FrameKey::None;
-    }
+    for (const FrameKeyRow& row : kFrameKeys)
+        if (row.key == event.key() && row.modifiers == mods) return row.what;
+    return FrameKey::None;
 }
 
 // Alt down with no other modifier: Ctrl+Alt or Shift+Alt is the start of a chord, never the menu bar.
