@@ -22,8 +22,10 @@ MemoryTextModel::MemoryTextModel(std::string text, Selection sel) : m_text(std::
     SetSelection(sel.start, sel.end, true);
 }
 
+// A replacement may have moved the byte-order mark to the front since the selection was set.
 Selection MemoryTextModel::GetSelection() const {
-    return {std::min(m_anchor, m_caret), std::max(m_anchor, m_caret)};
+    const std::size_t lowest = LowestPosition();
+    return {std::max(std::min(m_anchor, m_caret), lowest), std::max(std::max(m_anchor, m_caret), lowest)};
 }
 
 void MemoryTextModel::KeepForUndo() {
@@ -43,15 +45,17 @@ void MemoryTextModel::ReplaceSelection(std::string_view text) {
 }
 
 void MemoryTextModel::SetSelection(std::size_t from, std::size_t to, bool noScroll) {
-    m_anchor = std::min(from, m_text.size());
-    m_caret = std::min(to, m_text.size());
+    const std::size_t lowest = LowestPosition();
+    m_anchor = std::clamp(from, lowest, m_text.size());
+    m_caret = std::clamp(to, lowest, m_text.size());
     m_lastNoScroll = noScroll;
     if (!noScroll) ++m_scrolls;
 }
 
 void MemoryTextModel::LoadText(std::string_view bytes) {
     m_text.assign(bytes);
-    m_anchor = m_caret = 0;
+    m_lineEndings = orvane::LineEndingsOf(m_text);
+    m_anchor = m_caret = LowestPosition();
     m_undo.clear();
     m_redo.clear();
     m_modified = false;

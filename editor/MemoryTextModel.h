@@ -6,7 +6,8 @@
 
 #include "editor/TextModel.h"
 
-// Owns its text, selection, undo history and modified flag. The clipboard is one string shared by
+// Owns its text, selection, undo history and modified flag. Like the edit control, it keeps the
+// selection and every replacement of it at or after LowestPosition(). The clipboard is one string shared by
 // all memory models of the process, like a desktop clipboard. It shows nothing: it has no screen
 // to scroll, and only counts how often the view would have scrolled.
 // Searches are those of FindInText: plain text exactly as the edit control finds it, and regular
@@ -27,6 +28,8 @@ public:
     void SetSavePoint() override { m_modified = false; }
     void SetEncoding(orvane::TextEncoding encoding) override { m_encoding = encoding; }
     orvane::TextEncoding Encoding() const override { return m_encoding; }
+    // Found by LoadText; the text given to the constructor is not a loaded file and leaves Crlf.
+    orvane::LineEndings LineEndingKind() const override { return m_lineEndings; }
 
     bool CanUndo() const override { return !m_undo.empty(); }
     void Undo() override;
@@ -69,6 +72,7 @@ private:
     std::size_t m_anchor = 0, m_caret = 0;  // the selection's fixed end and the caret
     bool m_modified = false;                // set by every change, an undo or a redo included
     orvane::TextEncoding m_encoding = orvane::TextEncoding::Utf8;
+    orvane::LineEndings m_lineEndings = orvane::LineEndings::Crlf;
     bool m_lastNoScroll = false;
     int m_scrolls = 0;
     std::vector<Snapshot> m_undo;

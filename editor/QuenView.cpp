@@ -7,6 +7,7 @@
 #include "dialogs/AttributeDlg.h"
 #include "dialogs/DialogRunner.h"
 #include "editor/DialogCommands.h"
+#include "editor/LineEndings.h"
 #include "editor/Snippets.h"
 #include "editor/TextModel.h"
 #include "editor/ViewPrinting.h"
@@ -18,12 +19,15 @@ int CQuenView::m_bAutoInsertTags = 0;
 
 CQuenView::CQuenView(TextModel& text, DialogRunner& dialogs) : m_text(text), m_dialogs(dialogs) {}
 
+// Every inserted text has its line breaks as the document writes them: the caret is placed in the
+// text as inserted.
 void CQuenView::InsertText(std::string_view text) {
-    m_text.ReplaceSelection(text);
+    m_text.ReplaceSelection(WithLineEndings(text, m_text.LineEndingKind()));
 }
 
 // The caret goes right after the first `mark` of the text, or to the start of the text when it has none.
-void CQuenView::InsertAndPlaceCaret(std::string_view text, char mark) {
+void CQuenView::InsertAndPlaceCaret(std::string_view original, char mark) {
+    const std::string text = WithLineEndings(original, m_text.LineEndingKind());
     const std::size_t start = m_text.GetSelection().start;
     const std::size_t index = text.find(mark);
     m_text.ReplaceSelection(text);

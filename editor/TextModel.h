@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "editor/LineEndings.h"
 #include "framework/TextEncoding.h"
 
 struct Selection {
@@ -69,6 +70,12 @@ public:
     // that shows no text keeps to UTF-8.
     virtual void SetEncoding(orvane::TextEncoding encoding) { (void)encoding; }
     virtual orvane::TextEncoding Encoding() const { return orvane::TextEncoding::Utf8; }
+    // The line-ending kind of the text last loaded (LoadText, or BeginLoad to EndLoad): what Enter
+    // and paste write, and what the view's insertions turn "\r\n" into. Edits do not change it.
+    virtual orvane::LineEndings LineEndingKind() const { return orvane::LineEndings::Crlf; }
+    // The lowest position the caret, a selection or an insertion may take: after the byte-order
+    // mark a UTF-8 text starts with, so that the mark stays first; 0 in any other text.
+    std::size_t LowestPosition() const;
 
     // The standard editing commands of the control, each with its enabling test.
     virtual bool CanUndo() const { return false; }

@@ -100,4 +100,9 @@ std::size_t Utf8CharacterAt(std::string_view text, std::size_t pos) {
     return nonCharacter ? 0 : length;
 }
 
+std::size_t LeadingMarkLength(std::string_view start, TextEncoding encoding) {
+    const bool marked = encoding == TextEncoding::Utf8 && start.starts_with(kUtf8ByteOrderMark);
+    return marked ? kUtf8ByteOrderMark.size() : 0;
+}
+
 }  // namespace orvane

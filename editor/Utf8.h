@@ -1,8 +1,11 @@
-// Whether bytes are well-formed UTF-8, checked in one go or piece by piece as a file streams in.
+// Whether bytes are well-formed UTF-8, checked in one go or piece by piece as a file streams in,
+// and the byte-order mark a UTF-8 text may start with.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
+
+#include "framework/TextEncoding.h"
 
 namespace orvane {
 
@@ -33,5 +36,11 @@ bool IsValidUtf8(std::string_view bytes);
 // value ending in FFFE or FFFF), and 0 where no such character starts (a stray or cut-short byte,
 // or the end of the text). The control shows and steps over each byte of those on its own.
 std::size_t Utf8CharacterAt(std::string_view text, std::size_t pos);
+
+inline constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
+// The length of the byte-order mark that a text shown as UTF-8 starts with (given at least its
+// first three bytes), else 0. Text in 8-bit encoding has no mark: those bytes are three characters.
+std::size_t LeadingMarkLength(std::string_view start, TextEncoding encoding);
 
 }  // namespace orvane

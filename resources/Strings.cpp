@@ -60,6 +60,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_FIND_INVALID_PATTERN, "The regular expression is not valid: %1"},
     {IDS_REPLACED_ONE, "Replaced 1 occurrence"},
     {IDS_REPLACED_MANY, "Replaced %1 occurrences"},
+    {IDS_LINE_ENDINGS_CRLF, "Line endings: CRLF"},
+    {IDS_LINE_ENDINGS_LF, "Line endings: LF"},
+    {IDS_LINE_ENDINGS_MIXED, "Line endings: mixed"},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

@@ -62,6 +62,10 @@ inline constexpr unsigned IDS_FIND_WRAPPED_TO_END = 62205;
 inline constexpr unsigned IDS_FIND_INVALID_PATTERN = 62206;
 inline constexpr unsigned IDS_REPLACED_ONE = 62207;
 inline constexpr unsigned IDS_REPLACED_MANY = 62208;
+// The line-ending kind a document window's tooltip names.
+inline constexpr unsigned IDS_LINE_ENDINGS_CRLF = 62240;
+inline constexpr unsigned IDS_LINE_ENDINGS_LF = 62241;
+inline constexpr unsigned IDS_LINE_ENDINGS_MIXED = 62242;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

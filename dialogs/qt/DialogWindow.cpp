@@ -174,8 +174,11 @@ QWidget* DialogWindow::Control(int id) const {
 
 std::string DialogWindow::GetText(int id) const {
     QWidget* widget = m_widgets[RequireItem(m_tmpl, id, IsEditKind, "an edit")];
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return EncodeText(edit->text(), m_encoding);
-    return EncodeText(TextBoxText(*static_cast<QPlainTextEdit*>(widget)), m_encoding);
+    // What a field holds goes into the page: in 8-bit text a character Latin-1 cannot hold is kept
+    // as its character reference.
+    constexpr UnheldCharacter kUnheld = UnheldCharacter::Reference;
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return EncodeText(edit->text(), m_encoding, kUnheld);
+    return EncodeText(TextBoxText(*static_cast<QPlainTextEdit*>(widget)), m_encoding, kUnheld);
 }
 
 void DialogWindow::SetText(int id, std::string_view text) {

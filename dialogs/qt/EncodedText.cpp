@@ -5,12 +5,10 @@
 
 namespace orvane {
 
-std::string EncodeText(const QString& text, TextEncoding encoding) {
+std::string EncodeText(const QString& text, TextEncoding encoding, UnheldCharacter unheld) {
     if (encoding == TextEncoding::Utf8) return text.toStdString();
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(text.size()));
-    for (char32_t c : text.toUcs4()) bytes.push_back(c <= 0xFF ? static_cast<char>(c) : '?');
-    return bytes;
+    const QList<uint> characters = text.toUcs4();
+    return EncodeLatin1(std::u32string(characters.begin(), characters.end()), unheld);
 }
 
 QString DecodeText(std::string_view bytes, TextEncoding encoding) {

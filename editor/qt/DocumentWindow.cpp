@@ -99,7 +99,11 @@ QString DocumentWindow::ToolTipText() const {
                                       : QFile::decodeName(QByteArray::fromStdString(path));
     const unsigned encoding =
         Encoding() == TextEncoding::Utf8 ? orvane::IDS_ENCODING_UTF8 : orvane::IDS_ENCODING_8BIT;
-    const QString tip = name + '\n' + QString::fromUtf8(orvane::FindString(encoding));
+    // In the order of LineEndings.
+    constexpr unsigned kLineEndings[] = {IDS_LINE_ENDINGS_CRLF, IDS_LINE_ENDINGS_LF, IDS_LINE_ENDINGS_MIXED};
+    const QString tip =
+        name + '\n' + QString::fromUtf8(orvane::FindString(encoding)) + '\n' +
+        QString::fromUtf8(FindString(kLineEndings[static_cast<int>(m_text->LineEndingKind())]));
     // A file name that looks like markup ("<b>.htm") is still shown as it is written.
     return Qt::mightBeRichText(tip) ? Qt::convertFromPlainText(tip, Qt::WhiteSpaceNoWrap) : tip;
 }

@@ -49,7 +49,7 @@ public:
     // attribute dialogs, the search boxes) becomes bytes.
     TextEncoding Encoding() const;
     // What the window's tooltip says: the document's file (its title while it has none) and, on a
-    // second line, the encoding its text is shown in.
+    // second line, the encoding its text is shown in; on a third, the kind of its line endings.
     QString ToolTipText() const;
     // Closes the window without asking anything (the caller has asked already).
     void CloseNow();

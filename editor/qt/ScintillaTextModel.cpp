@@ -51,8 +51,9 @@ long ScintillaTextModel::Send(unsigned msg, unsigned long wParam, const char* te
 }
 
 Selection ScintillaTextModel::GetSelection() const {
-    return {static_cast<std::size_t>(Send(SB::SCI_GETSELECTIONSTART)),
-            static_cast<std::size_t>(Send(SB::SCI_GETSELECTIONEND))};
+    const std::size_t lowest = LowestPosition();
+    return {std::max(static_cast<std::size_t>(Send(SB::SCI_GETSELECTIONSTART)), lowest),
+            std::max(static_cast<std::size_t>(Send(SB::SCI_GETSELECTIONEND)), lowest)};
 }
 
 void ScintillaTextModel::ReplaceSelection(std::string_view text) {
@@ -68,8 +69,9 @@ void ScintillaTextModel::ReplaceSelection(std::string_view text) {
 
 void ScintillaTextModel::SetSelection(std::size_t from, std::size_t to, bool noScroll) {
     const auto length = static_cast<std::size_t>(Send(SB::SCI_GETLENGTH));
-    from = std::min(from, length);
-    to = std::min(to, length);
+    const std::size_t lowest = LowestPosition();
+    from = std::clamp(from, lowest, length);
+    to = std::clamp(to, lowest, length);
     // An empty selection first, then the caret: neither scrolls, both notify the change as any
     // other, and no stretch between the old caret and the new anchor is ever selected (which
     // would copy it to the X primary selection and repaint it). The caret is at `to`.
@@ -106,18 +108,22 @@ void ScintillaTextModel::BeginLoad(std::size_t expectedSize) {
     Send(SB::SCI_CLEARALL);
     // Room to spare: a buffer allocated to the byte would be copied whole on the first insertion.
     Send(SB::SCI_ALLOCATE, expectedSize + kLoadSlack);
+    m_loadedLineEndings = {};
 }
 
 void ScintillaTextModel::AppendLoad(std::string_view piece) {
+    m_loadedLineEndings.Feed(piece);
     Send(SB::SCI_APPENDTEXT, piece.size(), piece.data());
 }
 
 void ScintillaTextModel::EndLoad() {
+    m_lineEndings = m_loadedLineEndings.Kind();
+    Send(SB::SCI_SETEOLMODE, m_lineEndings == LineEndings::Lf ? SB::SC_EOL_LF : SB::SC_EOL_CRLF);
     Send(SB::SCI_SETUNDOCOLLECTION, 1);
     Send(SB::SCI_EMPTYUNDOBUFFER);
     m_changedSinceSave = false;
     Send(SB::SCI_SETSAVEPOINT);
-    Send(SB::SCI_SETEMPTYSELECTION, 0);
+    Send(SB::SCI_SETEMPTYSELECTION, LowestPosition());
     Send(SB::SCI_SCROLLCARET);
     Send(SB::SCI_SETWRAPMODE, static_cast<unsigned long>(m_wrapMode));
 }
@@ -160,6 +166,9 @@ void ScintillaTextModel::Copy() const {
     Send(SB::SCI_COPY);
 }
 void ScintillaTextModel::Paste() {
+    // The control may not have moved its selection after the mark yet.
+    const Selection sel = GetSelection();
+    Send(SB::SCI_SETSEL, sel.start, static_cast<long>(sel.end));
     Send(SB::SCI_PASTE);
 }
 
@@ -324,6 +333,9 @@ void ScintillaTextModel::EndUndoGroup() {
 void ScintillaTextModel::SelectAndShow(std::size_t from, std::size_t to) {
     // The caret goes to `to`; `from` is kept in view too where the window allows. Scintilla
     // scrolls by display lines, so a match deep inside a wrapped line shows.
+    const std::size_t lowest = LowestPosition();
+    from = std::max(from, lowest);
+    to = std::max(to, lowest);
     Send(SB::SCI_SETSEL, from, static_cast<long>(to));
     Send(SB::SCI_SCROLLRANGE, to, static_cast<long>(from));
 }

@@ -8,6 +8,8 @@
 class QsciScintillaBase;
 
 // Does not own the control; the document window owns both and destroys the model first.
+// The selection it reports and replaces never lies before LowestPosition(), even while the control
+// has not yet moved its own selection after the mark (see EditControl).
 class ScintillaTextModel : public TextModel {
 public:
     explicit ScintillaTextModel(QsciScintillaBase& control);
@@ -30,6 +32,9 @@ public:
     // The control's code page: UTF-8, or code page 0, which QScintilla shows and converts as Latin-1.
     void SetEncoding(orvane::TextEncoding encoding) override;
     orvane::TextEncoding Encoding() const override;
+    // Found while the text loads; the control's end-of-line mode follows it, so that Enter and
+    // paste write the document's kind of line break.
+    orvane::LineEndings LineEndingKind() const override { return m_lineEndings; }
 
     bool CanUndo() const override;
     void Undo() override;
@@ -79,6 +84,8 @@ private:
     // document stays modified after any change until it is saved or loaded again.
     bool m_changedSinceSave = false;
     QMetaObject::Connection m_savePointLeft;
+    orvane::LineEndingScanner m_loadedLineEndings;
+    orvane::LineEndings m_lineEndings = orvane::LineEndings::Crlf;
     long m_wrapMode = 0;
     long m_annotations = 0;  // whether annotations showed before an undo group
 };

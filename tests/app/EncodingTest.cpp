@@ -23,6 +23,7 @@ namespace {
 
 const QString kUtf8 = "UTF-8";
 const QString k8Bit = "8-bit text (shown as Latin-1)";
+const QString kCrlf = "\nLine endings: CRLF";
 
 QByteArray TextOf(DocumentWindow& window) {
     return QByteArray::fromStdString(window.View().GetTextModel().GetText());
@@ -110,7 +111,8 @@ private slots:
     }
 
     // Typed and pasted text becomes bytes in the document's encoding; a character Latin-1 cannot hold
-    // becomes "?"; copied bytes reach the clipboard as the characters shown. No other byte changes.
+    // becomes its character reference; copied bytes reach the clipboard as the characters shown. No
+    // other byte changes.
     void typingPastingAndCopying_data() {
         QTest::addColumn<QByteArray>("file");
         QTest::addColumn<QByteArray>("typed");   // "é€" typed
@@ -118,7 +120,7 @@ private slots:
         QTest::addColumn<QString>("copied");     // the file's first two bytes copied
         const QByteArray latin = Bytes<QByteArray>("\xe9\xff\0\x80<P>\r\n");
         const QByteArray utf8 = Bytes<QByteArray>("\xc3\xa9\0<P>\r\n");
-        QTest::newRow("8-bit") << latin << Bytes<QByteArray>("\xe9?") << Bytes<QByteArray>("\xfc")
+        QTest::newRow("8-bit") << latin << Bytes<QByteArray>("\xe9&#8364;") << Bytes<QByteArray>("\xfc")
                                << QString("\u00e9\u00ff");
         QTest::newRow("UTF-8") << utf8 << Bytes<QByteArray>("\xc3\xa9\xe2\x82\xac")
                                << Bytes<QByteArray>("\xc3\xbc") << QString("\u00e9");
@@ -189,9 +191,9 @@ private slots:
         Settle();
         DocumentWindow* untitled = m_frame->ActiveDocumentWindow();
         QVERIFY(untitled != latin);
-        const QString latinTip = m_dir.filePath("latin.htm") + "\n" + k8Bit;
+        const QString latinTip = m_dir.filePath("latin.htm") + "\n" + k8Bit + kCrlf;
         QCOMPARE(latin->ToolTipText(), latinTip);
-        QCOMPARE(untitled->ToolTipText(), "Untitled1\n" + kUtf8);
+        QCOMPARE(untitled->ToolTipText(), "Untitled1\n" + kUtf8 + kCrlf);
         QCOMPARE(latin->windowTitle(), QString("latin.htm"));
 
         // The Window menu, while the windows are maximized.
@@ -203,7 +205,7 @@ private slots:
         QStringList tips;
         for (QAction* action : windowMenu->actions())
             if (action->text().startsWith('&') && action->text().at(1).isDigit()) tips << action->toolTip();
-        QCOMPARE(tips, QStringList({latinTip, "Untitled1\n" + kUtf8}));
+        QCOMPARE(tips, QStringList({latinTip, "Untitled1\n" + kUtf8 + kCrlf}));
         // The other items show no tip of their own.
         for (QAction* action : windowMenu->actions())
             if (!action->text().startsWith('&') || !action->text().at(1).isDigit())
@@ -239,7 +241,26 @@ private slots:
         // Saved as a new file, it names that file.
         const QString renamed = m_dir.filePath("renamed.htm");
         QVERIFY(latin->Document().DoSave(Std(renamed)));
-        QCOMPARE(latin->ToolTipText(), renamed + "\n" + k8Bit);
+        QCOMPARE(latin->ToolTipText(), renamed + "\n" + k8Bit + kCrlf);
+    }
+
+    // The third line names the loaded file's line endings, a UTF-8 file's as an 8-bit file's.
+    void toolTipNamesLineEndings_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("LF, UTF-8") << QByteArray("a\nb\n") << kUtf8 + "\nLine endings: LF";
+        QTest::newRow("LF, 8-bit") << QByteArray("caf\xe9\n") << k8Bit + "\nLine endings: LF";
+        QTest::newRow("CRLF") << QByteArray("a\r\nb") << kUtf8 + kCrlf;
+        QTest::newRow("no line break") << QByteArray("a") << kUtf8 + kCrlf;
+        QTest::newRow("mixed") << QByteArray("a\r\nb\n") << kUtf8 + "\nLine endings: mixed";
+    }
+
+    void toolTipNamesLineEndings() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, tip);
+        DocumentWindow* window = Open("endings.htm", bytes);
+        QVERIFY(window);
+        QCOMPARE(window->ToolTipText(), m_dir.filePath("endings.htm") + "\n" + tip);
     }
 
     // A file name that looks like markup is shown as written.

@@ -566,8 +566,9 @@ private slots:
         const int utf8 = int(TextEncoding::Utf8), latin1 = int(TextEncoding::Latin1);
         const QString mixed = QString::fromUtf8("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80!");
         QTest::newRow("UTF-8") << utf8 << mixed << QByteArray("caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80!");
-        // One '?' for each character Latin-1 lacks, also for one outside the basic plane.
-        QTest::newRow("Latin-1") << latin1 << mixed << QByteArray("caf\xE9 ? ?!");
+        // A character reference for each character Latin-1 lacks, also for one outside the basic
+        // plane: the text goes into the page, where a browser shows the character itself.
+        QTest::newRow("Latin-1") << latin1 << mixed << QByteArray("caf\xE9 &#8364; &#128512;!");
         QTest::newRow("Latin-1 top half")
             << latin1 << QString::fromUtf8("\xC2\xA0\xC3\xBF") << QByteArray("\xA0\xFF");
         QTest::newRow("plain ASCII") << latin1 << QString("<a href=\" x \">")
@@ -583,7 +584,7 @@ private slots:
         QCOMPARE(QByteArray::fromStdString(dialog.GetText(1001)), bytes);
         dialog.SetText(1040, bytes.toStdString());
         QCOMPARE(QByteArray::fromStdString(dialog.GetText(1040)), bytes);
-        if (!bytes.contains('?'))
+        if (!bytes.contains("&#"))
             QCOMPARE(Widget<QPlainTextEdit>(dialog, 1040)->document()->toRawText(), typed);
     }
 

@@ -5,6 +5,7 @@
 
 #include "editor/Utf8.h"
 #include "tests/support/Bytes.h"
+#include "tests/support/Pieces.h"
 
 namespace orvane {
 namespace {
@@ -70,15 +71,11 @@ TEST(Utf8, WholeTexts) {
 TEST(Utf8, TextsInPieces) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        for (std::size_t cut = 0; cut <= c.bytes.size(); ++cut) {
+        for (const test::Cut& cut : test::WaysToCut(c.bytes)) {
             Utf8Validator validator;
-            validator.Feed(std::string_view(c.bytes).substr(0, cut));
-            validator.Feed(std::string_view(c.bytes).substr(cut));
-            EXPECT_EQ(validator.IsValid(), c.valid) << "cut at " << cut;
+            for (std::string_view piece : cut.pieces) validator.Feed(piece);
+            EXPECT_EQ(validator.IsValid(), c.valid) << cut.name;
         }
-        Utf8Validator bytewise;
-        for (char b : c.bytes) bytewise.Feed(std::string_view(&b, 1));
-        EXPECT_EQ(bytewise.IsValid(), c.valid);
     }
 }
 
