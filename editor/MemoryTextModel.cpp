@@ -29,6 +29,7 @@ Selection MemoryTextModel::GetSelection() const {
 }
 
 void MemoryTextModel::KeepForUndo() {
+    m_redo.clear();
     if (m_grouped) return;
     m_undo.push_back({m_text, m_anchor, m_caret});
     m_grouped = m_grouping;
@@ -56,15 +57,27 @@ void MemoryTextModel::LoadText(std::string_view bytes) {
     m_lineEndings = orvane::LineEndingsOf(m_text);
     m_anchor = m_caret = LowestPosition();
     m_undo.clear();
+    m_redo.clear();
     m_modified = false;
 }
 
 void MemoryTextModel::Undo() {
     if (m_undo.empty()) return;
-    m_text = std::move(m_undo.back().text);
-    m_anchor = m_undo.back().anchor;
-    m_caret = m_undo.back().caret;
-    m_undo.pop_back();
+    Step(m_undo, m_redo);
+}
+
+void MemoryTextModel::Redo() {
+    if (m_redo.empty()) return;
+    Step(m_redo, m_undo);
+}
+
+// The text goes back to the last snapshot of `from`, and the text as it was goes onto `to`.
+void MemoryTextModel::Step(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
+    to.push_back({std::move(m_text), m_anchor, m_caret});
+    m_text = std::move(from.back().text);
+    m_anchor = from.back().anchor;
+    m_caret = from.back().caret;
+    from.pop_back();
     m_modified = true;
 }
 

@@ -33,6 +33,8 @@ public:
 
     bool CanUndo() const override { return !m_undo.empty(); }
     void Undo() override;
+    bool CanRedo() const override { return !m_redo.empty(); }
+    void Redo() override;
     bool CanPaste() const override { return !Clipboard().empty(); }
     void Cut() override;
     void Copy() const override;
@@ -64,14 +66,16 @@ private:
     };
     // Keeps the text as it is for Undo: once for all the edits of a group.
     void KeepForUndo();
+    void Step(std::vector<Snapshot>& from, std::vector<Snapshot>& to);
 
     std::string m_text;
     std::size_t m_anchor = 0, m_caret = 0;  // the selection's fixed end and the caret
-    bool m_modified = false;                // set by every change, an undo included
+    bool m_modified = false;                // set by every change, an undo or a redo included
     orvane::TextEncoding m_encoding = orvane::TextEncoding::Utf8;
     orvane::LineEndings m_lineEndings = orvane::LineEndings::Crlf;
     bool m_lastNoScroll = false;
     int m_scrolls = 0;
     std::vector<Snapshot> m_undo;
+    std::vector<Snapshot> m_redo;                // the steps undone since the last edit, the latest last
     bool m_grouping = false, m_grouped = false;  // inside a group; its undo step is kept
 };

@@ -59,6 +59,7 @@ std::span<const CommandMapEntry<CQuenView>> CQuenView::CommandMap() {
     static constexpr CommandMapEntry<CQuenView> kMap[] = {
         {ID_FILE_SAVE, nullptr, &CQuenView::OnUpdateFileSave},
         {ID_EDIT_UNDO, &CQuenView::OnEditUndo, &CQuenView::OnUpdateEditUndo},
+        {ID_EDIT_REDO, &CQuenView::OnEditRedo, &CQuenView::OnUpdateEditRedo},
         {ID_EDIT_CUT, &CQuenView::OnEditCut, &CQuenView::OnUpdateNeedSel},
         {ID_EDIT_COPY, &CQuenView::OnEditCopy, &CQuenView::OnUpdateNeedSel},
         {ID_EDIT_PASTE, &CQuenView::OnEditPaste, &CQuenView::OnUpdateEditPaste},
@@ -130,6 +131,10 @@ void CQuenView::OnUpdateEditUndo(CommandState& state) const {
     state.enabled = m_text.CanUndo();
 }
 
+void CQuenView::OnUpdateEditRedo(CommandState& state) const {
+    state.enabled = m_text.CanRedo();
+}
+
 void CQuenView::OnUpdateNeedSel(CommandState& state) const {
     const Selection sel = m_text.GetSelection();
     state.enabled = sel.start != sel.end;
@@ -141,6 +146,9 @@ void CQuenView::OnUpdateEditPaste(CommandState& state) const {
 
 void CQuenView::OnEditUndo() {
     m_text.Undo();
+}
+void CQuenView::OnEditRedo() {
+    m_text.Redo();
 }
 void CQuenView::OnEditCut() {
     m_text.Cut();

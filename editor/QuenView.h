@@ -57,12 +57,14 @@ public:
     // Enabling handlers.
     void OnUpdateFileSave(CommandState& state) const;
     void OnUpdateEditUndo(CommandState& state) const;
+    void OnUpdateEditRedo(CommandState& state) const;
     void OnUpdateNeedSel(CommandState& state) const;
     void OnUpdateEditPaste(CommandState& state) const;
     void OnUpdateAutoInsertTags(CommandState& state) const;
 
     // Standard commands of the edit view.
     void OnEditUndo();
+    void OnEditRedo();
     void OnEditCut();
     void OnEditCopy();
     void OnEditPaste();

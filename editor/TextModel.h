@@ -80,6 +80,8 @@ public:
     // The standard editing commands of the control, each with its enabling test.
     virtual bool CanUndo() const { return false; }
     virtual void Undo() {}
+    virtual bool CanRedo() const { return false; }
+    virtual void Redo() {}
     virtual bool CanPaste() const { return false; }
     virtual void Cut() {}
     virtual void Copy() const {}

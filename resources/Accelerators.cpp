@@ -76,7 +76,8 @@ CommandId FindAccelerator(std::uint16_t key, std::uint8_t modifiers) {
     const CommandKey wanted{key, modifiers};
     if (wanted.key == 0) return 0;
     const auto rows = CommandRegistry();
-    const auto it = std::ranges::find(rows, wanted, &CommandInfo::key);
+    const auto it = std::ranges::find_if(
+        rows, [&](const CommandInfo& row) { return row.key == wanted || row.secondKey == wanted; });
     return it == rows.end() ? 0 : it->id;
 }
 

@@ -127,6 +127,7 @@ inline constexpr CommandId ID_EDIT_PASTE = 57637;
 inline constexpr CommandId ID_EDIT_REPEAT = 57640;  // Find Next
 inline constexpr CommandId ID_EDIT_REPLACE = 57641;
 inline constexpr CommandId ID_EDIT_UNDO = 57643;
+inline constexpr CommandId ID_EDIT_REDO = 57644;
 inline constexpr CommandId ID_WINDOW_ARRANGE = 57649;
 inline constexpr CommandId ID_WINDOW_CASCADE = 57650;
 inline constexpr CommandId ID_WINDOW_TILE_HORZ = 57651;
@@ -294,6 +295,7 @@ inline constexpr CommandInfo kRows[] = {
     {ID_EDIT_REPEAT, kAdded, kFrame, Ctrl('G'), "Find the next occurrence of the text"},
     {ID_EDIT_REPLACE, kAdded, kFrame, Ctrl('H'), "Replace specific text with different text"},
     {ID_EDIT_UNDO, kSpecified, kView, Ctrl('Z'), "Undo the last action"},
+    {ID_EDIT_REDO, kAdded, kView, Ctrl('Y'), "Redo the previously undone action", nullptr, CtrlShift('Z')},
     {ID_WINDOW_ARRANGE, kSpecified, kFrame, kNoKey, "Arrange icons at the bottom of the window"},
     {ID_WINDOW_CASCADE, kSpecified, kFrame, kNoKey, "Arrange windows so they overlap"},
     {ID_WINDOW_TILE_HORZ, kSpecified, kFrame, kNoKey, "Arrange windows as non-overlapping tiles"},

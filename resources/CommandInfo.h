@@ -35,6 +35,9 @@ struct CommandInfo {
     CommandKey key = {};
     const char* prompt = nullptr;  // the status-bar prompt; nullptr for none (the pane stays empty)
     const char* tip = nullptr;     // the toolbar button's tooltip; nullptr for none
+    // A second key, where the desktop's editors give the command two (Redo: Ctrl+Y and
+    // Ctrl+Shift+Z). The menu item names only the first.
+    CommandKey secondKey = {};
 };
 
 }  // namespace orvane

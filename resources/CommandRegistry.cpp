@@ -14,11 +14,18 @@ constexpr bool IsStrictlyIncreasing(std::span<const CommandInfo> rows) {
 }
 static_assert(IsStrictlyIncreasing(kRows), "the binary search needs the rows sorted by number");
 
-// A key runs one command: the accelerator look-up takes the first row with it.
+// A key runs one command: the accelerator look-up takes the first row with it. Only the added
+// commands have second keys.
 constexpr bool KeysAreDistinct(std::span<const CommandInfo> rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].secondKey.key != 0 &&
+            (rows[i].origin != CommandOrigin::Added || rows[i].secondKey == rows[i].key))
+            return false;
         for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (rows[i].key.key != 0 && rows[i].key == rows[j].key) return false;
+            for (const CommandKey& a : {rows[i].key, rows[i].secondKey})
+                for (const CommandKey& b : {rows[j].key, rows[j].secondKey})
+                    if (a.key != 0 && a == b) return false;
+    }
     return true;
 }
 static_assert(KeysAreDistinct(kRows));

@@ -74,6 +74,8 @@ constexpr MenuEntry kHtmlTypeMenu[] = {
         Item(ID_EDIT_REPLACE, "&Replace...\tCtrl+H"),
         Separator(),
         Item(ID_EDIT_GOTO_LINE, "&Go to Line...\tCtrl+I"),
+        Separator(),
+        Item(ID_EDIT_REDO, "R&edo\tCtrl+Y"),
     End(),
     Popup("&Document"),
         Item(ID_DOC_TYPE, "Type Specification..."),

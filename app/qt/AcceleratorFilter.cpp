@@ -37,12 +37,20 @@ std::optional<KeyChord> KeyChordOf(const QKeyEvent& event) {
     return KeyChord{vk, mods};
 }
 
-AcceleratorFilter::AcceleratorFilter(CMainFrame& frame, QObject* parent) : QObject(parent), m_frame(frame) {}
+AcceleratorFilter::AcceleratorFilter(CMainFrame& frame, QObject* parent)
+    : QObject(parent), m_frame(frame), m_boxKeys(frame), m_mdiKeys(frame) {}
 
 bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
+    m_boxKeys.Observe(watched, event);
     const QEvent::Type type = event->type();
-    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
+    const bool isKey =
+        type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
     auto* widget = qobject_cast<QWidget*>(watched);
+    if (isKey && widget && widget->window() == &m_frame &&
+        m_boxKeys.Redirect(*static_cast<QKeyEvent*>(event)))
+        return true;
+    if (m_mdiKeys.Filter(watched, event)) return true;
+    if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress) return false;
     if (!widget || widget->window() != &m_frame) return false;
     if (QApplication::activeModalWidget() || QApplication::activePopupWidget()) return false;
 

@@ -4,6 +4,9 @@
 #include <QObject>
 #include <optional>
 
+#include "app/qt/BoxKeyRedirect.h"
+#include "app/qt/MdiKeys.h"
+
 class QKeyEvent;
 class CMainFrame;
 
@@ -19,7 +22,9 @@ std::optional<KeyChord> KeyChordOf(const QKeyEvent& event);
 
 // Installed on the application. A key in the table, typed into the main window or one of its
 // document views while no menu or modal window is open, is consumed: it runs its command when the
-// command is enabled and does nothing otherwise. Keys for any other window pass untouched.
+// command is enabled and does nothing otherwise. Keys for any other window pass untouched. Before
+// the table, keys typed ahead for a box that has just opened go to that box, and the frame's own
+// keys (document windows, menu bar) are taken by its members.
 class AcceleratorFilter : public QObject {
 public:
     explicit AcceleratorFilter(CMainFrame& frame, QObject* parent = nullptr);
@@ -27,6 +32,8 @@ public:
 
 private:
     CMainFrame& m_frame;
+    BoxKeyRedirect m_boxKeys;
+    MdiKeys m_mdiKeys;
 };
 
 }  // namespace orvane

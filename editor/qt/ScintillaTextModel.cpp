@@ -33,7 +33,14 @@ int SearchFlags(const orvane::RangeSearch& search) {
 
 }  // namespace
 
-ScintillaTextModel::ScintillaTextModel(QsciScintillaBase& control) : m_control(control) {}
+ScintillaTextModel::ScintillaTextModel(QsciScintillaBase& control) : m_control(control) {
+    m_savePointLeft = QObject::connect(&m_control, &QsciScintillaBase::SCN_SAVEPOINTLEFT, &m_control,
+                                       [this] { m_changedSinceSave = true; });
+}
+
+ScintillaTextModel::~ScintillaTextModel() {
+    QObject::disconnect(m_savePointLeft);
+}
 
 long ScintillaTextModel::Send(unsigned msg, unsigned long wParam, long lParam) const {
     return m_control.SendScintilla(msg, wParam, lParam);
@@ -75,7 +82,7 @@ void ScintillaTextModel::SetSelection(std::size_t from, std::size_t to, bool noS
 }
 
 bool ScintillaTextModel::IsModified() const {
-    return Send(SB::SCI_GETMODIFY) != 0;
+    return m_changedSinceSave || Send(SB::SCI_GETMODIFY) != 0;
 }
 
 // Scintilla closes its gap and hands out its buffer, which stays put until the next change.
@@ -114,6 +121,7 @@ void ScintillaTextModel::EndLoad() {
     Send(SB::SCI_SETEOLMODE, m_lineEndings == LineEndings::Lf ? SB::SC_EOL_LF : SB::SC_EOL_CRLF);
     Send(SB::SCI_SETUNDOCOLLECTION, 1);
     Send(SB::SCI_EMPTYUNDOBUFFER);
+    m_changedSinceSave = false;
     Send(SB::SCI_SETSAVEPOINT);
     Send(SB::SCI_SETEMPTYSELECTION, LowestPosition());
     Send(SB::SCI_SCROLLCARET);
@@ -128,7 +136,9 @@ TextEncoding ScintillaTextModel::Encoding() const {
     return Send(SB::SCI_GETCODEPAGE) == SB::SC_CP_UTF8 ? TextEncoding::Utf8 : TextEncoding::Latin1;
 }
 
+// Cleared first: the control tells of the save point reached while it is being set.
 void ScintillaTextModel::SetSavePoint() {
+    m_changedSinceSave = false;
     Send(SB::SCI_SETSAVEPOINT);
 }
 
@@ -137,6 +147,12 @@ bool ScintillaTextModel::CanUndo() const {
 }
 void ScintillaTextModel::Undo() {
     Send(SB::SCI_UNDO);
+}
+bool ScintillaTextModel::CanRedo() const {
+    return Send(SB::SCI_CANREDO) != 0;
+}
+void ScintillaTextModel::Redo() {
+    Send(SB::SCI_REDO);
 }
 // Scintilla only knows whether the text may change; Paste also needs text on the clipboard.
 bool ScintillaTextModel::CanPaste() const {

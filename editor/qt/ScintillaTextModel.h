@@ -1,6 +1,8 @@
 // The text model over a QScintilla edit control, through raw Scintilla messages with byte positions.
 #pragma once
 
+#include <QMetaObject>
+
 #include "editor/TextModel.h"
 
 class QsciScintillaBase;
@@ -11,6 +13,9 @@ class QsciScintillaBase;
 class ScintillaTextModel : public TextModel {
 public:
     explicit ScintillaTextModel(QsciScintillaBase& control);
+    ~ScintillaTextModel() override;
+    ScintillaTextModel(const ScintillaTextModel&) = delete;
+    ScintillaTextModel& operator=(const ScintillaTextModel&) = delete;
 
     Selection GetSelection() const override;
     void ReplaceSelection(std::string_view text) override;
@@ -33,6 +38,8 @@ public:
 
     bool CanUndo() const override;
     void Undo() override;
+    bool CanRedo() const override;
+    void Redo() override;
     bool CanPaste() const override;
     void Cut() override;
     void Copy() const override;
@@ -73,6 +80,10 @@ private:
     std::string Group(unsigned group, const orvane::RangeMatch& match) const;
 
     QsciScintillaBase& m_control;
+    // Scintilla counts a text that undo or redo brought back to the save point as unmodified; the
+    // document stays modified after any change until it is saved or loaded again.
+    bool m_changedSinceSave = false;
+    QMetaObject::Connection m_savePointLeft;
     orvane::LineEndingScanner m_loadedLineEndings;
     orvane::LineEndings m_lineEndings = orvane::LineEndings::Crlf;
     long m_wrapMode = 0;

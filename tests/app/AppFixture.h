@@ -117,6 +117,20 @@ inline DocumentWindow* OpenWithBytes(CQuenApp& app, const QString& path, const Q
     return window;
 }
 
+// A new document (File > New) holding text, the caret at caret and the keyboard focus in its edit
+// control; nullptr when none could be made.
+inline QsciScintilla* NewDocumentHolding(CMainFrame& frame, const char* text, std::size_t caret = 0) {
+    if (!frame.RunCommand(ID_FILE_NEW)) return nullptr;
+    Settle();
+    DocumentWindow* window = frame.ActiveDocumentWindow();
+    if (!window) return nullptr;
+    window->View().GetTextModel().LoadText(text);
+    window->View().GetTextModel().SetSelection(caret, caret, true);
+    EditControlOf(*window).setFocus();
+    Settle();
+    return &EditControlOf(*window);
+}
+
 // The menus on the bar now, in order.
 inline QList<QMenu*> BarMenus(const CMainFrame& frame) {
     QList<QMenu*> menus;

@@ -175,15 +175,7 @@ private slots:
 private:
     // A new document holding text, the caret at caret and the keyboard focus in its edit control.
     QsciScintilla* NewDocument(const char* text, std::size_t caret) {
-        if (!m_frame->RunCommand(ID_FILE_NEW)) return nullptr;
-        Settle();
-        DocumentWindow* window = m_frame->ActiveDocumentWindow();
-        if (!window) return nullptr;
-        window->View().GetTextModel().LoadText(text);
-        window->View().GetTextModel().SetSelection(caret, caret, true);
-        EditControlOf(*window).setFocus();
-        Settle();
-        return &EditControlOf(*window);
+        return NewDocumentHolding(*m_frame, text, caret);
     }
 };
 

@@ -78,8 +78,8 @@ private slots:
         Settle();
         PullMenuStates(*m_frame);
 
-        const QSet<std::uint16_t> forbiddenByState = {ID_FILE_SAVE, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_UNDO,
-                                                      ID_EDIT_PASTE};
+        const QSet<std::uint16_t> forbiddenByState = {ID_FILE_SAVE, ID_EDIT_CUT,  ID_EDIT_COPY,
+                                                      ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_PASTE};
         QStringList wrong;
         int items = 0;
         for (QAction* action : CommandItems(*m_frame)) {

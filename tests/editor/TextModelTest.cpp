@@ -184,6 +184,30 @@ const FindCase kFinds[] = {
     {"? after a class", "12x", 0, 3, "\\d?x", "r", 1, 3, {}, "", true, Runs::OnMemory},
 };
 
+// Edits, undo, redo and saves, one letter each: e inserts "x" at the start, u undoes, r redoes,
+// s marks the text saved, l loads "abc" again. Every change sets the modified flag, an undo or redo
+// that brings the saved text back included; only a save or a load clears it.
+struct HistoryCase {
+    const char* name;
+    const char* steps;
+    const char* text;
+    bool modified;
+    bool canUndo, canRedo;
+};
+
+const HistoryCase kHistories[] = {
+    {"an edit", "e", "xabc", true, true, false},
+    {"undone back to the loaded text", "eu", "abc", true, false, true},
+    {"redone", "eur", "xabc", true, true, false},
+    {"undone back to the saved text", "eseu", "xabc", true, true, true},
+    {"undone to before the saved text", "esu", "abc", true, false, true},
+    {"redone back to the saved text", "esur", "xabc", true, true, false},
+    {"saved after an undo", "eus", "abc", false, false, true},
+    {"a new edit after an undo", "eeue", "xxabc", true, true, false},
+    {"loaded again", "eul", "abc", false, false, false},
+    {"undo and redo with nothing to take", "ur", "abc", false, false, false},
+};
+
 }  // namespace
 
 class TextModelTest : public QObject {
@@ -286,6 +310,35 @@ private slots:
         model.Undo();
         QCOMPARE(model.GetText(), std::string("a-b-c"));
         QVERIFY(!model.CanUndo());
+    }
+
+    void history_data() { AddCaseRows(kHistories); }
+    void history() {
+        const HistoryCase& c = Row(kHistories);
+        TextModel& model = Load("abc");
+        for (const char* step = c.steps; *step; ++step) {
+            switch (*step) {
+                case 'e':
+                    model.ReplaceRange(0, 0, "x");
+                    break;
+                case 'u':
+                    model.Undo();
+                    break;
+                case 'r':
+                    model.Redo();
+                    break;
+                case 's':
+                    model.SetSavePoint();
+                    break;
+                case 'l':
+                    model.LoadText("abc");
+                    break;
+            }
+        }
+        QCOMPARE(model.GetText(), std::string(c.text));
+        QCOMPARE(model.IsModified(), c.modified);
+        QCOMPARE(model.CanUndo(), c.canUndo);
+        QCOMPARE(model.CanRedo(), c.canRedo);
     }
 
     void find_data() {

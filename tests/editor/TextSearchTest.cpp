@@ -368,9 +368,8 @@ private slots:
             m_text->Undo();
             QCOMPARE(Bytes(Buffer()), doc);
             QVERIFY(!m_text->CanUndo());
-            // The edit control is back at its save point; the memory model counts an undo as a
-            // change, as the view's enabling of Save over it expects.
-            if (BothModels::RowIs(Model::Scintilla)) QVERIFY(!m_text->IsModified());
+            // Back at the loaded text, the document is still modified: an undo is a change too.
+            QVERIFY(m_text->IsModified());
         }
     }
 

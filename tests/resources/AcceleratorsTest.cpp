@@ -124,6 +124,15 @@ TEST(Accelerators, FindMatchesKeyAndExactModifiers) {
         {VK_RETURN, MOD_NONE, 0},
         {VK_DELETE, MOD_ALT, ID_DELETED},
         {VK_INSERT, MOD_ALT, ID_INSERTED},
+        // Redo's two keys, added where the table leaves them free.
+        {'Y', MOD_CONTROL, ID_EDIT_REDO},
+        {'Z', MOD_CONTROL | MOD_SHIFT, ID_EDIT_REDO},
+        {'Z', MOD_CONTROL, ID_EDIT_UNDO},
+        // The document windows' keys and F10 belong to the frame, not to the table.
+        {VK_F6, MOD_CONTROL, 0},
+        {VK_F6, MOD_CONTROL | MOD_SHIFT, 0},
+        {VK_F4, MOD_CONTROL, 0},
+        {0x79, MOD_NONE, 0},  // F10
     };
     for (const Case& c : cases)
         EXPECT_EQ(FindAccelerator(c.key, c.modifiers), c.command) << c.key << "+" << int(c.modifiers);
@@ -160,6 +169,11 @@ TEST(Accelerators, AddedKeysAreNamedByTheirItemsAndCollideWithNothing) {
         const auto name = CaptionKeyName(item->entry->caption);
         ASSERT_TRUE(name.has_value()) << item->entry->caption;
         EXPECT_EQ(ParseKeyName(*name), (Key{a.key, a.modifiers})) << item->entry->caption;
+        if (row.secondKey.key == 0) continue;
+        const Key second{row.secondKey.key, row.secondKey.modifiers};
+        EXPECT_FALSE(tableKeys.contains({second.key, second.modifiers})) << a.command;
+        EXPECT_FALSE(second.modifiers == MOD_ALT || second.modifiers == (MOD_ALT | MOD_SHIFT)) << a.command;
+        EXPECT_EQ(FindAccelerator(second.key, second.modifiers), a.command);
     }
     EXPECT_GT(added, 0);
 }
@@ -170,6 +184,7 @@ TEST(Accelerators, TableHoldsTheSpecifiedCommandsKeysAndTheLookUpEveryKey) {
     using Entry = std::tuple<std::uint16_t, std::uint16_t, std::uint8_t>;  // command, key, modifiers
     std::set<Entry> specified, table, registry;
     for (const CommandInfo& row : CommandRegistry()) {
+        if (row.secondKey.key != 0) registry.insert({row.id, row.secondKey.key, row.secondKey.modifiers});
         if (row.key.key == 0) continue;
         const Entry entry{row.id, row.key.key, row.key.modifiers};
         registry.insert(entry);
