@@ -9,6 +9,7 @@
 #include <array>
 
 #include "app/qt/FileDialog.h"
+#include "app/qt/MdiLayout.h"
 #include "app/qt/Trace.h"
 #include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
@@ -77,6 +78,7 @@ void DocManager::Show(DocumentWindow* window) {
     QMdiSubWindow* active = m_area.activeSubWindow();
     const bool maximized = !active || active->isMaximized();
     m_area.addSubWindow(window);
+    PlaceNewWindow(m_area, *window);
     window->UpdateTitle();
     if (maximized)
         window->showMaximized();

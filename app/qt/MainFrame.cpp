@@ -18,6 +18,8 @@
 #include <QToolBar>
 
 #include "app/qt/LockIndicators.h"
+#include "app/qt/MdiLayout.h"
+#include "app/qt/SystemMenuPrompts.h"
 #include "app/qt/Trace.h"
 #include "app/qt/UiText.h"
 #include "editor/QuenDoc.h"
@@ -90,6 +92,8 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile, FileStore& 
         UpdateMenuBar();
         ScheduleCommandUpdate();
     });
+    // A document window's system menu is shown only while its window is active.
+    connect(m_mdi, &QMdiArea::subWindowActivated, new SystemMenuPrompts(*this), &SystemMenuPrompts::Watch);
 }
 
 CMainFrame::~CMainFrame() {
@@ -344,6 +348,7 @@ bool CMainFrame::event(QEvent* event) {
             SetMessageText(tip);
         return true;
     }
+    if (event->type() == QEvent::Move) HoldFrameOnScreen();
     return QMainWindow::event(event);
 }
 
@@ -390,7 +395,7 @@ void CMainFrame::OnUpdateViewStatusBar(CommandState& state) const {
     state.checked = m_statusBar && m_statusBar->isVisibleTo(this);
 }
 void CMainFrame::OnWindowCascade() {
-    m_mdi->cascadeSubWindows();
+    CascadeWindows(*m_mdi);
 }
 void CMainFrame::OnWindowTile() {
     m_mdi->tileSubWindows();

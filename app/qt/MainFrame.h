@@ -103,12 +103,14 @@ public:
     // The window's placement now: its state and its normal rectangle (the client area in screen
     // coordinates, as Qt's geometry gives it). False when the window has never been shown.
     bool GetWindowPlacement(orvane::WindowPlacement& placement) const;
-    // Gives the window the record's normal rectangle and shows it in the record's state.
+    // Gives the window the record's normal rectangle, held to a screen's available area, and
+    // shows it in the record's state.
     void SetWindowPlacement(const orvane::WindowPlacement& placement);
     // Paints the shown window at once. On X11 a window paints once the window system has exposed
     // it; only a window whose place was left to the window manager (no stored placement, or
-    // maximized) waits for that, a few seconds at most, since only then does it learn where it is,
-    // and what start-up shows over it must know.
+    // maximized) or whose stored rectangle had to be held to the screen waits for that, a few
+    // seconds at most, since only then does it learn where it is and what frame it has, and what
+    // start-up shows over it must know.
     void UpdateWindow();
     // A close request: the placement is written first, then the documents are asked about.
     void OnClose(QCloseEvent* event);
@@ -133,6 +135,10 @@ private:
     void ConnectMenus(const orvane::BuiltMenus& menus);
     // Shows the window in this state; a minimized one restoring maximized when asked.
     void ShowInState(orvane::WindowShowState state, bool restoreMaximized);
+    // Holds the shown window on its screen again with the frame the window manager gave it, when
+    // its stored rectangle had to be held to the screen: once the window is exposed, and on its
+    // moves until the frame is known.
+    void HoldFrameOnScreen();
 
     CommandTarget& m_application;
     orvane::Profile& m_profile;
@@ -150,6 +156,7 @@ private:
     bool m_updateScheduled = false;
     QList<QAction*> m_windowListActions;
     bool m_placedByWindowManager = false;
+    bool m_holdWithFrame = false;
     // The added commands' work: Find and Replace, Go to Line, Preview in Browser.
     orvane::SearchCommands m_search;
     orvane::GoToLineCommand m_goToLine;

@@ -1,15 +1,19 @@
 // The main window's placement: read from and written to the profile, taken from and given to the
 // window. The normal rectangle is the client area in screen coordinates (Qt's geometry), right and
-// bottom exclusive, so what is written at a close is what the next start applies.
+// bottom exclusive, so what is written at a close is what the next start applies. It is held to
+// a screen's available area as it is applied; the stored text stays as it was read.
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <algorithm>
+#include <vector>
 
 #include "app/qt/MainFrame.h"
 #include "framework/Profile.h"
+#include "framework/WindowRect.h"
 #include "resources/ProfileKeys.h"
 
 using namespace orvane;
@@ -21,6 +25,39 @@ std::int16_t Coordinate(int value) {
 }
 
 constexpr Qt::WindowStates kNotNormal = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+
+WindowRect RectOf(const QRect& r) {
+    return WindowRect{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+}
+
+QRect QRectOf(const WindowRect& r) {
+    return QRect(r.left, r.top, r.Width(), r.Height());
+}
+
+// The available areas of the screens, the primary screen's first.
+std::vector<WindowRect> AvailableAreas() {
+    std::vector<WindowRect> areas;
+    QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary) areas.push_back(RectOf(primary->availableGeometry()));
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen != primary) areas.push_back(RectOf(screen->availableGeometry()));
+    return areas;
+}
+
+// What the window manager's frame adds around the window: nothing known before it is first shown.
+FrameMargins FrameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry(), client = window.geometry();
+    return FrameMargins{client.left() - frame.left(), client.top() - frame.top(),
+                        frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+// The client rectangle held, with the frame, on the available area of the screen it mostly lies on.
+QRect HeldOnScreen(const QRect& client, const FrameMargins& frame) {
+    const std::vector<WindowRect> areas = AvailableAreas();
+    if (areas.empty()) return client;
+    const WindowRect rect = RectOf(client);
+    return QRectOf(HoldToArea(rect, areas[AreaFor(rect, areas)], frame));
+}
 
 }  // namespace
 
@@ -78,15 +115,19 @@ bool CMainFrame::GetWindowPlacement(WindowPlacement& placement) const {
 }
 
 void CMainFrame::SetWindowPlacement(const WindowPlacement& placement) {
-    // Applied as read: Qt holds the size within the window's minimum, nothing checks that the window
-    // lies on the screen. Only its size is held to all the screens together, as the old desktops
-    // never sized a window beyond the screen: a damaged profile's rectangle of 65535 pixels square
-    // would take 17 GB for the window's picture before the program could start.
-    QSize size(placement.right - placement.left, placement.bottom - placement.top);
-    if (const QScreen* screen = this->screen()) size = size.boundedTo(screen->virtualSize());
-    setGeometry(placement.left, placement.top, size.width(), size.height());
+    // Held to the available area of the screen it mostly lies on, position and size: a rectangle
+    // stored on another desktop (another screen, another scale) would otherwise leave the window,
+    // its status bar and the dialogs centred on it partly off every screen. One that lies on a
+    // screen is applied as read.
+    const QRect stored(placement.left, placement.top, placement.right - placement.left,
+                       placement.bottom - placement.top);
+    const QRect held = HeldOnScreen(stored, FrameOf(*this));
+    setGeometry(held);
     // Where a maximized window goes is the window manager's to say.
     m_placedByWindowManager = ShowStateOf(placement.showCmd) == WindowShowState::Maximized;
+    // The frame is known only once the window is shown: a window that had to be moved is held
+    // again then, frame and all.
+    m_holdWithFrame = held != stored && ShowStateOf(placement.showCmd) == WindowShowState::Normal;
     ShowInState(ShowStateOf(placement.showCmd), placement.flags & WPF_RESTORETOMAXIMIZED);
 }
 
@@ -110,7 +151,8 @@ void CMainFrame::ShowInState(WindowShowState state, bool restoreMaximized) {
 void CMainFrame::UpdateWindow() {
     if (!isVisible() || isMinimized()) return;
     QWindow* window = windowHandle();
-    if (!window || window->isExposed() || !m_placedByWindowManager) {
+    if (!window || window->isExposed() || !(m_placedByWindowManager || m_holdWithFrame)) {
+        HoldFrameOnScreen();
         repaint();
         return;
     }
@@ -120,7 +162,22 @@ void CMainFrame::UpdateWindow() {
     while (!window->isExposed() && waited.elapsed() < 3000)
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents,
                                         50);
+    HoldFrameOnScreen();
     if (!window->isExposed()) repaint();
+}
+
+void CMainFrame::HoldFrameOnScreen() {
+    if (!m_holdWithFrame) return;
+    if (windowState() & kNotNormal) {
+        m_holdWithFrame = false;
+        return;
+    }
+    const FrameMargins frame = FrameOf(*this);
+    const QRect held = HeldOnScreen(geometry(), frame);
+    if (held != geometry()) setGeometry(held);
+    // A frame the window manager has not given yet (a slow one, or none at all) leaves the hold to
+    // the window's next move.
+    if (frame.left || frame.top || frame.right || frame.bottom) m_holdWithFrame = false;
 }
 
 void CMainFrame::OnClose(QCloseEvent* event) {

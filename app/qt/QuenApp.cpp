@@ -113,10 +113,6 @@ bool CQuenApp::InitInstance() {
     m_accelerators = std::make_unique<AcceleratorFilter>(*m_pMainWnd);
     qApp->installEventFilter(m_accelerators.get());
 
-    // The command line names one file; one that cannot be opened has had its message, and the
-    // program goes on without a document.
-    if (!m_commandLine.empty()) m_docManager->OpenDocumentFile(m_commandLine);
-
     // Files dropped on the main window open as documents. The filter is the window's child.
     qApp->installEventFilter(new FileDropTarget(
         *m_pMainWnd, [this](const std::string& path) { m_docManager->OpenDocumentFile(path); }));
@@ -124,6 +120,12 @@ bool CQuenApp::InitInstance() {
     // Shown where it was last closed, and painted before the credits box covers it.
     m_pMainWnd->RestoreWindowPlacement(m_nCmdShow);
     m_pMainWnd->UpdateWindow();
+
+    // The command line names one file, opened in the shown window: its document window gets the
+    // area's size, and a message about a file that cannot be opened is centred over the window
+    // rather than left where a window that is not yet shown would put it. One that cannot be
+    // opened has had its message, and the program goes on without a document.
+    if (!m_commandLine.empty()) m_docManager->OpenDocumentFile(m_commandLine);
 
     // The credits box, modal over the shown main window; start-up finishes when it is closed.
     m_credits.Run(*m_pMainWnd);

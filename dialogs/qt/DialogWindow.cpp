@@ -15,6 +15,7 @@
 
 #include "dialogs/qt/DialogWidgets.h"
 #include "dialogs/qt/EncodedText.h"
+#include "dialogs/qt/OwnerCentring.h"
 #include "resources/qt/ResourceIcon.h"
 
 namespace orvane {
@@ -310,28 +311,9 @@ void DialogWindow::paintEvent(QPaintEvent* event) {
     painter.drawLine(inner.topRight(), inner.bottomRight());
 }
 
-// The client area goes over the middle of the owner's, kept on the owner's screen with room for
-// a caption like the owner's. Qt's own placement guesses the frame, and guesses wrong under some
-// window managers.
+// The client area goes over the middle of the owner's, kept on the owner's screen.
 void DialogWindow::CentreOverOwner() {
-    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
-    QScreen* screen = owner ? owner->screen() : this->screen();
-    const QRect area = screen ? screen->availableGeometry() : QRect();
-    QRect client(QPoint(0, 0), size());
-    client.moveCenter(owner ? owner->mapToGlobal(owner->rect().center()) : area.center());
-    if (!area.isEmpty()) {
-        const QMargins frame = owner ? QMargins(owner->geometry().left() - owner->frameGeometry().left(),
-                                                owner->geometry().top() - owner->frameGeometry().top(),
-                                                owner->frameGeometry().right() - owner->geometry().right(),
-                                                owner->frameGeometry().bottom() - owner->geometry().bottom())
-                                     : QMargins();
-        const QRect room = area - frame;
-        if (client.right() > room.right()) client.moveRight(room.right());
-        if (client.bottom() > room.bottom()) client.moveBottom(room.bottom());
-        if (client.left() < room.left()) client.moveLeft(room.left());
-        if (client.top() < room.top()) client.moveTop(room.top());
-    }
-    setGeometry(client);
+    setGeometry(CentredOverOwner(parentWidget() ? parentWidget()->window() : nullptr, *this, size()));
 }
 
 void DialogWindow::setVisible(bool visible) {

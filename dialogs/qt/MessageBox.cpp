@@ -7,11 +7,30 @@
 #include <algorithm>
 #include <vector>
 
+#include "dialogs/qt/OwnerCentring.h"
 #include "resources/Strings.h"
 
 namespace orvane {
 
 namespace {
+
+// A message box centred over its owner as the dialogs are. It takes its final size only as it is
+// shown, just before its window is mapped: it is placed then.
+class CentredMessageBox : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        if (!m_placed)
+            setGeometry(CentredOverOwner(parentWidget() ? parentWidget()->window() : nullptr, *this, size()));
+        m_placed = true;
+    }
+
+private:
+    bool m_placed = false;
+};
 
 QString Utf8(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -36,7 +55,7 @@ MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon 
     const QMessageBox::StandardButtons qtButtons =
         buttons == MessageButtons::Ok ? QMessageBox::StandardButtons(QMessageBox::Ok)
                                       : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
-    QMessageBox box(owner);
+    CentredMessageBox box(owner);
     SetUp(box, text, icon);
     box.setStandardButtons(qtButtons);
     // Plain buttons, whatever the icon theme offers.
@@ -56,7 +75,7 @@ MessageAnswer ShowMessageBox(QWidget* owner, std::string_view text, MessageIcon 
 std::size_t ShowChoiceBox(QWidget* owner, std::string_view text, MessageIcon icon,
                           std::span<const std::string_view> captions, std::size_t preferred,
                           std::size_t escape) {
-    QMessageBox box(owner);
+    CentredMessageBox box(owner);
     SetUp(box, text, icon);
     std::vector<QPushButton*> buttons;
     for (std::size_t i = 0; i < captions.size(); ++i) {

@@ -1,6 +1,6 @@
 // Tests of the main window's placement in the real program: applied at start-up from the profile
 // (stored state, start-up show command, refused texts), and written on every close request, before
-// any question about unsaved documents.
+// any question about unsaved documents; a stored rectangle held to the screen.
 #include <QAbstractButton>
 #include <QFile>
 #include <QMessageBox>
@@ -116,14 +116,44 @@ private slots:
     void aRectangleLargerThanTheDesktopIsHeldToItsSize() {
         QFETCH(QByteArray, stored);
         QFETCH(QRect, asRead);
-        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = MakeApp();
-        QVERIFY(m_app->InitInstance());
-        CMainFrame& frame = *m_app->MainFrame();
-        Settle();
+        CMainFrame* started = StartWith(stored);
+        QVERIFY(started);
+        CMainFrame& frame = *started;
         QVERIFY(frame.isVisible());
         QVERIFY(frame.screen());
         QCOMPARE(frame.normalGeometry().size(), asRead.size().boundedTo(frame.screen()->virtualSize()));
+    }
+
+    // A rectangle that lies off the screen, stored on another desktop, is held to the screen's
+    // available area, position as well as size, whatever state it is shown in; the stored text
+    // stays as it was read.
+    void aRectangleOffTheScreenIsHeldToIt_data() {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<QRect>("held");
+        QTest::newRow("its bottom right off the screen")
+            << QByteArray("0,1,-1,-1,-1,-1,900,700,1700,1300") << QRect(480, 424, 800, 600);
+        QTest::newRow("its top left off the screen")
+            << QByteArray("0,1,-1,-1,-1,-1,-500,-300,300,300") << QRect(0, 0, 800, 600);
+        QTest::newRow("larger than the screen, placed inside it")
+            << QByteArray("0,1,-1,-1,-1,-1,401,284,2001,1884") << QRect(0, 0, 1280, 1024);
+        QTest::newRow("wholly off the screen, maximized")
+            << QByteArray("2,3,-1,-1,-1,-1,3000,3000,3640,3480") << QRect(640, 544, 640, 480);
+        QTest::newRow("wholly off the screen, minimized")
+            << QByteArray("0,2,-1,-1,-1,-1,-3000,100,-2360,580") << QRect(0, 100, 640, 480);
+    }
+    void aRectangleOffTheScreenIsHeldToIt() {
+        QFETCH(QByteArray, stored);
+        QFETCH(QRect, held);
+        CMainFrame* started = StartWith(stored);
+        QVERIFY(started);
+        CMainFrame& frame = *started;
+        QVERIFY(frame.isVisible());
+        QCOMPARE(frame.normalGeometry(), held);
+        QVERIFY(frame.screen()->availableGeometry().contains(frame.normalGeometry()));
+        frame.showNormal();
+        Settle();
+        QCOMPARE(frame.geometry(), held);
+        QCOMPARE(StoredPlacement(m_ini), stored);
     }
 
     // Restoring a window that started maximized or minimized gives the stored normal rectangle.
@@ -134,11 +164,9 @@ private slots:
     }
     void restoringGivesTheNormalRectangle() {
         QFETCH(QByteArray, stored);
-        QVERIFY(WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n"));
-        m_app = MakeApp();
-        QVERIFY(m_app->InitInstance());
-        CMainFrame& frame = *m_app->MainFrame();
-        Settle();
+        CMainFrame* started = StartWith(stored);
+        QVERIFY(started);
+        CMainFrame& frame = *started;
         frame.showNormal();
         Settle();
         QCOMPARE(frame.windowState() & ~Qt::WindowActive, Qt::WindowStates(Qt::WindowNoState));
@@ -203,10 +231,32 @@ private slots:
     }
 
 private:
+    // The program started with this placement stored; its main window, or null.
+    CMainFrame* StartWith(const QByteArray& stored) {
+        if (!WriteAll(m_ini, "[Settings]\nWindowPosition=" + stored + "\n")) return nullptr;
+        m_app = MakeApp();
+        if (!m_app->InitInstance()) return nullptr;
+        Settle();
+        return m_app->MainFrame();
+    }
+
     QTemporaryDir m_dir;
     QString m_ini;
     std::unique_ptr<CQuenApp> m_app;
 };
 
-QTEST_MAIN(PlacementTest)
+// The tests' desktop: one screen of 1280 by 1024, larger than the rectangles applied as read, and
+// windows without a frame, so that a held rectangle is the screen's own.
+int main(int argc, char** argv) {
+    QTemporaryDir config;
+    const QString path = config.filePath("desktop.json");
+    if (!WriteAll(path, R"({"windowFrameMargins": false, "screens": [{"name": "Screen", "x": 0, "y": 0,
+                           "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96,
+                           "dpr": 1}]})"))
+        return 2;
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(path));
+    QApplication app(argc, argv);
+    PlacementTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "PlacementTest.moc"

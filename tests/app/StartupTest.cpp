@@ -142,8 +142,8 @@ private slots:
         app.Documents().CloseAllDocuments();
     }
 
-    // A command-line file that cannot be opened: its message, then the credits box, and the
-    // program runs on with no document and menu 2.
+    // A command-line file that cannot be opened: its message, centred over the shown main window,
+    // then the credits box, and the program runs on with no document and menu 2.
     void aMissingCommandLineFileGetsItsMessage() {
         const QString path = m_dir.filePath("no such page.htm");
         CQuenApp app(Std(path));
@@ -151,6 +151,12 @@ private slots:
         ModalDriver driver([&](QWidget* w) {
             if (auto* box = qobject_cast<QMessageBox*>(w)) {
                 seen << "message: " + box->text();
+                CMainFrame* frame = app.MainFrame();
+                QVERIFY(frame->isVisible());
+                const QPoint offset = box->frameGeometry().center() - frame->frameGeometry().center();
+                QVERIFY2(
+                    offset.manhattanLength() <= 4,
+                    qPrintable(QString("the box is %1,%2 off the middle").arg(offset.x()).arg(offset.y())));
                 box->button(QMessageBox::Ok)->click();
             } else {
                 seen << w->metaObject()->className();

@@ -65,16 +65,7 @@ private slots:
         m_frame->menuBar()->setActiveAction(opened->menuAction());
         QTRY_VERIFY(opened->isVisible());
         QCOMPARE(QApplication::activePopupWidget(), opened);
-        if (byMouse)
-            QTest::mouseMove(opened, opened->actionGeometry(item).center());
-        else
-            opened->setActiveAction(item);
-        QTRY_COMPARE(opened->activeAction(), item);
-        QTRY_COMPARE(m_frame->MessagePane().text(), prompt);
-
-        opened->hide();
-        QTRY_VERIFY(!QApplication::activePopupWidget());
-        QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
+        HighlightAndClose(opened, item, byMouse, prompt);
     }
 
     // Moving from an item with a prompt to one without empties the pane while the menu is open.
@@ -92,7 +83,67 @@ private slots:
         QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
     }
 
+    // The system menu of a document window, maximized (its icon at the menu bar) or not (its
+    // title icon), shows the prompts of the window commands as every other menu does, and the
+    // idle text once it closes.
+    void systemMenuItemShowsItsPrompt_data() {
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("byMouse");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("maximized: Restore")
+            << true << "&Restore" << false << "Restore the window to normal size";
+        QTest::newRow("maximized: Minimize by the mouse")
+            << true << "Mi&nimize" << true << "Reduce the window to an icon";
+        QTest::newRow("maximized: Close")
+            << true << "&Close" << false << "Close the active window and prompts to save the documents";
+        QTest::newRow("normal: Move") << false << "&Move" << false << "Change the window position";
+        QTest::newRow("normal: Size by the mouse") << false << "&Size" << true << "Change the window size";
+        QTest::newRow("normal: Maximize")
+            << false << "Ma&ximize" << false << "Enlarge the window to full size";
+    }
+    void systemMenuItemShowsItsPrompt() {
+        QFETCH(bool, maximized);
+        QFETCH(QString, item);
+        QFETCH(bool, byMouse);
+        QFETCH(QString, prompt);
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        DocumentWindow* window = m_frame->ActiveDocumentWindow();
+        QVERIFY(window);
+        if (maximized)
+            window->showMaximized();
+        else
+            window->showNormal();
+        Settle();
+        QMenu* menu = window->systemMenu();
+        QVERIFY(menu);
+        QAction* action = nullptr;
+        for (QAction* a : menu->actions())
+            if (a->text() == item) action = a;
+        QVERIFY2(action, qPrintable(item));
+        QCOMPARE(action->statusTip(), prompt);
+
+        window->showSystemMenu();
+        QTRY_VERIFY(menu->isVisible());
+        HighlightAndClose(menu, action, byMouse, prompt);
+    }
+
 private:
+    // Highlights the item of the open menu, by the mouse or as the keys do, and sees its prompt in
+    // the message pane; then closes the menu and sees the idle text come back.
+    void HighlightAndClose(QMenu* menu, QAction* item, bool byMouse, const QString& prompt) {
+        if (byMouse)
+            QTest::mouseMove(menu, menu->actionGeometry(item).center());
+        else
+            menu->setActiveAction(item);
+        QTRY_COMPARE(menu->activeAction(), item);
+        QTRY_COMPARE(m_frame->MessagePane().text(), prompt);
+
+        menu->hide();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+        QTRY_COMPARE(m_frame->MessagePane().text(), IdleText());
+    }
 };
 
 QTEST_MAIN(StatusPromptTest)

@@ -1,5 +1,7 @@
 // Tests of the Window menu: cascade, tile and arrange icons, and the list of open document windows.
 #include <QMdiArea>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <QtTest>
 
 #include "resources/CommandIds.h"
@@ -23,6 +25,62 @@ private slots:
         const QRect a = windows[0]->geometry(), b = windows[1]->geometry();
         QVERIFY(a.topLeft() != b.topLeft());
         QVERIFY(a.intersects(b));
+    }
+
+    // Cascade gives every window room to edit in: three quarters of the area, from its top left,
+    // each next window a title bar's height further right and down; the active window stays
+    // active and on top, and a maximized one is restored first.
+    void cascadeGivesEachWindowThreeQuartersOfTheArea() {
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        DocumentWindow* active = m_frame->ActiveDocumentWindow();
+        QVERIFY(active->isMaximized());
+        QVERIFY(m_frame->RunCommand(ID_WINDOW_CASCADE));
+        Settle();
+        const QSize area = m_frame->MdiArea().viewport()->size();
+        const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+        const int step = TitleBarHeight(*active);
+        QVERIFY(step > 0);
+        const auto stacked = m_frame->MdiArea().subWindowList(QMdiArea::StackingOrder);
+        QCOMPARE(stacked.size(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QVERIFY(!stacked[i]->isMaximized());
+            QCOMPARE(stacked[i]->geometry(), QRect(QPoint(i * step, i * step), size));
+        }
+        QCOMPARE(stacked.last(), active);
+        QCOMPARE(m_frame->ActiveDocumentWindow(), active);
+    }
+
+    // A window opened beside windows that are not maximized gets the same size, at the first free
+    // place of the cascade; one maximized at once comes back to that size when restored.
+    void aNewWindowBesideRestoredOnesGetsTheCascadeSize() {
+        QVERIFY(m_frame->RunCommand(ID_WINDOW_CASCADE));
+        Settle();
+        const QSize area = m_frame->MdiArea().viewport()->size();
+        const QSize size(area.width() * 3 / 4, area.height() * 3 / 4);
+        const int step = TitleBarHeight(*m_frame->ActiveDocumentWindow());
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        DocumentWindow* third = m_frame->ActiveDocumentWindow();
+        QVERIFY(!third->isMaximized());
+        QCOMPARE(third->geometry(), QRect(QPoint(2 * step, 2 * step), size));
+
+        // The first window's place, freed, is the next new window's.
+        m_app->Documents().Windows()[0]->CloseNow();
+        Settle();
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        QCOMPARE(m_frame->ActiveDocumentWindow()->geometry(), QRect(QPoint(0, 0), size));
+
+        m_frame->ActiveDocumentWindow()->showMaximized();
+        Settle();
+        QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
+        Settle();
+        DocumentWindow* maximized = m_frame->ActiveDocumentWindow();
+        QVERIFY(maximized->isMaximized());
+        maximized->showNormal();
+        Settle();
+        QCOMPARE(maximized->size(), size);
     }
 
     void tileSetsTheWindowsSideBySide() {
@@ -72,6 +130,11 @@ private slots:
     }
 
 private:
+    static int TitleBarHeight(const QMdiSubWindow& window) {
+        QStyleOptionTitleBar option;
+        option.initFrom(&window);
+        return window.style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, &window);
+    }
     // The window list as the menu shows it on opening: captions, " *" after the checked one.
     static QStringList List(QMenu* menu) {
         emit menu->aboutToShow();

@@ -1,13 +1,63 @@
 # Status-bar prompts while menus are navigated with the keyboard under a real X server: the
 # highlighted item's prompt, an empty pane for an item without one, the idle text once the menu
-# closes, and a command chosen from the menu with Return.
+# closes, and a command chosen from the menu with Return; the system menu of a document window,
+# from a maximized window's icon at the menu bar and from a normal window's title icon.
 import re
 import sys
 
-from orvane_e2e import IDLE_TEXT, Orvane, check, fixture, main
+from orvane_e2e import DEFAULT_TIMEOUT, IDLE_TEXT, Orvane, Screen, check, fixture, main, poll, xdotool
 
 F = b"<P>text</P>\r\n"
 IDLE = "status " + re.escape(IDLE_TEXT)
+
+
+MDI_GREY = (0x80, 0x80, 0x80)  # the MDI area's background
+
+
+def click(x, y):
+    xdotool("mousemove", x, y)
+    xdotool("click", "1")
+
+
+def mdi_top(app):
+    """The screen row where the MDI area begins, found at its right edge, beside the document window."""
+    x, y, width, height = app.geometry()
+
+    def found():
+        screen = Screen()
+        for row in range(y, y + height):
+            if screen.pixel(x + width - 4, row) == MDI_GREY:
+                return row
+        return None
+
+    return poll(found, DEFAULT_TIMEOUT, "the MDI area's background beside the document window")
+
+
+def system_menu(app):
+    trace = app.trace
+    x, y, _, _ = app.geometry()
+    # Maximized, the window leaves its icon at the left end of the menu bar; Down highlights the
+    # menu's first enabled item.
+    click(x + 9, y + 10)
+    app.key("Down")
+    trace.expect(r"status Restore the window to normal size")
+    app.key("Up")  # round to the last item
+    trace.expect(r"status Close the active window and prompts to save the documents")
+    # Back round to Restore, chosen: the window keeps its icon at the left end of its title bar.
+    app.key("Down")
+    trace.expect(r"status Restore the window to normal size")
+    app.key("Return")
+    trace.expect(IDLE)
+    top = mdi_top(app)
+    click(x + 10, top + 10)
+    app.key("Down")  # Restore, greyed in a restored window, still shows its prompt
+    trace.expect(r"status Restore the window to normal size")
+    app.key("Down")
+    trace.expect(r"status Change the window position")
+    app.key("Down")
+    trace.expect(r"status Change the window size")
+    app.key("Escape")
+    trace.expect(IDLE)
 
 
 def test():
@@ -58,6 +108,8 @@ def test():
         statuses = [l for l in trace.since(mark) if l.startswith("status ")]
         check(statuses and re.fullmatch(IDLE, statuses[-1]),
               "after the menu closed the pane shows %r, not the idle text" % (statuses[-1:] or ["(unchanged)"]))
+
+        system_menu(app)
     return 0
 
 
