@@ -25,11 +25,21 @@ std::string Unescaped(std::string_view value) {
             continue;
         }
         switch (value[++i]) {
-            case 's': out += ' '; break;
-            case 'n': out += '\n'; break;
-            case 't': out += '\t'; break;
-            case 'r': out += '\r'; break;
-            case '\\': out += '\\'; break;
+            case 's':
+                out += ' ';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 't':
+                out += '\t';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case '\\':
+                out += '\\';
+                break;
             default:
                 out += '\\';
                 out += value[i];
@@ -161,7 +171,9 @@ std::vector<std::string> DesktopEntry::Command(std::string_view url, std::string
             const char code = exec[++i];
             const bool alone = !line.Building() && (i + 1 == exec.size() || IsBlank(exec[i + 1]));
             switch (code) {
-                case '%': line.Add('%'); break;
+                case '%':
+                    line.Add('%');
+                    break;
                 case 'u':
                 case 'U':
                     line.Add(url);
@@ -172,15 +184,20 @@ std::vector<std::string> DesktopEntry::Command(std::string_view url, std::string
                     line.Add(path);
                     namesFile = true;
                     break;
-                case 'c': line.Add(Value("Name")); break;
-                case 'k': line.Add(entryPath); break;
+                case 'c':
+                    line.Add(Value("Name"));
+                    break;
+                case 'k':
+                    line.Add(entryPath);
+                    break;
                 case 'i':
                     if (alone && !Value("Icon").empty()) {
                         line.AddWhole("--icon");
                         line.AddWhole(Value("Icon"));
                     }
                     break;
-                default: break;  // the deprecated codes, and any unknown one, stand for nothing
+                default:
+                    break;  // the deprecated codes, and any unknown one, stand for nothing
             }
         }
     }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/qt/FileDialog.h"
 #include "editor/DocumentHost.h"
 
 class QMdiArea;
@@ -22,9 +25,9 @@ class RecentFileList;
 
 namespace orvane {
 
-// Owns nothing but the untitled counter: the MDI area owns the windows, each window its document;
-// the application object owns the file store, the recent-file list and the page set-up, which
-// outlive this.
+// Owns nothing but the untitled counter and the file dialogs' last folder: the MDI area owns the
+// windows, each window its document; the application object owns the file store, the recent-file
+// list and the page set-up, which outlive this.
 class DocManager : public QObject, public DocumentHost {
     Q_OBJECT
 public:
@@ -65,6 +68,9 @@ private:
     DocumentWindow* CreateWindow();
     void Show(DocumentWindow* window);
     DocumentWindow* WindowOf(const CQuenDoc& doc) const;
+    // A file dialog started in the folder of `document` (else the last one a file was chosen in);
+    // the chosen path.
+    std::optional<QString> ChooseFile(FileDialogKind kind, const QString& document, const QString& initial);
 
     QMdiArea& m_area;
     DialogRunner& m_dialogs;
@@ -73,6 +79,7 @@ private:
     const orvane::PageSetup& m_pageSetup;
     QWidget* m_dialogParent;
     int m_nUntitledCount = 0;
+    QString m_lastFolder;  // where a file was last chosen in a file dialog, this session
 };
 
 }  // namespace orvane

@@ -45,10 +45,10 @@ private:
     // A program of the scratch desktop that writes its arguments, one a line, to its record.
     bool MakeRecorder(const QString& name) {
         const QString path = Bin() + "/" + name;
-        const QByteArray script =
-            "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" + QFile::encodeName(Record(name)) +
-            ".part\"\nmv \"" + QFile::encodeName(Record(name)) + ".part\" \"" + QFile::encodeName(Record(name)) +
-            "\"\n";
+        const QByteArray script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"" +
+                                  QFile::encodeName(Record(name)) + ".part\"\nmv \"" +
+                                  QFile::encodeName(Record(name)) + ".part\" \"" +
+                                  QFile::encodeName(Record(name)) + "\"\n";
         return Write(path, script) &&
                QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -87,7 +87,8 @@ private:
             if (name.endsWith(".part")) continue;
             QFile file(m_root.filePath("records/" + name));
             if (!file.open(QIODevice::ReadOnly)) continue;
-            runs << name + ": " + QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts).join(" | ");
+            runs << name + ": " +
+                        QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts).join(" | ");
         }
         return runs;
     }
@@ -116,24 +117,27 @@ private slots:
         QTest::addColumn<QString>("https");
         QTest::addColumn<QStringList>("runs");
         const QString url = "file:///w/my%20site/page%20one.htm", path = "/w/my site/page one.htm";
-        const App browser{"web.desktop",
-                          "Type=Application\nName=Web\nCategories=Network;WebBrowser;\nExec=browser --new-window %u\n"};
+        const App browser{
+            "web.desktop",
+            "Type=Application\nName=Web\nCategories=Network;WebBrowser;\nExec=browser --new-window %u\n"};
         const App editor{"htmledit.desktop",
                          "Type=Application\nName=Edit\nCategories=Development;WebDevelopment;TextEditor;\n"
                          "MimeType=text/html;x-scheme-handler/https;\nExec=@BIN@/editor %F\n"};
         QTest::newRow("the desktop's default browser, given the URL")
-            << QList<App>{browser} << "web.desktop" << "web.desktop"
-            << QStringList{"browser: --new-window | " + url};
+            << QList<App>{browser} << "web.desktop"
+            << "web.desktop" << QStringList{"browser: --new-window | " + url};
         QTest::newRow("a browser named by its path, given the file's path")
-            << QList<App>{{"other.desktop", "Type=Application\nCategories=WebBrowser;\n"
-                                            "Exec=@BIN@/other-browser \"--profile=a b\" %f\n"}}
-            << "other.desktop" << ""
-            << QStringList{"other-browser: --profile=a b | " + path};
+            << QList<App>{{"other.desktop",
+                           "Type=Application\nCategories=WebBrowser;\n"
+                           "Exec=@BIN@/other-browser \"--profile=a b\" %f\n"}}
+            << "other.desktop"
+            << "" << QStringList{"other-browser: --profile=a b | " + path};
         QTest::newRow("an HTML editor as the default is passed over for the https browser")
-            << QList<App>{browser, editor} << "htmledit.desktop" << "web.desktop"
-            << QStringList{"browser: --new-window | " + url};
+            << QList<App>{browser, editor} << "htmledit.desktop"
+            << "web.desktop" << QStringList{"browser: --new-window | " + url};
         QTest::newRow("a browser found only through https")
-            << QList<App>{browser} << "" << "web.desktop" << QStringList{"browser: --new-window | " + url};
+            << QList<App>{browser} << ""
+            << "web.desktop" << QStringList{"browser: --new-window | " + url};
     }
     // PATH finds the recorders by name; the entries name them with or without their folder (the
     // desktop's tools take an entry only when they find its program, and read no quotes around it).
@@ -156,27 +160,35 @@ private slots:
         QTest::addColumn<QList<App>>("apps");
         QTest::addColumn<QString>("http");
         QTest::addColumn<QString>("https");
-        const App editor{"htmledit.desktop",
-                         "Type=Application\nName=Edit\nCategories=Development;WebDevelopment;TextEditor;\n"
-                         "MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\nExec=@BIN@/editor %F\n"};
-        QTest::newRow("no browser at all") << QList<App>{} << "" << "";
+        const App editor{
+            "htmledit.desktop",
+            "Type=Application\nName=Edit\nCategories=Development;WebDevelopment;TextEditor;\n"
+            "MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\nExec=@BIN@/editor %F\n"};
+        QTest::newRow("no browser at all") << QList<App>{} << ""
+                                           << "";
         QTest::newRow("only an HTML editor for web links") << QList<App>{editor} << "htmledit.desktop"
                                                            << "htmledit.desktop";
         QTest::newRow("this program's own entry, even claiming to be a browser")
             << QList<App>{{"example.orvane.Orvane.desktop",
                            "Type=Application\nCategories=WebBrowser;\nExec=@BIN@/editor %f\n"}}
-            << "example.orvane.Orvane.desktop" << "example.orvane.Orvane.desktop";
+            << "example.orvane.Orvane.desktop"
+            << "example.orvane.Orvane.desktop";
         QTest::newRow("an entry that runs this program")
             << QList<App>{{"self.desktop", "Type=Application\nCategories=WebBrowser;\nExec=@SELF@ %f\n"}}
-            << "self.desktop" << "self.desktop";
+            << "self.desktop"
+            << "self.desktop";
         QTest::newRow("a browser whose program is not installed")
             << QList<App>{{"gone.desktop", "Type=Application\nCategories=WebBrowser;\nExec=@BIN@/gone %u\n"}}
-            << "gone.desktop" << "gone.desktop";
+            << "gone.desktop"
+            << "gone.desktop";
         QTest::newRow("a browser whose TryExec is not installed")
-            << QList<App>{{"try.desktop", "Type=Application\nCategories=WebBrowser;\nTryExec=@BIN@/gone\n"
-                                          "Exec=@BIN@/browser %u\n"}}
-            << "try.desktop" << "try.desktop";
-        QTest::newRow("a default that names no entry") << QList<App>{} << "missing.desktop" << "missing.desktop";
+            << QList<App>{{"try.desktop",
+                           "Type=Application\nCategories=WebBrowser;\nTryExec=@BIN@/gone\n"
+                           "Exec=@BIN@/browser %u\n"}}
+            << "try.desktop"
+            << "try.desktop";
+        QTest::newRow("a default that names no entry") << QList<App>{} << "missing.desktop"
+                                                       << "missing.desktop";
     }
     // The opener says it could not, and runs nothing.
     void startsNothingButABrowser() {

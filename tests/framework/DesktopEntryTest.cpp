@@ -33,20 +33,22 @@ struct BrowserCase {
 TEST(DesktopEntry, OnlyAnApplicationInTheWebBrowserCategoryIsABrowser) {
     const BrowserCase cases[] = {
         {"a browser", "[Desktop Entry]\nType=Application\nCategories=Network;WebBrowser;\nExec=b %u\n", true},
-        {"the last category, no final semicolon", "[Desktop Entry]\nType=Application\nCategories=Network;WebBrowser\n",
-         true},
-        {"blanks around the equals sign", "[Desktop Entry]\r\nType = Application\r\nCategories = WebBrowser;\r\n",
-         true},
+        {"the last category, no final semicolon",
+         "[Desktop Entry]\nType=Application\nCategories=Network;WebBrowser\n", true},
+        {"blanks around the equals sign",
+         "[Desktop Entry]\r\nType = Application\r\nCategories = WebBrowser;\r\n", true},
         {"an HTML editor that opens text/html and https",
          "[Desktop Entry]\nType=Application\nCategories=Development;WebDevelopment;TextEditor;\n"
          "MimeType=text/html;x-scheme-handler/https;\n",
          false},
-        {"a category that only contains the word", "[Desktop Entry]\nType=Application\nCategories=WebBrowserTools;\n",
-         false},
+        {"a category that only contains the word",
+         "[Desktop Entry]\nType=Application\nCategories=WebBrowserTools;\n", false},
         {"a link, not an application", "[Desktop Entry]\nType=Link\nCategories=WebBrowser;\n", false},
-        {"a hidden (deleted) entry", "[Desktop Entry]\nType=Application\nCategories=WebBrowser;\nHidden=true\n", false},
+        {"a hidden (deleted) entry",
+         "[Desktop Entry]\nType=Application\nCategories=WebBrowser;\nHidden=true\n", false},
         {"the category in another group only",
-         "[Desktop Entry]\nType=Application\nCategories=Office;\n[Desktop Action new]\nCategories=WebBrowser;\n",
+         "[Desktop Entry]\nType=Application\nCategories=Office;\n[Desktop Action "
+         "new]\nCategories=WebBrowser;\n",
          false},
     };
     for (const BrowserCase& c : cases) EXPECT_EQ(Entry(c.text).IsWebBrowser(), c.browser) << c.what;
@@ -81,7 +83,8 @@ TEST(DesktopEntry, TheExecLineBecomesTheProgramAndItsArguments) {
         {"browser %k %u", {"browser", "/apps/web.desktop", kUrl}},
         {"browser %d %D %n %N %v %m %u", {"browser", kUrl}},
         // The string escapes first, then the quoting: \\\\ in the file is one backslash in the argument.
-        {"browser \"a\\\\\\\\b\" \"\\\\$HOME\" \"say \\\\\"hi\\\\\"\" %u", {"browser", "a\\b", "$HOME", "say \"hi\"", kUrl}},
+        {"browser \"a\\\\\\\\b\" \"\\\\$HOME\" \"say \\\\\"hi\\\\\"\" %u",
+         {"browser", "a\\b", "$HOME", "say \"hi\"", kUrl}},
         // Nothing in the line is a shell's: no variables, no command substitution, no separators.
         {"browser $HOME `id`;x %u", {"browser", "$HOME", "`id`;x", kUrl}},
     };
@@ -93,7 +96,8 @@ TEST(DesktopEntry, TheExecLineBecomesTheProgramAndItsArguments) {
 }
 
 TEST(DesktopEntry, ABrokenOrMissingExecLineIsNoCommand) {
-    for (const char* text : {"[Desktop Entry]\nExec=\"browser %u\n", "[Desktop Entry]\nExec=\n", "[Desktop Entry]\n"})
+    for (const char* text :
+         {"[Desktop Entry]\nExec=\"browser %u\n", "[Desktop Entry]\nExec=\n", "[Desktop Entry]\n"})
         EXPECT_EQ(Entry(text).Command(kUrl, kPath, "/e.desktop"), Args{}) << text;
 }
 
