@@ -38,6 +38,17 @@ QStringList ListedNames(QFileDialog& dialog) {
     return names;
 }
 
+// Shows `dialog`, set up as File Open, in `dir` holding files of these names.
+bool ShowOpenDialogIn(QFileDialog& dialog, const QTemporaryDir& dir,
+                      std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (!WriteAll(dir.filePath(name), "x")) return false;
+    SetUpFileDialog(dialog, FileDialogKind::Open);
+    dialog.setDirectory(dir.path());
+    dialog.show();
+    return QTest::qWaitForWindowExposed(&dialog);
+}
+
 // The folder the next File Open dialog starts in; `choose`, when given, is then opened from it.
 QString OpenDialogFolder(CMainFrame& frame, const QString& choose = {}) {
     QString folder;
@@ -94,13 +105,8 @@ private slots:
     // The HTML filter lists the .htm files; "All Files (*.*)" lists every file, also those without a dot.
     void allFilesListsEveryFile() {
         QTemporaryDir dir;
-        for (const char* name : {"page.htm", "notes.txt", "README", "Makefile"})
-            QVERIFY(WriteAll(dir.filePath(name), "x"));
         QFileDialog dialog(m_frame);
-        SetUpFileDialog(dialog, FileDialogKind::Open);
-        dialog.setDirectory(dir.path());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(ShowOpenDialogIn(dialog, dir, {"page.htm", "notes.txt", "README", "Makefile"}));
         QCOMPARE(ListedNames(dialog), QStringList{"page.htm"});
 
         auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
@@ -118,13 +124,9 @@ private slots:
     // before; nothing else.
     void htmlFilesListsHtmAndHtml() {
         QTemporaryDir dir;
-        for (const char* name : {"page.htm", "index.html", "OLD.HTM", "notes.txt", "page.htmx", "htm"})
-            QVERIFY(WriteAll(dir.filePath(name), "x"));
         QFileDialog dialog(m_frame);
-        SetUpFileDialog(dialog, FileDialogKind::Open);
-        dialog.setDirectory(dir.path());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(ShowOpenDialogIn(dialog, dir,
+                                 {"page.htm", "index.html", "OLD.HTM", "notes.txt", "page.htmx", "htm"}));
         const QStringList html{"OLD.HTM", "index.html", "page.htm"};
         QCOMPARE(ListedNames(dialog), html);
         auto* types = dialog.findChild<QComboBox*>("fileTypeCombo");
@@ -143,21 +145,17 @@ private slots:
         QTest::addColumn<QString>("document");
         QTest::addColumn<QString>("last");
         QTest::addColumn<QString>("folder");
-        QTest::newRow("the document's folder") << "a/page.htm"
-                                               << "b"
-                                               << "a";
-        QTest::newRow("untitled: the last folder") << ""
-                                                   << "b"
-                                                   << "b";
-        QTest::newRow("the document's folder is gone") << "gone/page.htm"
-                                                       << "b"
-                                                       << "b";
-        QTest::newRow("the first time: home") << ""
-                                              << ""
-                                              << "~";
-        QTest::newRow("the last folder is gone: home") << ""
-                                                       << "gone"
-                                                       << "~";
+        const struct {
+            const char *name, *document, *last, *folder;
+        } rows[] = {
+            {"the document's folder", "a/page.htm", "b", "a"},
+            {"untitled: the last folder", "", "b", "b"},
+            {"the document's folder is gone", "gone/page.htm", "b", "b"},
+            {"the first time: home", "", "", "~"},
+            {"the last folder is gone: home", "", "gone", "~"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row.name) << QString(row.document) << QString(row.last) << QString(row.folder);
     }
     void startFolder() {
         QFETCH(QString, document);
