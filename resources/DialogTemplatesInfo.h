@@ -4,6 +4,7 @@
 #include "framework/DialogTemplate.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Strings.h"
+#include "resources/Version.h"
 
 namespace orvane {
 
@@ -16,6 +17,7 @@ struct AboutIds {
 inline constexpr DialogItem kAboutItems[] = {
     {ControlKind::Icon, kStatic, kInfoBoxIcon, 7, 7, 21, 20, 0},
     {ControlKind::Label, kStatic, "Orvane", 36, 12, 80, 8, 0},
+    {ControlKind::Label, kStatic, kVersionLine, 36, 21, 80, 8, 0},  // added: the build's version
     {ControlKind::Label, kStatic, "16-Bit Version", 132, 7, 79, 8, kRight},
     {ControlKind::BlackFrame, kStatic, "", 7, 32, 204, 1, 0},
     {ControlKind::Label, kStatic, kCopyrightLine, 7, 39, 204, 8, 0},

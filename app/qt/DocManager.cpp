@@ -102,8 +102,16 @@ DocumentWindow* DocManager::OnFileNew() {
 }
 
 void DocManager::OnFileOpen() {
-    if (const auto chosen = RunFileDialog(m_dialogParent, FileDialogKind::Open))
-        OpenDocumentFile(ToPath(*chosen));
+    const auto* active = qobject_cast<DocumentWindow*>(m_area.currentSubWindow());
+    const QString document = active ? FromPath(active->Document().GetPathName()) : QString();
+    if (const auto chosen = ChooseFile(FileDialogKind::Open, document, {})) OpenDocumentFile(ToPath(*chosen));
+}
+
+std::optional<QString> DocManager::ChooseFile(FileDialogKind kind, const QString& document,
+                                              const QString& initial) {
+    const auto chosen = RunFileDialog(m_dialogParent, kind, StartFolder(document, m_lastFolder), initial);
+    if (chosen) m_lastFolder = QFileInfo(*chosen).absolutePath();
+    return chosen;
 }
 
 DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
@@ -127,9 +135,9 @@ DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
 }
 
 std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
-    const std::string& path = doc.GetPathName();
-    const auto chosen = RunFileDialog(m_dialogParent, FileDialogKind::SaveAs,
-                                      path.empty() ? QString::fromStdString(doc.GetTitle()) : FromPath(path));
+    const QString path = FromPath(doc.GetPathName());
+    const auto chosen = ChooseFile(FileDialogKind::SaveAs, path,
+                                   path.isEmpty() ? QString::fromStdString(doc.GetTitle()) : path);
     if (!chosen) return std::nullopt;
     return ToPath(*chosen);
 }

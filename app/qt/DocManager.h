@@ -3,9 +3,12 @@
 
 #include <QFileSystemWatcher>
 #include <QObject>
+#include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include "app/qt/FileDialog.h"
 #include "editor/DocumentHost.h"
 
 class QMdiArea;
@@ -24,9 +27,9 @@ class RecentFileList;
 
 namespace orvane {
 
-// Owns the untitled counter and the watcher of the open documents' files: the MDI area owns the
-// windows, each window its document; the application object owns the file store, the recent-file
-// list and the page set-up, which outlive this.
+// Owns the untitled counter, the file dialogs' last folder and the watcher of the open documents'
+// files: the MDI area owns the windows, each window its document; the application object owns the
+// file store, the recent-file list and the page set-up, which outlive this.
 // A document's file is compared with its text when its window is activated, when the program
 // regains focus, and when the watcher sees the file change while its window is the active one;
 // each document compares once more right before it saves.
@@ -80,6 +83,9 @@ private:
     // replaced by a rename is another file, watched afresh).
     void WatchFiles();
     void FileChanged(const QString& path);
+    // A file dialog started in the folder of `document` (else the last one a file was chosen in);
+    // the chosen path.
+    std::optional<QString> ChooseFile(FileDialogKind kind, const QString& document, const QString& initial);
 
     QMdiArea& m_area;
     DialogRunner& m_dialogs;
@@ -91,6 +97,7 @@ private:
     QFileSystemWatcher m_watcher;
     bool m_checking = false;     // a comparison is asking its question
     bool m_checkPutOff = false;  // a check waits for a modal window to close
+    QString m_lastFolder;        // where a file was last chosen in a file dialog, this session
 };
 
 }  // namespace orvane

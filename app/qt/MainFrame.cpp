@@ -281,8 +281,9 @@ void CMainFrame::FillWindowList(QMenu* menu) {
         // The file and its encoding, where a maximized window has no title bar to show them.
         if (auto* document = qobject_cast<DocumentWindow*>(window))
             action->setToolTip(document->ToolTipText());
-        action->setCheckable(true);
-        action->setChecked(window == m_mdi->currentSubWindow());
+        // Only the active window carries a mark: a checkable entry would show an empty box.
+        action->setCheckable(window == m_mdi->currentSubWindow());
+        action->setChecked(action->isCheckable());
         connect(action, &QAction::triggered, this, [this, window] { m_mdi->setActiveSubWindow(window); });
         m_windowListActions.push_back(action);
         ++number;

@@ -11,6 +11,22 @@ GroupFrame::GroupFrame(const QString& title, QWidget* parent) : QWidget(parent),
     setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
+namespace {
+
+// The title stands one average character in from the frame's left end, with a gap either side.
+int TitleIndent(const QFontMetrics& metrics) {
+    return metrics.averageCharWidth();
+}
+int TitleGap(const QFontMetrics& metrics) {
+    return qMax(2, TitleIndent(metrics) / 2);
+}
+
+}  // namespace
+
+int GroupFrame::WidthFor(const QString& title, const QFontMetrics& metrics) {
+    return metrics.horizontalAdvance(WithoutMnemonics(title)) + 2 * TitleIndent(metrics);
+}
+
 void GroupFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QFontMetrics metrics = fontMetrics();
@@ -22,8 +38,8 @@ void GroupFrame::paintEvent(QPaintEvent*) {
     painter.setPen(palette().color(QPalette::Dark));
     painter.drawRect(frame.adjusted(0, 0, -1, -1));
     if (m_title.isEmpty()) return;
-    const int indent = metrics.averageCharWidth();
-    const int gap = qMax(2, indent / 2);
+    const int indent = TitleIndent(metrics);
+    const int gap = TitleGap(metrics);
     const int width = metrics.horizontalAdvance(WithoutMnemonics(m_title));
     const QRect text(indent, 0, qMin(width, this->width() - 2 * indent), metrics.height());
     painter.fillRect(text.adjusted(-gap, 0, gap, 0), palette().color(QPalette::Window));

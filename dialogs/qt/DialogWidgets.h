@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QPlainTextEdit>
 #include <QRadioButton>
@@ -17,6 +18,8 @@ class GroupFrame : public QWidget {
 public:
     GroupFrame(const QString& title, QWidget* parent);
     const QString& Title() const { return m_title; }
+    // The width a frame needs to show the whole of `title` (mnemonics as shown) in `metrics`.
+    static int WidthFor(const QString& title, const QFontMetrics& metrics);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -65,7 +65,10 @@ Qt::WindowFlags FrameFlags(DialogFrame frame) {
 }  // namespace
 
 DialogWindow::DialogWindow(const DialogTemplate& tmpl, TextEncoding encoding, QWidget* owner)
-    : QDialog(owner), m_tmpl(tmpl), m_encoding(encoding), m_units(TemplateFont(font(), tmpl.pointSize)) {
+    : QDialog(owner),
+      m_tmpl(tmpl),
+      m_encoding(encoding),
+      m_units(DialogUnits::Fitted(tmpl, TemplateFont(font(), tmpl.pointSize), *style())) {
     if (tmpl.pointSize != kDialogPointSize) setFont(TemplateFont(font(), tmpl.pointSize));
     setWindowTitle(Utf8(tmpl.caption));
     setWindowFlags(FrameFlags(tmpl.frame));

@@ -135,14 +135,21 @@ private slots:
         }
     }
 
-    // The About box: the icon and the name on the left, "16-Bit Version" right-aligned at the top
-    // right, the black rule across the box below them, then the copyright line and OK.
+    // The About box: the icon and the name on the left, the build's version under the name,
+    // "16-Bit Version" right-aligned at the top right, the black rule across the box below them,
+    // then the copyright line and OK.
     void aboutLayout() {
         const auto box = kAbout(&m_owner);
-        const QList<QLabel*> labels = TopToBottom<QLabel>(*box);
-        QCOMPARE(Texts(labels), (QStringList{"16-Bit Version", "Orvane", Copyright()}));
+        QList<QLabel*> labels = TopToBottom<QLabel>(*box);
+        QCOMPARE(Texts(labels),
+                 (QStringList{"16-Bit Version", "Orvane", "Version " ORVANE_BUILD_VERSION, Copyright()}));
         const QLabel* version = labels[0];
         const QLabel* name = labels[1];
+        const QLabel* build = labels[2];
+        QVERIFY(build->alignment().testFlag(Qt::AlignLeft));
+        QCOMPARE(build->x(), name->x());
+        QVERIFY(build->y() > name->geometry().bottom());
+        labels.removeAt(2);
         const int margin = box->Units().X(10);
         QVERIFY(version->alignment().testFlag(Qt::AlignRight));
         QVERIFY(version->geometry().right() >= box->width() - margin);
@@ -161,6 +168,7 @@ private slots:
         QVERIFY(icons[0]->geometry().bottom() < rule.top());
         QVERIFY(icons[0]->geometry().right() < name->x());
         QVERIFY(name->geometry().bottom() < rule.top());
+        QVERIFY(build->geometry().bottom() < rule.top());
         QVERIFY(labels[2]->y() > rule.bottom());
         QVERIFY(OkButton(*box)->y() > labels[2]->geometry().bottom());
     }

@@ -129,6 +129,23 @@ private slots:
         QCOMPARE(List(menu), (QStringList{"&1 Untitled2 *"}));
     }
 
+    // The other windows' entries carry no mark at all, not even an empty check box.
+    void onlyTheActiveWindowCarriesAMark() {
+        QMenu* menu = FindBarMenu(*m_frame, "&Window");
+        QVERIFY(menu);
+        for (int active : {1, 0}) {
+            if (active == 0) {
+                Entry(menu, 0)->trigger();
+                Settle();
+            }
+            List(menu);
+            for (int i = 0; i < 2; ++i) {
+                QCOMPARE(Entry(menu, i)->isCheckable(), i == active);
+                QCOMPARE(Entry(menu, i)->isChecked(), i == active);
+            }
+        }
+    }
+
 private:
     static int TitleBarHeight(const QMdiSubWindow& window) {
         QStyleOptionTitleBar option;

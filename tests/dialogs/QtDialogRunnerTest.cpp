@@ -3,6 +3,7 @@
 // multi-line edit, text encodings, and the OK sequence with its message boxes.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -216,8 +217,12 @@ private slots:
         DialogWindow dialog(*tmpl, TextEncoding::Utf8);
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8(tmpl->caption));
 
-        // The classic conversion, worked out here from the font itself.
-        const test::DialogBaseUnits units(dialog.font());
+        // The classic conversion, worked out here from the font itself; across, a dialog whose texts
+        // or caption would not fit in it widens its unit (see textsFit), and keeps the conversion.
+        const test::DialogBaseUnits classic(dialog.font());
+        QCOMPARE(dialog.Units().BaseY(), classic.BaseY());
+        QVERIFY(dialog.Units().BaseX() >= classic.BaseX());
+        const test::DialogBaseUnits units(dialog.font(), dialog.Units().BaseX());
         QCOMPARE(dialog.size(), units.Size(tmpl->cx, tmpl->cy));
         QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
 
@@ -280,13 +285,48 @@ private slots:
         }
     }
 
-    void textsFit_data() { templatesBuild_data(); }
+    void textsFit_data() {
+        QTest::addColumn<const DialogTemplate*>("tmpl");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pointSize");
+        // The dialog font, and system fonts of other sizes and families, in some of which letters
+        // run wider against their average than in the dialog font (the layout then widens its unit
+        // across to fit them).
+        const struct {
+            const char* family;
+            int pointSize;
+        } fonts[] = {{"", 0},
+                     {"", 11},
+                     {"", 20},
+                     {"DejaVu Serif", 10},
+                     {"Nimbus Sans", 12},
+                     {"URW Gothic", 10},
+                     {"DejaVu Sans Mono", 9}};
+        for (const auto& font : fonts) {
+            if (*font.family && !QFontDatabase::hasFamily(font.family)) continue;
+            for (const DialogTemplate* tmpl : AllDialogTemplates())
+                QTest::newRow(qPrintable(QString("%1 %2 in %3 %4")
+                                             .arg(tmpl->id)
+                                             .arg(tmpl->caption)
+                                             .arg(font.family)
+                                             .arg(font.pointSize)))
+                    << tmpl << QString(font.family) << font.pointSize;
+        }
+    }
 
-    // At the dialog's font every text fits its control: labels (wrapped as they wrap), the texts of
-    // buttons and boxes, and group box titles.
+    // At the dialog's font, and at larger system fonts, every text fits its control: labels
+    // (wrapped as they wrap), the texts of buttons and boxes, and group box titles.
     void textsFit() {
         QFETCH(const DialogTemplate*, tmpl);
+        QFETCH(QString, family);
+        QFETCH(int, pointSize);
+        const QFont systemFont = QApplication::font();
+        QFont font = systemFont;
+        if (!family.isEmpty()) font.setFamily(family);
+        if (pointSize) font.setPointSize(pointSize);
+        QApplication::setFont(font);
         DialogWindow dialog(*tmpl, TextEncoding::Utf8);
+        QApplication::setFont(systemFont);
         dialog.ensurePolished();
         const QFontMetrics metrics(dialog.font());
         QStringList clipped;
@@ -300,7 +340,10 @@ private slots:
                 case K::Label: {
                     const QRect used =
                         metrics.boundingRect(QRect(0, 0, w->width(), 10000), Qt::TextWordWrap, text);
-                    if (used.height() > w->height())
+                    // Whole lines, without the leading after the last (the bounding box of a
+                    // line can come out a pixel higher than the line).
+                    const int lines = qRound(double(used.height()) / metrics.lineSpacing());
+                    if (lines * metrics.lineSpacing() - metrics.leading() > w->height())
                         clipped << QString("\"%1\" needs %2 px high, has %3")
                                        .arg(text)
                                        .arg(used.height())

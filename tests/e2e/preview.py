@@ -1,7 +1,8 @@
-# View > Preview in Browser under a real X server, with the desktop's opener replaced by a fake
-# xdg-open first on PATH that writes down the URL it is given: F12 on a modified document hands it
-# the URL of a private copy holding the document's text; the document's own file is unchanged, and
-# the copy goes when the program ends. With no opener at all, a message box says so.
+# View > Preview in Browser under a real X server, on a desktop of the test's own: its settings
+# name a fake web browser whose entry runs a script that writes down the URL it is given. F12 on a
+# modified document hands it the URL of a private copy holding the document's text; the
+# document's own file is unchanged, and the copy goes when the program ends. With no way to find a
+# browser, or only an HTML editor for web links, a message box says so and nothing is started.
 import os
 import re
 import stat
@@ -15,12 +16,32 @@ DOC = b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2//EN">\r\n<IMG SRC="logo.png"
 DECLARATION = b'<!DOCTYPE HTML PUBLIC "-//W3C//DTD HTML 3.2//EN">'
 
 
-def fake_opener(bin_dir, record):
+def recorder(bin_dir, name, record):
+    """A program that writes its first argument, one line a run, to record."""
     os.makedirs(bin_dir, exist_ok=True)
-    path = os.path.join(bin_dir, "xdg-open")
+    path = os.path.join(bin_dir, name)
     with open(path, "w") as f:
         f.write('#!/bin/sh\nprintf "%%s\\n" "$1" >> "%s"\n' % record)
     os.chmod(path, 0o755)
+    return path
+
+
+def desktop(root, entries, handler):
+    """The environment of a desktop whose settings name handler for web links, with these
+    entries (id: lines after the group header), and no desktop environment of its own."""
+    apps = os.path.join(root, "data", "applications")
+    os.makedirs(apps, exist_ok=True)
+    for name in os.listdir(apps):
+        os.remove(os.path.join(apps, name))
+    for entry_id, lines in entries.items():
+        with open(os.path.join(apps, entry_id), "w") as f:
+            f.write("[Desktop Entry]\n" + lines)
+    os.makedirs(os.path.join(root, "config"), exist_ok=True)
+    with open(os.path.join(root, "config", "mimeapps.list"), "w") as f:
+        f.write("[Default Applications]\nx-scheme-handler/http=%s\nx-scheme-handler/https=%s\n" % (handler, handler))
+    return {"XDG_CONFIG_HOME": os.path.join(root, "config"), "XDG_CONFIG_DIRS": os.path.join(root, "no-config"),
+            "XDG_DATA_HOME": os.path.join(root, "data"), "XDG_DATA_DIRS": os.path.join(root, "no-data"),
+            "XDG_CURRENT_DESKTOP": "", "DESKTOP_SESSION": "", "BROWSER": ""}
 
 
 def sessions(tmp):
@@ -32,18 +53,21 @@ def modified_document_previews_a_copy(case):
     record = os.path.join(scratch, "opened.txt")
     if os.path.exists(record):
         os.remove(record)
-    fake_opener(os.path.join(scratch, "bin"), record)
+    browser = recorder(os.path.join(scratch, "bin"), "fake-browser", record)
     tmp = os.path.join(scratch, "tmp-copy")
     os.makedirs(tmp, exist_ok=True)
-    env = {"PATH": os.path.join(scratch, "bin") + os.pathsep + os.environ["PATH"], "TMPDIR": tmp}
+    env = desktop(os.path.join(scratch, "desktop"), {
+        "fake-browser.desktop": "Type=Application\nName=Fake\nCategories=Network;WebBrowser;\nExec=%s %%u\n" % browser,
+    }, "fake-browser.desktop")
+    env["TMPDIR"] = tmp
     doc = fixture("page.htm", DOC)
     with Orvane(doc, env=env) as app:
         app.key("ctrl+End", "x")
         app.key("F12")
         app.trace.expect("command %d ran" % PREVIEW)
         url = poll(lambda: os.path.exists(record) and open(record).read().strip(), 10,
-                   "the fake xdg-open to be run")
-        check("\n" not in url, "xdg-open ran more than once: %r" % url)
+                   "the fake browser to be run")
+        check("\n" not in url, "the browser ran more than once: %r" % url)
         check(url.startswith("file:///"), "not a file URL: %r" % url)
         copy = urllib.parse.unquote_to_bytes(url[len("file://"):])
         check(re.fullmatch(rb"%s/orvane-preview-[^/]+/1/page\.htm" % re.escape(os.fsencode(tmp)), copy),
@@ -92,24 +116,26 @@ def message_then_editing_goes_on(name, text, env):
         check(app.saved_bytes() == b"x" + text, "the document after the message: %r" % app.saved_bytes())
 
 
-def failing_opener_is_told(case):
-    # xdg-open found, but no way to open the file: it says so with its status 3, as it does on a
-    # desktop without a browser.
+def only_an_editor_is_told(case):
+    # The desktop's settings name an HTML editor for web links, as they may once one is installed
+    # that declares them: it is not a browser, so it is not started, and the message says so.
     scratch = scratch_dir()
-    bin_dir = os.path.join(scratch, "failing-bin")
-    os.makedirs(bin_dir, exist_ok=True)
-    path = os.path.join(bin_dir, "xdg-open")
-    with open(path, "w") as f:
-        f.write("#!/bin/sh\necho 'xdg-open: no method available' >&2\nexit 3\n")
-    os.chmod(path, 0o755)
-    env = {"PATH": bin_dir + os.pathsep + os.environ["PATH"]}
-    message_then_editing_goes_on("failing.htm", b"<P>failing", env)
+    record = os.path.join(scratch, "editor-ran.txt")
+    if os.path.exists(record):
+        os.remove(record)
+    editor = recorder(os.path.join(scratch, "editor-bin"), "html-editor", record)
+    env = desktop(os.path.join(scratch, "editor-desktop"), {
+        "html-editor.desktop": "Type=Application\nName=Editor\nCategories=Development;WebDevelopment;TextEditor;\n"
+                               "MimeType=text/html;x-scheme-handler/http;x-scheme-handler/https;\nExec=%s %%f\n" % editor,
+    }, "html-editor.desktop")
+    message_then_editing_goes_on("editor.htm", b"<P>editor", env)
+    check(not os.path.exists(record), "the HTML editor was started")
 
 
 CASES = [
     {"name": "F12 on a modified document opens a private copy of its text", "run": modified_document_previews_a_copy},
     {"name": "F12 with no way to start a browser shows a message", "run": no_opener_is_told},
-    {"name": "F12 when xdg-open finds no browser shows a message", "run": failing_opener_is_told},
+    {"name": "F12 when the desktop names only an HTML editor for web links shows a message", "run": only_an_editor_is_told},
 ]
 
 if __name__ == "__main__":

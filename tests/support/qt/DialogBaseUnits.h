@@ -18,6 +18,11 @@ public:
             (metrics.horizontalAdvance("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") / 26 + 1) / 2;
         m_y = metrics.height();
     }
+    // The same font's units with a wider horizontal base, as a dialog widens them to fit its texts.
+    DialogBaseUnits(const QFont& font, int baseX) : DialogBaseUnits(font) { m_x = baseX; }
+
+    int BaseX() const { return m_x; }
+    int BaseY() const { return m_y; }
 
     int X(int units) const { return (units * m_x + 2) / 4; }
     int Y(int units) const { return (units * m_y + 4) / 8; }
