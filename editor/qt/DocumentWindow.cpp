@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QHelpEvent>
 #include <QIcon>
+#include <QKeySequence>
+#include <QMdiArea>
 #include <QMenu>
 #include <QStyle>
 #include <QStyleOptionTitleBar>
@@ -37,16 +39,39 @@ constexpr SystemPrompt kSystemPrompts[] = {
     {"Restore", orvane::IDS_SC_RESTORE},   {"Move", orvane::IDS_SC_MOVE},
     {"Size", orvane::IDS_SC_SIZE},         {"Minimize", orvane::IDS_SC_MINIMIZE},
     {"Maximize", orvane::IDS_SC_MAXIMIZE}, {"Close", orvane::IDS_SC_CLOSE},
+    {"Next", orvane::IDS_SC_NEXTWINDOW},
 };
 
 // The window's system menu shows the same prompts as the rest of the program.
 void SetSystemMenuPrompts(QMenu* menu) {
     if (!menu) return;
     for (QAction* action : menu->actions()) {
-        const QString caption = action->text().remove('&');
+        const QString caption = action->text().remove('&').section('\t', 0, 0);
         for (const auto& entry : kSystemPrompts)
             if (caption == QLatin1String(entry.caption))
                 action->setStatusTip(QString::fromUtf8(orvane::FindString(entry.prompt)));
+    }
+}
+
+// The items of a document window's system menu are those of a classic MDI child: Close on
+// Ctrl+F4 (the key the main window takes for it; no Ctrl+W, which nothing else here knows) and
+// Next on Ctrl+F6 after it. The toolkit's own "Stay on Top" has no place among them.
+void ArrangeSystemMenu(QMdiSubWindow& window) {
+    QMenu* menu = window.systemMenu();
+    if (!menu) return;
+    for (QAction* action : menu->actions()) {
+        const QString caption = action->text().remove('&');
+        if (caption == QLatin1String("Stay on Top")) {
+            menu->removeAction(action);
+        } else if (caption == QLatin1String("Close")) {
+            action->setShortcut(QKeySequence());
+            action->setText(QStringLiteral("&Close\tCtrl+F4"));
+            QAction* next = new QAction(QStringLiteral("Nex&t\tCtrl+F6"), menu);
+            QObject::connect(next, &QAction::triggered, &window, [&window] {
+                if (QMdiArea* area = window.mdiArea()) area->activateNextSubWindow();
+            });
+            menu->addAction(next);
+        }
     }
 }
 
@@ -57,6 +82,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     : QMdiSubWindow(parent) {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowIcon(orvane::ResourceIcon(QString::fromUtf8(orvane::IconResource(orvane::IDI_HTMLTYPE))));
+    ArrangeSystemMenu(*this);
     SetSystemMenuPrompts(systemMenu());
     m_edit = orvane::CreateEditControl(this);
     setWidget(m_edit);

@@ -95,8 +95,10 @@ private slots:
             << true << "&Restore" << false << "Restore the window to normal size";
         QTest::newRow("maximized: Minimize by the mouse")
             << true << "Mi&nimize" << true << "Reduce the window to an icon";
-        QTest::newRow("maximized: Close")
-            << true << "&Close" << false << "Close the active window and prompts to save the documents";
+        QTest::newRow("maximized: Close") << true << "&Close\tCtrl+F4" << false
+                                          << "Close the active window and prompts to save the documents";
+        QTest::newRow("normal: Next")
+            << false << "Nex&t\tCtrl+F6" << false << "Switch to the next document window";
         QTest::newRow("normal: Move") << false << "&Move" << false << "Change the window position";
         QTest::newRow("normal: Size by the mouse") << false << "&Size" << true << "Change the window size";
         QTest::newRow("normal: Maximize")

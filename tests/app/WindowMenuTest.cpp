@@ -27,6 +27,28 @@ private slots:
         QVERIFY(a.intersects(b));
     }
 
+    // A document window's system menu holds a classic MDI child's items: Close says Ctrl+F4 (and
+    // takes no key of its own), Next on Ctrl+F6 goes to the next window, and nothing else is added.
+    void systemMenuHasTheMdiChildItems() {
+        const auto windows = m_app->Documents().Windows();
+        m_frame->MdiArea().setActiveSubWindow(windows[0]);
+        Settle();
+        QStringList captions;
+        QAction* next = nullptr;
+        for (QAction* action : windows[0]->systemMenu()->actions()) {
+            if (action->isSeparator()) continue;
+            captions << action->text();
+            QVERIFY2(action->shortcut().isEmpty() || !action->text().contains("Close"), "Close has a key");
+            if (action->text().startsWith("Nex&t")) next = action;
+        }
+        QCOMPARE(captions, (QStringList{"&Restore", "&Move", "&Size", "Mi&nimize", "Ma&ximize",
+                                        "&Close\tCtrl+F4", "Nex&t\tCtrl+F6"}));
+        QVERIFY(next);
+        next->trigger();
+        Settle();
+        QCOMPARE(m_frame->ActiveDocumentWindow(), windows[1]);
+    }
+
     // Cascade gives every window room to edit in: three quarters of the area, from its top left,
     // each next window a title bar's height further right and down; the active window stays
     // active and on top, and a maximized one is restored first.

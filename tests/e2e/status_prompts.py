@@ -42,7 +42,11 @@ def system_menu(app):
     app.key("Down")
     trace.expect(r"status Restore the window to normal size")
     app.key("Up")  # round to the last item
+    trace.expect(r"status Switch to the next document window")
+    app.key("Up")
     trace.expect(r"status Close the active window and prompts to save the documents")
+    app.key("Down")
+    trace.expect(r"status Switch to the next document window")
     # Back round to Restore, chosen: the window keeps its icon at the left end of its title bar.
     app.key("Down")
     trace.expect(r"status Restore the window to normal size")
