@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QSet>
 #include <array>
 
 #include "app/qt/FileDialog.h"
@@ -62,7 +63,7 @@ DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, 
                 this, [this] { CheckActiveDocument(true); }, Qt::QueuedConnection);
     });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DocManager::FileChanged);
-    connect(this, &DocManager::documentsChanged, this, &DocManager::WatchFiles);
+    connect(this, &DocManager::documentsChanged, this, [this] { WatchFiles(); });
 }
 
 DocumentWindow* DocManager::CreateWindow() {
@@ -180,22 +181,32 @@ void DocManager::CheckActiveDocument(bool activated) {
     window->Document().CheckDiskFile();
     m_checking = false;
     if (!checked) return;
-    WatchFiles();
+    // The file at its path may be another one now (replaced by a rename): watch that one.
+    WatchFiles(FromPath(checked->Document().GetPathName()));
     emit commandStateChanged();
     if (activated && checked->Document().IsReadOnly())
         emit statusMessage(QString::fromUtf8(
             FormatMessage1(LoadString(IDS_READ_ONLY_STATUS), checked->Document().GetTitle()).c_str()));
 }
 
-void DocManager::WatchFiles() {
-    QStringList wanted;
+void DocManager::WatchFiles(const QString& fresh) {
+    // Only the differences are applied: with many documents open, removing and adding every watch
+    // on each activation would cost two system calls a file each time.
+    QSet<QString> wanted;
     for (DocumentWindow* window : Windows()) {
         const std::string& path = window->Document().GetPathName();
-        if (!path.empty() && QFileInfo::exists(FromPath(path))) wanted << FromPath(path);
+        if (!path.empty()) wanted.insert(FromPath(path));
     }
     const QStringList watched = m_watcher.files();
-    if (!watched.isEmpty()) m_watcher.removePaths(watched);
-    if (!wanted.isEmpty()) m_watcher.addPaths(wanted);
+    QStringList gone;
+    for (const QString& path : watched)
+        if (!wanted.contains(path) || path == fresh) gone << path;
+    if (!gone.isEmpty()) m_watcher.removePaths(gone);
+    const QSet<QString> kept(watched.begin(), watched.end());
+    QStringList added;
+    for (const QString& path : wanted)
+        if ((!kept.contains(path) || path == fresh) && QFileInfo::exists(path)) added << path;
+    if (!added.isEmpty()) m_watcher.addPaths(added);
 }
 
 void DocManager::FileChanged(const QString& path) {

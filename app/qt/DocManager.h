@@ -79,9 +79,9 @@ private:
     // Compares the active window's document with its file, unless a modal window is up; `activated`:
     // the window (or the program) has just become active, and a read-only file is said in the pane.
     void CheckActiveDocument(bool activated);
-    // Watches exactly the files of the open documents, each on the file now at its path (a file
-    // replaced by a rename is another file, watched afresh).
-    void WatchFiles();
+    // Watches exactly the files of the open documents, each on the file now at its path; `fresh`
+    // is watched afresh, since a file replaced by a rename is another file.
+    void WatchFiles(const QString& fresh = QString());
     void FileChanged(const QString& path);
     // A file dialog started in the folder of `document` (else the last one a file was chosen in);
     // the chosen path.
