@@ -43,19 +43,21 @@ void FitDetailColumns(QFileDialog& dialog) {
     QHeaderView* header = tree->header();
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < header->count(); ++column)
-        header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-    // The dialog's first size does not follow the font: once its first folder is shown, a dialog
-    // too narrow for the columns and a name of kNameChars grows to fit them, as far as the screen.
+    // Each folder's columns are measured once, when it has been read (a column kept fitted to its
+    // contents would be measured over every row whenever a batch of the listing arrives). The
+    // dialog's first size does not follow the font: once its first folder is shown, a dialog too
+    // narrow for the columns and a name of kNameChars grows to fit them, as far as the screen.
     auto widened = std::make_shared<bool>(false);
     QObject::connect(model, &QFileSystemModel::directoryLoaded, &dialog, [&dialog, tree, widened] {
-        if (*widened) return;
-        *widened = true;
-        QTimer::singleShot(0, &dialog, [&dialog, tree] {
+        QTimer::singleShot(0, &dialog, [&dialog, tree, widened] {
             constexpr int kNameChars = 30;
             int wanted = tree->fontMetrics().averageCharWidth() * kNameChars;
-            for (int column = 1; column < tree->header()->count(); ++column)
+            for (int column = 1; column < tree->header()->count(); ++column) {
+                tree->resizeColumnToContents(column);
                 wanted += tree->header()->sectionSize(column);
+            }
+            if (*widened) return;
+            *widened = true;
             int width = dialog.width() + wanted - tree->viewport()->width();
             if (const QScreen* screen = dialog.screen())
                 width = qMin(width, screen->availableGeometry().width());
