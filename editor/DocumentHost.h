@@ -7,7 +7,8 @@
 
 namespace orvane {
 class FileStore;
-}
+class Settings;
+}  // namespace orvane
 class CQuenDoc;
 
 namespace orvane {
@@ -37,6 +38,8 @@ public:
     // The document now stands for the file at path (opened, or saved under a new name): the
     // recent-file list takes it.
     virtual void AddToRecentFileList(const std::string& path) { (void)path; }
+    // The program's settings, which every document window follows; null: every setting's default.
+    virtual const orvane::Settings* GetSettings() const { return nullptr; }
 };
 
 }  // namespace orvane

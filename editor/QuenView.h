@@ -16,6 +16,7 @@ class ViewPrinting;
 }
 namespace orvane {
 class Profile;
+class Settings;
 enum class Primitive : std::uint8_t;
 }  // namespace orvane
 
@@ -40,6 +41,9 @@ public:
     void SetPrinting(orvane::ViewPrinting* printing) { m_printing = printing; }
     // The document the view shows, whose modified state enables Save; none: the text's own.
     void SetDocument(const CQuenDoc* doc) { m_pDocument = doc; }
+    // The program's settings the added behaviours follow; none (as in tests): every default.
+    void SetSettings(const orvane::Settings* settings) { m_settings = settings; }
+    const orvane::Settings* GetSettings() const { return m_settings; }
 
     // The insertion primitives: each replaces the selection, then places the caret.
     void InsertText(std::string_view text);   // caret after the text
@@ -88,4 +92,5 @@ private:
     DialogRunner& m_dialogs;
     orvane::ViewPrinting* m_printing = nullptr;
     const CQuenDoc* m_pDocument = nullptr;
+    const orvane::Settings* m_settings = nullptr;
 };

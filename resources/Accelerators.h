@@ -11,6 +11,7 @@ namespace orvane {
 // Virtual keys: letters and digits are their upper-case ASCII codes; the rest use these codes.
 enum VirtualKey : std::uint16_t {
     VK_RETURN = 0x0D,
+    VK_SPACE = 0x20,
     VK_INSERT = 0x2D,
     VK_DELETE = 0x2E,
     VK_F1 = 0x70,

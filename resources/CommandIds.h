@@ -106,8 +106,44 @@ inline constexpr CommandId ID_EDIT_FIND_PREVIOUS = 32960;
 inline constexpr CommandId ID_EDIT_GOTO_LINE = 32961;
 inline constexpr CommandId ID_VIEW_PREVIEW = 32962;
 
+// The authoring additions: line numbers, tabbed windows, the options; the matching tag, closing
+// tags and completion.
+inline constexpr CommandId ID_VIEW_LINE_NUMBERS = 32963;
+inline constexpr CommandId ID_VIEW_TABBED_WINDOWS = 32964;
+inline constexpr CommandId ID_VIEW_OPTIONS = 32965;
+inline constexpr CommandId ID_EDIT_MATCHING_TAG = 32966;
+inline constexpr CommandId ID_EDIT_SELECT_ELEMENT = 32967;
+inline constexpr CommandId ID_EDIT_CLOSE_TAG = 32968;
+inline constexpr CommandId ID_EDIT_COMPLETE = 32969;
+
+// The HTML5 vocabulary of the Structure menu: tag commands like the ones above, in a range of
+// their own.
+inline constexpr CommandId ID_HTML5_HEADER = 32980;
+inline constexpr CommandId ID_HTML5_NAV = 32981;
+inline constexpr CommandId ID_HTML5_MAIN = 32982;
+inline constexpr CommandId ID_HTML5_ARTICLE = 32983;
+inline constexpr CommandId ID_HTML5_SECTION = 32984;
+inline constexpr CommandId ID_HTML5_ASIDE = 32985;
+inline constexpr CommandId ID_HTML5_FOOTER = 32986;
+inline constexpr CommandId ID_HTML5_FIGURE = 32987;
+inline constexpr CommandId ID_HTML5_DETAILS = 32988;
+inline constexpr CommandId ID_HTML5_MARK = 32989;
+inline constexpr CommandId ID_HTML5_TIME = 32990;
+inline constexpr CommandId ID_HTML5_PICTURE = 32991;
+inline constexpr CommandId ID_HTML5_VIDEO = 32992;
+inline constexpr CommandId ID_HTML5_AUDIO = 32993;
+inline constexpr CommandId ID_HTML5_TEMPLATE = 32994;
+inline constexpr CommandId ID_HTML5_DIALOG = 32995;
+inline constexpr CommandId ID_HTML5_META_CHARSET = 32996;
+inline constexpr CommandId ID_HTML5_META_VIEWPORT = 32997;
+inline constexpr CommandId ID_HTML5_STYLESHEET = 32998;
+inline constexpr CommandId ID_HTML5_SCRIPT = 32999;
+inline constexpr CommandId ID_HTML5_SKELETON = 33000;
+
 inline constexpr CommandId ID_FIRST_TAG_COMMAND = 32774;
 inline constexpr CommandId ID_LAST_TAG_COMMAND = 32909;
+inline constexpr CommandId ID_FIRST_HTML5_COMMAND = ID_HTML5_HEADER;
+inline constexpr CommandId ID_LAST_HTML5_COMMAND = ID_HTML5_SKELETON;
 
 // The framework's standard commands.
 inline constexpr CommandId ID_FILE_NEW = 57600;
@@ -140,7 +176,8 @@ inline constexpr CommandId ID_VIEW_STATUS_BAR = 59393;
 inline constexpr CommandId ID_FIRST_MDI_CHILD = 0xFF00;
 
 inline constexpr bool IsTagCommand(CommandId id) {
-    return id >= ID_FIRST_TAG_COMMAND && id <= ID_LAST_TAG_COMMAND;
+    return (id >= ID_FIRST_TAG_COMMAND && id <= ID_LAST_TAG_COMMAND) ||
+           (id >= ID_FIRST_HTML5_COMMAND && id <= ID_LAST_HTML5_COMMAND);
 }
 
 // The rows of the command registry (CommandRegistry() and FindCommand() read them), one per command
@@ -154,6 +191,7 @@ inline constexpr auto kAdded = CommandOrigin::Added;
 
 inline constexpr auto kView = RouteLink::View;
 inline constexpr auto kDocument = RouteLink::Document;
+inline constexpr auto kDocumentWindow = RouteLink::DocumentWindow;
 inline constexpr auto kFrame = RouteLink::MainFrame;
 inline constexpr auto kApp = RouteLink::Application;
 inline constexpr auto kNobody = RouteLink::None;
@@ -277,6 +315,34 @@ inline constexpr CommandInfo kRows[] = {
     {ID_EDIT_FIND_PREVIOUS, kAdded, kFrame, CtrlShift('G'), "Find the previous occurrence of the text"},
     {ID_EDIT_GOTO_LINE, kAdded, kFrame, Ctrl('I'), "Move to a line of the active HTML document"},
     {ID_VIEW_PREVIEW, kAdded, kFrame, Key(VK_F12), "Show the active HTML document in the web browser"},
+    {ID_VIEW_LINE_NUMBERS, kAdded, kApp, kNoKey, "Show or hide the line numbers"},
+    {ID_VIEW_TABBED_WINDOWS, kAdded, kApp, kNoKey, "Show the document windows as tabs"},
+    {ID_VIEW_OPTIONS, kAdded, kApp, kNoKey, "Change the settings of the editor"},
+    {ID_EDIT_MATCHING_TAG, kAdded, kNobody, Ctrl('M'), "Move to the matching start or end tag"},
+    {ID_EDIT_SELECT_ELEMENT, kAdded, kNobody, CtrlShift('M'), "Select the whole element at the caret"},
+    {ID_EDIT_CLOSE_TAG, kAdded, kNobody, Ctrl('E'), "Close the innermost element left open at the caret"},
+    {ID_EDIT_COMPLETE, kAdded, kNobody, Ctrl(VK_SPACE), "List the names that complete the text at the caret"},
+    {ID_HTML5_HEADER, kAdded, kNobody, kNoKey, "Define the header of a page or section"},
+    {ID_HTML5_NAV, kAdded, kNobody, kNoKey, "Define a block of navigation links"},
+    {ID_HTML5_MAIN, kAdded, kNobody, kNoKey, "Define the main content of the page"},
+    {ID_HTML5_ARTICLE, kAdded, kNobody, kNoKey, "Define a self-contained article"},
+    {ID_HTML5_SECTION, kAdded, kNobody, kNoKey, "Define a section of the document"},
+    {ID_HTML5_ASIDE, kAdded, kNobody, kNoKey, "Define content aside from the main text"},
+    {ID_HTML5_FOOTER, kAdded, kNobody, kNoKey, "Define the footer of a page or section"},
+    {ID_HTML5_FIGURE, kAdded, kNobody, kNoKey, "Insert a figure with its caption"},
+    {ID_HTML5_DETAILS, kAdded, kNobody, kNoKey, "Insert a disclosure widget with its summary"},
+    {ID_HTML5_MARK, kAdded, kNobody, kNoKey, "Define highlighted text"},
+    {ID_HTML5_TIME, kAdded, kNobody, kNoKey, "Define a date or time"},
+    {ID_HTML5_PICTURE, kAdded, kNobody, kNoKey, "Insert a picture with its sources"},
+    {ID_HTML5_VIDEO, kAdded, kNobody, kNoKey, "Insert a video with its controls"},
+    {ID_HTML5_AUDIO, kAdded, kNobody, kNoKey, "Insert a sound with its controls"},
+    {ID_HTML5_TEMPLATE, kAdded, kNobody, kNoKey, "Define a template of content"},
+    {ID_HTML5_DIALOG, kAdded, kNobody, kNoKey, "Define a dialog box"},
+    {ID_HTML5_META_CHARSET, kAdded, kNobody, kNoKey, "Declare the document's character encoding"},
+    {ID_HTML5_META_VIEWPORT, kAdded, kNobody, kNoKey, "Declare the viewport for small screens"},
+    {ID_HTML5_STYLESHEET, kAdded, kNobody, kNoKey, "Link a style sheet"},
+    {ID_HTML5_SCRIPT, kAdded, kNobody, kNoKey, "Load a script"},
+    {ID_HTML5_SKELETON, kAdded, kNobody, kNoKey, "Insert the HTML5 skeleton (<!DOCTYPE html>...<body>)"},
     {ID_FILE_NEW, kSpecified, kApp, kNoKey, "Create a new HTML decument", "New"},
     {ID_FILE_OPEN, kSpecified, kApp, kNoKey, "Open an existing HTML document", "Open"},
     {ID_FILE_CLOSE, kSpecified, kDocument, kNoKey, "Close the active HTML document"},

@@ -24,6 +24,8 @@ std::optional<KeyChord> KeyChordOf(const QKeyEvent& event) {
         vk = VK_F12;
     else if (key == Qt::Key_Return || key == Qt::Key_Enter)
         vk = VK_RETURN;
+    else if (key == Qt::Key_Space)
+        vk = VK_SPACE;
     else if (key == Qt::Key_Insert)
         vk = VK_INSERT;
     else if (key == Qt::Key_Delete)

@@ -23,6 +23,7 @@ namespace orvane {
 class FileStore;
 class PageSetup;
 class RecentFileList;
+class Settings;
 }  // namespace orvane
 
 namespace orvane {
@@ -65,6 +66,9 @@ public:
     void DocumentTitleChanged(CQuenDoc& doc) override;
     void CloseDocument(CQuenDoc& doc) override;
     void AddToRecentFileList(const std::string& path) override;
+    const orvane::Settings* GetSettings() const override { return m_settings; }
+    // The program's settings, given once after construction; they outlive this.
+    void SetSettings(orvane::Settings* settings) { m_settings = settings; }
 
 signals:
     void documentsChanged();
@@ -73,6 +77,7 @@ signals:
     void statusMessage(const QString& text);
 
 private:
+    orvane::Settings* m_settings = nullptr;
     DocumentWindow* CreateWindow();
     void Show(DocumentWindow* window);
     DocumentWindow* WindowOf(const CQuenDoc& doc) const;

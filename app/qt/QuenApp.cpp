@@ -19,8 +19,10 @@
 #include "framework/PosixFileStore.h"
 #include "framework/ProfileFile.h"
 #include "framework/ProfilePath.h"
+#include "framework/Settings.h"
 #include "framework/qt/DialogColours.h"
 #include "resources/CommandIds.h"
+#include "resources/SettingsTable.h"
 
 using namespace orvane;
 
@@ -42,7 +44,8 @@ CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd, AppServices s
       m_credits(GivenOrOwn<CreditsDlgBox>(services.credits, m_ownCredits)),
       m_urls(GivenOrOwn<DesktopUrlOpener>(services.urls, m_ownUrls)),
       m_files(std::make_unique<PosixFileStore>()),
-      m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())) {}
+      m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())),
+      m_settings(std::make_unique<Settings>(m_profile.get(), settings::All())) {}
 
 CQuenApp::~CQuenApp() {
     if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
@@ -99,6 +102,7 @@ bool CQuenApp::InitInstance() {
     m_pMainWnd->SetRecentFileList(&m_recentFiles);
     m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_recentFiles,
                                                 m_pageSetup, m_pMainWnd.get());
+    m_docManager->SetSettings(m_settings.get());
     QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
                      &CMainFrame::ScheduleCommandUpdate);
     QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),
@@ -147,6 +151,9 @@ std::span<const CommandMapEntry<CQuenApp>> CQuenApp::CommandMap() {
         {ID_FILE_OPEN, &CQuenApp::OnFileOpen, nullptr},
         {ID_FILE_PRINT_SETUP, &CQuenApp::OnFilePrintSetup, nullptr},
         {ID_APP_EXIT, &CQuenApp::OnAppExit, nullptr},
+        {ID_VIEW_LINE_NUMBERS, &CQuenApp::OnViewLineNumbers, &CQuenApp::OnUpdateViewLineNumbers},
+        {ID_VIEW_TABBED_WINDOWS, &CQuenApp::OnViewTabbedWindows, &CQuenApp::OnUpdateViewTabbedWindows},
+        {ID_VIEW_OPTIONS, &CQuenApp::OnViewOptions, nullptr},
     };
     return kMap;
 }
@@ -203,4 +210,25 @@ void CQuenApp::OnFilePrintSetup() {
 
 void CQuenApp::OnAppExit() {
     m_pMainWnd->close();
+}
+
+// The two switches of the View menu are settings: every window follows them at once.
+void CQuenApp::OnViewLineNumbers() {
+    m_settings->SetValue(settings::kLineNumbers, !m_settings->IsOn(settings::kLineNumbers));
+}
+
+void CQuenApp::OnUpdateViewLineNumbers(CommandState& state) const {
+    state.checked = m_settings->IsOn(settings::kLineNumbers);
+}
+
+void CQuenApp::OnViewTabbedWindows() {
+    m_settings->SetValue(settings::kTabbedWindows, !m_settings->IsOn(settings::kTabbedWindows));
+}
+
+void CQuenApp::OnUpdateViewTabbedWindows(CommandState& state) const {
+    state.checked = m_settings->IsOn(settings::kTabbedWindows);
+}
+
+void CQuenApp::OnViewOptions() {
+    // The Options dialog.
 }

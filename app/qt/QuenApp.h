@@ -23,6 +23,7 @@ class AcceleratorFilter;
 class CreditsBox;
 class FileStore;
 class Profile;
+class Settings;
 class UrlOpener;
 }  // namespace orvane
 
@@ -52,6 +53,8 @@ public:
     CMainFrame* MainFrame() const { return m_pMainWnd.get(); }
     orvane::Profile& GetProfile() const { return *m_profile; }
     orvane::RecentFileList& RecentFiles() { return m_recentFiles; }
+    // The added settings, kept in the profile; every window follows them.
+    orvane::Settings& GetSettings() const { return *m_settings; }
     orvane::DocManager& Documents() const { return *m_docManager; }
     // The encoding the active document is shown in: the attribute dialogs type text in it.
     orvane::TextEncoding ActiveDocumentEncoding() const;
@@ -64,6 +67,11 @@ public:
     void OnFileOpen();
     void OnFilePrintSetup();
     void OnAppExit();
+    void OnViewLineNumbers();
+    void OnUpdateViewLineNumbers(CommandState& state) const;
+    void OnViewTabbedWindows();
+    void OnUpdateViewTabbedWindows(CommandState& state) const;
+    void OnViewOptions();
     // A recent-file entry of the File menu: opens its file; an entry whose file cannot be opened
     // leaves the list.
     void OnOpenRecentFile(std::size_t index);
@@ -81,6 +89,7 @@ private:
     orvane::UrlOpener& m_urls;
     std::unique_ptr<orvane::FileStore> m_files;
     std::unique_ptr<orvane::Profile> m_profile;
+    std::unique_ptr<orvane::Settings> m_settings;
     orvane::RecentFileList m_recentFiles;
     orvane::PageSetup m_pageSetup;
     std::unique_ptr<DialogRunner> m_dialogs;

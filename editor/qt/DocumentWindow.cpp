@@ -1,5 +1,6 @@
 // A document window: builds the edit control, its text model, the view and the document.
 #include "editor/qt/DocumentWindow.h"
+#include "editor/DocumentHost.h"
 
 #include <Qsci/qsciscintilla.h>
 
@@ -90,6 +91,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     m_printing = std::make_unique<ScintillaPrinting>(*m_edit, pageSetup, this);
     m_view = std::make_unique<CQuenView>(*m_text, dialogs);
     m_view->SetPrinting(m_printing.get());
+    m_view->SetSettings(host.GetSettings());
     m_doc = std::make_unique<CQuenDoc>(host);
     m_doc->SetView(m_view.get());
 

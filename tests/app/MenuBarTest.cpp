@@ -154,7 +154,7 @@ private slots:
             if (Choosable(action) == expectGreyed) wrong << action->text();
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join("\n")));
-        QCOMPARE(CommandItems(*m_frame).size(), 8);
+        QCOMPARE(CommandItems(*m_frame).size(), 9);  // the added Options... among them
     }
 
     // With no document window, every tag command is unavailable, whatever routes it.

@@ -26,7 +26,7 @@ private slots:
         QVERIFY(redo);
         QCOMPARE(actions.back(), redo);
         QVERIFY(actions[actions.size() - 2]->isSeparator());
-        QCOMPARE(CommandOf(actions[actions.size() - 3]), ID_EDIT_GOTO_LINE);
+        QCOMPARE(CommandOf(actions[actions.size() - 3]), ID_EDIT_COMPLETE);
         QCOMPARE(redo->text(), QString("R&edo\tCtrl+Y"));
         QCOMPARE(redo->statusTip(), QString("Redo the previously undone action"));
         emit menu->aboutToShow();

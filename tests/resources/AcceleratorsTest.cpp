@@ -45,6 +45,8 @@ std::optional<Key> ParseKeyName(std::string_view name) {
         k.key = VK_DELETE;
     } else if (name == "Ins") {
         k.key = VK_INSERT;
+    } else if (name == "Space") {
+        k.key = VK_SPACE;
     } else if (name == "Enter") {
         k.key = VK_RETURN;
     } else if (name == "F12") {

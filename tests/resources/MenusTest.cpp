@@ -97,7 +97,7 @@ TEST(Menus, DocumentMenuHasNineTitlesAndItsSubmenus) {
                 ElementsAre("&Document/Head", "&Document/Tag Inlines", "&Structure/Headings",
                             "&Structure/&Lists", "&Structure/&Lists/Definition", "&Structure/Table",
                             "&Structure/Form", "&Structure/HTML 3.0", "&Structure/Microsoft IE",
-                            "St&yle/HTML 3.0", "St&yle/Microsoft IE"));
+                            "&Structure/HTML&5", "St&yle/HTML 3.0", "St&yle/Microsoft IE"));
 }
 
 struct CaptionCase {
@@ -138,8 +138,8 @@ TEST(Menus, QuirkyCaptionsAreKept) {
 }
 
 // The items of the commands the registry flags added come after every item of their menu, behind a
-// separator, and take no mnemonic another item of that menu has. Every added command has its item in
-// the document menu.
+// separator, and take no mnemonic another item of that menu has; a submenu of added items only is an
+// added item of its menu. Every added command has its item in the document menu.
 TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
     std::set<std::uint16_t> added;
     for (const CommandInfo& row : CommandRegistry())
@@ -157,10 +157,16 @@ TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
     };
     std::vector<Level> open;
     std::set<std::uint16_t> addedSeen;
+    std::set<const MenuEntry*> addedPopups;
+    auto isAdded = [&](const MenuEntry* x) {
+        return (x->kind == MenuKind::Item && added.contains(x->command)) || addedPopups.contains(x);
+    };
+    std::vector<const MenuEntry*> popups;
     for (const MenuEntry& e : FindMenu(GetParam())) {
         if (e.kind == MenuKind::Popup) {
             if (!open.empty()) open.back().entries.push_back(&e);
             open.push_back({});
+            popups.push_back(&e);
             continue;
         }
         if (e.kind != MenuKind::End) {
@@ -169,32 +175,41 @@ TEST_P(EveryMenu, AddedItemsFollowTheMenusOwnBehindASeparator) {
         }
         const std::vector<const MenuEntry*> entries = open.back().entries;
         open.pop_back();
-        const auto first = std::ranges::find_if(entries, [&](const MenuEntry* x) {
-            return x->kind == MenuKind::Item && added.contains(x->command);
-        });
+        const MenuEntry* popup = popups.back();
+        popups.pop_back();
+        const auto first = std::ranges::find_if(entries, isAdded);
         if (first == entries.end()) continue;
+        if (first == entries.begin() && !open.empty()) {
+            // A submenu of added items: each must be added.
+            for (const MenuEntry* x : entries) {
+                if (x->kind == MenuKind::Separator) continue;
+                EXPECT_TRUE(isAdded(x)) << x->caption;
+                if (x->kind == MenuKind::Item) addedSeen.insert(x->command);
+            }
+            addedPopups.insert(popup);
+            continue;
+        }
         ASSERT_NE(first, entries.begin());
         EXPECT_EQ((*std::prev(first))->kind, MenuKind::Separator) << (*first)->caption;
         std::set<char> own;
         for (auto it = entries.begin(); it != first; ++it) {
             const MenuEntry* x = *it;
             if (x->kind != MenuKind::Separator) {
-                EXPECT_FALSE(added.contains(x->command)) << x->caption;
+                EXPECT_FALSE(isAdded(x)) << x->caption;
             }
             if (const char m = mnemonic(x->caption)) own.insert(m);
         }
         for (auto it = first; it != entries.end(); ++it) {
             const MenuEntry* x = *it;
             if (x->kind == MenuKind::Separator) continue;
-            EXPECT_TRUE(added.contains(x->command))
-                << "a menu's own item after the added ones: " << x->caption;
-            addedSeen.insert(x->command);
+            EXPECT_TRUE(isAdded(x)) << "a menu's own item after the added ones: " << x->caption;
+            if (x->kind == MenuKind::Item) addedSeen.insert(x->command);
             const char m = mnemonic(x->caption);
             EXPECT_NE(m, '\0') << x->caption;
             EXPECT_TRUE(own.insert(m).second) << "mnemonic taken: " << x->caption;
         }
     }
-    EXPECT_EQ(addedSeen, GetParam() == IDR_HTMLTYPE ? added : std::set<std::uint16_t>{});
+    EXPECT_EQ(addedSeen, GetParam() == IDR_HTMLTYPE ? added : std::set<std::uint16_t>{ID_VIEW_OPTIONS});
 }
 
 // The Font menu's two groups are parted by an item with command 1 and no caption, not by a separator.

@@ -1,0 +1,90 @@
+// The typed settings layer over the [Settings] section of a profile.
+#include "framework/Settings.h"
+
+#include <algorithm>
+#include <cassert>
+#include <string>
+
+#include "framework/Profile.h"
+
+namespace orvane {
+namespace {
+
+constexpr std::string_view kSection = "Settings";
+
+// A stored text that is a number: blanks, an optional '-', digits. Anything else is no value.
+bool IsNumber(std::string_view text) {
+    std::size_t i = text.find_first_not_of(" \t");
+    if (i == std::string_view::npos) return false;
+    if (text[i] == '-') ++i;
+    if (i >= text.size()) return false;
+    for (; i < text.size(); ++i)
+        if (text[i] < '0' || text[i] > '9') break;
+    return text.find_first_not_of(" \t", i) == std::string_view::npos;
+}
+
+int ReadValue(const Profile& profile, const SettingDeclaration& setting) {
+    const std::string text = profile.GetString(kSection, setting.key, "");
+    if (!IsNumber(text)) return setting.defaultValue;
+    const int value = ParseProfileInt(text);
+    if (setting.type == SettingType::Bool) return value != 0 ? 1 : 0;
+    if (value < setting.minimum || value > setting.maximum) return setting.defaultValue;
+    return value;
+}
+
+}  // namespace
+
+Settings::Settings(Profile* profile, std::span<const SettingDeclaration* const> declarations)
+    : m_profile(profile), m_declarations(declarations), m_values(declarations.size()) {
+    Reload();
+}
+
+void Settings::Reload() {
+    for (std::size_t i = 0; i < m_declarations.size(); ++i)
+        m_values[i] = m_profile ? ReadValue(*m_profile, *m_declarations[i]) : m_declarations[i]->defaultValue;
+}
+
+std::size_t Settings::IndexOf(const SettingDeclaration& setting) const {
+    for (std::size_t i = 0; i < m_declarations.size(); ++i)
+        if (m_declarations[i] == &setting) return i;
+    assert(!"a setting that was not declared");
+    return m_declarations.size();
+}
+
+int Settings::Value(const SettingDeclaration& setting) const {
+    const std::size_t i = IndexOf(setting);
+    return i < m_values.size() ? m_values[i] : setting.defaultValue;
+}
+
+int Settings::HeldToRange(const SettingDeclaration& setting, int value) {
+    if (setting.type == SettingType::Bool) return value != 0 ? 1 : 0;
+    return std::clamp(value, setting.minimum, setting.maximum);
+}
+
+bool Settings::SetValue(const SettingDeclaration& setting, int value) {
+    const std::size_t i = IndexOf(setting);
+    if (i >= m_values.size()) return false;
+    value = HeldToRange(setting, value);
+    if (m_values[i] == value) return true;
+    m_values[i] = value;
+    const bool stored = !m_profile || m_profile->WriteInt(kSection, setting.key, value);
+    // A copy: an observer may add or remove observers.
+    const auto observers = m_observers;
+    for (const auto& [id, observer] : observers) observer(setting);
+    return stored;
+}
+
+int Settings::AddObserver(Observer observer) {
+    m_observers.emplace_back(m_nextObserver, std::move(observer));
+    return m_nextObserver++;
+}
+
+void Settings::RemoveObserver(int id) {
+    std::erase_if(m_observers, [id](const auto& entry) { return entry.first == id; });
+}
+
+int SettingValue(const Settings* settings, const SettingDeclaration& setting) {
+    return settings ? settings->Value(setting) : setting.defaultValue;
+}
+
+}  // namespace orvane
