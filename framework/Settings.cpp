@@ -74,12 +74,12 @@ bool Settings::SetValue(const SettingDeclaration& setting, int value) {
     return stored;
 }
 
-int Settings::AddObserver(Observer observer) {
+int Settings::AddObserver(Observer observer) const {
     m_observers.emplace_back(m_nextObserver, std::move(observer));
     return m_nextObserver++;
 }
 
-void Settings::RemoveObserver(int id) {
+void Settings::RemoveObserver(int id) const {
     std::erase_if(m_observers, [id](const auto& entry) { return entry.first == id; });
 }
 

@@ -50,9 +50,10 @@ public:
     std::span<const SettingDeclaration* const> Declarations() const { return m_declarations; }
 
     using Observer = std::function<void(const SettingDeclaration&)>;
-    // Returns a number that RemoveObserver takes.
-    int AddObserver(Observer observer);
-    void RemoveObserver(int id);
+    // Returns a number that RemoveObserver takes. Observing changes nothing of the values, so a
+    // window given the settings to read can observe them too.
+    int AddObserver(Observer observer) const;
+    void RemoveObserver(int id) const;
 
     // The value a setting has with no profile behind it.
     static int HeldToRange(const SettingDeclaration& setting, int value);
@@ -63,8 +64,8 @@ private:
     Profile* m_profile;
     std::span<const SettingDeclaration* const> m_declarations;
     std::vector<int> m_values;
-    std::vector<std::pair<int, Observer>> m_observers;
-    int m_nextObserver = 1;
+    mutable std::vector<std::pair<int, Observer>> m_observers;
+    mutable int m_nextObserver = 1;
 };
 
 // The setting's value in settings, or its default when there are none (a view or window made
