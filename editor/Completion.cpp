@@ -258,11 +258,16 @@ void AppendUtf8(std::string& out, unsigned point) {
 // a line feed).
 std::string Shown(std::string_view utf8, TextEncoding encoding) {
     std::string shown;
+    bool afterNumber = false;
     for (unsigned point : CodePoints(utf8)) {
-        if (point < 0x20 || (encoding != TextEncoding::Utf8 && point > 0xFF)) {
-            char number[16];
-            std::snprintf(number, sizeof number, "U+%04X", point);
-            shown += number;
+        const bool number = point < 0x20 || (encoding != TextEncoding::Utf8 && point > 0xFF);
+        // A number stands apart from what is next to it.
+        if (!shown.empty() && (number || afterNumber)) shown += ' ';
+        afterNumber = number;
+        if (number) {
+            char text[16];
+            std::snprintf(text, sizeof text, "U+%04X", point);
+            shown += text;
         } else if (encoding == TextEncoding::Utf8) {
             AppendUtf8(shown, point);
         } else {

@@ -3,6 +3,11 @@
 
 #include <Qsci/qsciscintillabase.h>
 
+#include <QChildEvent>
+#include <QGuiApplication>
+#include <QListView>
+#include <QStyledItemDelegate>
+
 #include "editor/TextModel.h"
 #include "framework/Settings.h"
 #include "resources/SettingsTable.h"
@@ -22,14 +27,53 @@ bool MayOpen(int typed) {
     return typed == '<' || typed == '/' || typed == ' ' || typed == '&';
 }
 
+// The items' sizes for a list of thousands of names: each item's width is its text's advance plus
+// the padding the style gives the first item, and every row is as high as the first. The style's
+// own size hint lays out every item's text in full, which for every character reference takes
+// longer than a key may.
+class NameItemDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (m_padding < 0) {
+            const QSize first = QStyledItemDelegate::sizeHint(option, index);
+            m_height = first.height();
+            m_padding = first.width() - option.fontMetrics.horizontalAdvance(text);
+        }
+        return QSize(m_padding + option.fontMetrics.horizontalAdvance(text), m_height);
+    }
+
+private:
+    mutable int m_padding = -1, m_height = 0;
+};
+
 }  // namespace
 
 CompletionList::CompletionList(QsciScintillaBase& control, TextModel& text, const Settings* settings)
     : m_control(control), m_text(text), m_settings(settings) {
+    m_control.installEventFilter(this);
     connect(&m_control, &QsciScintillaBase::SCN_CHARADDED, this, &CompletionList::OnCharAdded);
     connect(&m_control, &QsciScintillaBase::SCN_AUTOCCHARDELETED, this, &CompletionList::OnCharDeleted);
     connect(&m_control, qOverload<const char*, int, int, int>(&QsciScintillaBase::SCN_AUTOCSELECTION), this,
             [this](const char* item, int, int, int) { OnChosen(item); });
+}
+
+bool CompletionList::eventFilter(QObject* watched, QEvent* event) {
+    // The control makes a new list widget, its child, each time it shows the list, and sets its font
+    // before it fills it: the widget is tuned then (it is not yet whole when it is added).
+    if (watched == &m_control && event->type() == QEvent::ChildAdded) {
+        QObject* child = static_cast<QChildEvent*>(event)->child();
+        if (child->isWidgetType()) child->installEventFilter(this);
+    } else if (watched != &m_control && event->type() == QEvent::FontChange) {
+        if (auto* list = qobject_cast<QListView*>(watched)) {
+            list->setUniformItemSizes(true);
+            list->setItemDelegate(new NameItemDelegate(list));
+        }
+        watched->removeEventFilter(this);
+    }
+    return false;
 }
 
 bool CompletionList::Show() {
@@ -40,10 +84,21 @@ bool CompletionList::IsShown() const {
     return m_control.SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE) != 0;
 }
 
+bool CompletionList::OnScreen(std::size_t position) const {
+    using Sci = QsciScintillaBase;
+    const auto at = static_cast<unsigned long>(position);
+    const QPoint point(static_cast<int>(m_control.SendScintilla(Sci::SCI_POINTXFROMPOSITION, 0ul, at)),
+                       static_cast<int>(m_control.SendScintilla(Sci::SCI_POINTYFROMPOSITION, 0ul, at)));
+    return QGuiApplication::screenAt(m_control.viewport()->mapToGlobal(point)) != nullptr;
+}
+
 bool CompletionList::ShowFor(const CompletionContext& context) {
     const std::vector<CompletionCandidate> candidates =
         CompletionCandidates(context, m_text.Encoding(), InnermostOpenElement());
-    if (candidates.empty()) {
+    // The list opens where the typed part begins, which the control asks the screen about: a
+    // point on no screen (the window dragged partly off it) would bring the control down.
+    m_control.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
+    if (candidates.empty() || !OnScreen(context.prefixStart)) {
         Close();
         return false;
     }

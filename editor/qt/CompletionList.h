@@ -27,12 +27,17 @@ public:
     bool Show();
     bool IsShown() const;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void OnCharAdded(int typed);
     void OnCharDeleted();
     void OnChosen(const char* item);
     bool ShowFor(const CompletionContext& context);
     void Close();
+    // Whether the point of the text at `position` lies on one of the screens.
+    bool OnScreen(std::size_t position) const;
     // The element left open at the caret, offered first after "</"; empty while nothing finds it.
     std::string InnermostOpenElement() const { return {}; }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "editor/Completion.h"
@@ -44,6 +45,10 @@ struct ContextCase {
     std::string element = {};    // attribute kinds
     std::string attribute = {};  // attribute values
 };
+
+void PrintTo(const ContextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompletionContextAt : public ::testing::TestWithParam<ContextCase> {};
 
@@ -121,6 +126,10 @@ struct CandidatesCase {
     std::vector<std::string> notOffered;  // none of these
 };
 
+void PrintTo(const CandidatesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CompletionCandidatesFor : public ::testing::TestWithParam<CandidatesCase> {};
 
 TEST_P(CompletionCandidatesFor, AreTheNamesThatFitInTheCaseTyped) {
@@ -179,6 +188,10 @@ struct ShownCase {
     std::string shown;
 };
 
+void PrintTo(const ShownCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReferenceShown : public ::testing::TestWithParam<ShownCase> {};
 
 TEST_P(ReferenceShown, IsItsCharacterAsTheTextsEncodingHoldsIt) {
@@ -200,7 +213,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"EacuteLatin1", "eacute;", TextEncoding::Latin1, "\xE9"},
                       ShownCase{"TabShowsItsNumber", "Tab;", TextEncoding::Utf8, "U+0009"},
                       ShownCase{"TwoCharacters", "nvlt;", TextEncoding::Utf8, "<\xE2\x83\x92"},
-                      ShownCase{"TwoCharactersLatin1", "nvlt;", TextEncoding::Latin1, "<U+20D2"}),
+                      ShownCase{"TwoCharactersLatin1", "nvlt;", TextEncoding::Latin1, "< U+20D2"},
+                      ShownCase{"TwoNumbers", "race;", TextEncoding::Latin1, "U+223D U+0331"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct InsertionCase {
@@ -209,6 +223,10 @@ struct InsertionCase {
     std::string chosen;
     std::string result;  // marked; empty: nothing is inserted
 };
+
+void PrintTo(const InsertionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompletionAccepted : public ::testing::TestWithParam<InsertionCase> {};
 
@@ -256,6 +274,10 @@ struct OpensCase {
     std::string marked;  // the text after the character was typed
     bool opens;
 };
+
+void PrintTo(const OpensCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CompletionOpens : public ::testing::TestWithParam<OpensCase> {};
 
