@@ -6,7 +6,7 @@
 # sends its keys (the caret starts at the start of the text), saves with Ctrl+S and compares bytes.
 import sys
 
-from orvane_e2e import Orvane, check, fixture, main, run_cases, use_profile, xdotool
+from orvane_e2e import check, fixture, main, run_cases, saved_after_keys, use_profile
 
 CASES = [
     {"name": "Ctrl+Space, Enter inserts the rest of an element's name", "on": False, "file": b"<p><inp",
@@ -33,16 +33,8 @@ CASES = [
 
 def run_one(case):
     use_profile("completion.ini", b"[Settings]\r\nCompleteAsYouType=%d\r\n" % (1 if case["on"] else 0))
-    doc = fixture("doc.htm", case["file"])
-    with Orvane(doc) as app:
-        for step in case["keys"]:
-            if isinstance(step, tuple):
-                xdotool("type", "--delay", "80", step[1])
-            else:
-                app.key(step)
-        app.save()
-        got = app.saved_bytes()
-        check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
+    got = saved_after_keys(fixture("doc.htm", case["file"]), case["keys"])
+    check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
 
 
 if __name__ == "__main__":

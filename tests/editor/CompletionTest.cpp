@@ -31,6 +31,9 @@ std::vector<std::string> NamesOf(const std::vector<CompletionCandidate>& candida
     return names;
 }
 
+// Each row's test is named after its case.
+constexpr auto CaseName = [](const auto& info) { return std::string(info.param.name); };
+
 const char* KindName(CompletionKind kind) {
     const char* const names[] = {"none",           "element name",    "closing name",
                                  "attribute name", "attribute value", "character reference"};
@@ -103,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
         ContextCase{"SelfClosing", "<br/|", K::None}, ContextCase{"EndTagPastItsName", "</div |", K::None},
         ContextCase{"Doctype", "<!DOCTYPE ht|", K::None}, ContextCase{"PlainText", "<p>some te|", K::None},
         ContextCase{"NumericReference", "&#38|", K::None}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 // The context is read from a few KB before the caret: at the end of a large document it is found
 // as at the start of a small one.
@@ -169,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
         CandidatesCase{"KeywordsOfAPrefixAnyCase", "<button TYPE=\"RE|", {"reset"}, {"RESET", "submit"}},
         CandidatesCase{"ReferencesOfAPrefix", "&am|", {"amacr;", "amalg;", "amp;"}, {"AMP;", "am"}},
         CandidatesCase{"ReferencesWithTheirCase", "&AM|", {"AMP;"}, {"amp;"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 TEST(CompletionCandidates, PutTheElementLeftOpenFirstAfterLtSlash) {
     const CompletionContext any = ContextOf("<ul><li>x</|");
@@ -215,7 +218,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ShownCase{"TwoCharacters", "nvlt;", TextEncoding::Utf8, "<\xE2\x83\x92"},
                       ShownCase{"TwoCharactersLatin1", "nvlt;", TextEncoding::Latin1, "< U+20D2"},
                       ShownCase{"TwoNumbers", "race;", TextEncoding::Latin1, "U+223D U+0331"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 struct InsertionCase {
     const char* name;
@@ -266,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
                       InsertionCase{"NotACandidate", "<di|", "span", ""},
                       InsertionCase{"AttributeOfAnotherElement", "<input |", "href", ""},
                       InsertionCase{"NothingHere", "<!-- <di|", "div", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 struct OpensCase {
     const char* name;
@@ -295,7 +298,7 @@ INSTANTIATE_TEST_SUITE_P(
         OpensCase{"BlankInAKeywordList", ' ', "<a rel=\"noopener |", false},
         OpensCase{"Amp", '&', "<p>&|", true}, OpensCase{"AmpInAValue", '&', "<a href=\"?a&|", false},
         OpensCase{"ALetter", 'd', "<d|", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    CaseName);
 
 }  // namespace
 }  // namespace orvane
