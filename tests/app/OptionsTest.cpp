@@ -39,14 +39,11 @@ QLineEdit& TabWidth(DialogWindow& dialog) {
     return *qobject_cast<QLineEdit*>(dialog.Control(Ids::kTabWidth));
 }
 
-// What the user did in the dialog and saw of it.
-struct Seen {
-    int dialogs = 0;
+// How the dialog opened.
+struct Seen : DialogRun {
     QString caption;
     QWidget* parent = nullptr;
     bool modal = false;
-    QStringList messages;
-    bool stayedOpen = false;
 };
 
 }  // namespace
@@ -62,30 +59,14 @@ private:
     // answered with OK.
     Seen Choose(const std::function<void(DialogWindow&)>& act) {
         Seen seen;
-        ModalDriver modals([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                seen.messages << box->text();
-                box->button(QMessageBox::Ok)->click();
-                return;
-            }
-            auto* dialog = qobject_cast<DialogWindow*>(w);
-            if (!dialog) return;
-            ++seen.dialogs;
-            seen.caption = dialog->windowTitle();
-            seen.parent = dialog->parentWidget();
-            seen.modal = dialog->isModal();
-            // Worked from the event loop, so that a message box over it can be seen and answered.
-            QTimer::singleShot(0, dialog, [&seen, dialog, act] {
-                act(*dialog);
-                if (!dialog->isVisible()) return;
-                seen.stayedOpen = true;
-                qobject_cast<QPushButton*>(dialog->Control(kIdCancel))->click();
-            });
+        DialogDriver dialogs([&seen, act](DialogWindow& dialog) {
+            seen.caption = dialog.windowTitle();
+            seen.parent = dialog.parentWidget();
+            seen.modal = dialog.isModal();
+            act(dialog);
         });
-        PullMenuStates(*m_frame);
-        QAction* item = FindItem(*m_frame, ID_VIEW_OPTIONS);
-        if (item && item->isEnabled()) item->trigger();
-        Settle();
+        ChooseMenuItem(*m_frame, ID_VIEW_OPTIONS);
+        static_cast<DialogRun&>(seen) = dialogs.run;
         return seen;
     }
 
