@@ -1,7 +1,6 @@
 // The Options dialog.
 #include "dialogs/OptionsDlg.h"
 
-#include <cassert>
 #include <cstdint>
 
 #include "dialogs/DialogRunner.h"
@@ -67,13 +66,6 @@ void OptionsDlg::DoDataExchange(DataExchange& dx) {
 
 BuildResult OptionsDlg::CheckAndBuild() const {
     return std::string();
-}
-
-int OptionsDlg::Field(const SettingDeclaration& setting) const {
-    for (std::size_t i = 0; i < std::size(kRows); ++i)
-        if (kRows[i].setting == &setting) return m_fields[i];
-    assert(!"a setting the Options dialog does not show");
-    return setting.defaultValue;
 }
 
 bool OptionsDlg::Apply(Settings& settings) const {

@@ -11,7 +11,6 @@ class DialogRunner;
 namespace orvane {
 
 class Settings;
-struct SettingDeclaration;
 
 // It is an attribute dialog that inserts nothing: the framework's exchange, its checks and its OK
 // sequence (a refused field keeps the dialog open) are exactly what the settings need, and the
@@ -26,8 +25,6 @@ public:
     // Nothing is inserted: always the empty text.
     BuildResult CheckAndBuild() const override;
 
-    // The field of a setting the dialog shows.
-    int Field(const SettingDeclaration& setting) const;
     // Stores every field that differs from its setting; a radio group with no button chosen leaves
     // its setting as it is. False when the profile could not store one of them.
     bool Apply(Settings& settings) const;

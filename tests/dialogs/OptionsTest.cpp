@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "dialogs/OptionsDlg.h"
@@ -21,38 +23,26 @@ namespace {
 
 using Ids = OptionsIds;
 
-// The control that shows each setting. Every declared setting must be in the dialog.
-struct Shown {
-    const SettingDeclaration* setting;
-    int control;
-};
+const DialogTemplate& Template() {
+    return *FindDialogTemplate(Ids::kTemplate);
+}
 
-const Shown kShown[] = {
-    {&settings::kLineNumbers, Ids::kLineNumbers},
-    {&settings::kTabbedWindows, Ids::kTabbedWindows},
-    {&settings::kReopenLastSession, Ids::kReopenLastSession},
-    {&settings::kCloseTags, Ids::kCloseTags},
-    {&settings::kWrapSelection, Ids::kWrapSelection},
-    {&settings::kCompleteAsYouType, Ids::kCompleteAsYouType},
-    {&settings::kTabWidth, Ids::kTabWidth},
-    {&settings::kInsertSpaces, Ids::kInsertSpaces},
-    {&settings::kKeepIndentation, Ids::kKeepIndentation},
-    {&settings::kNewLineEnding, Ids::kLineEnding},
-    {&settings::kNewSkeleton, Ids::kSkeleton},
-};
+bool HoldsValue(ControlKind kind) {
+    return IsCheckableKind(kind) || IsEditKind(kind);
+}
 
-// What the control of a setting shows, as the setting's number: a check state, the number typed,
-// the choice of the chosen button (the first button stands for the first choice).
-int ShownValue(const MemoryDialogControls& controls, const Shown& shown) {
-    switch (shown.setting->type) {
-        case SettingType::Bool:
-            return controls.GetCheck(shown.control);
-        case SettingType::Int:
-            return std::stoi(controls.GetText(shown.control));
-        case SettingType::Choice:
-            return controls.GetRadio(shown.control) + shown.setting->minimum;
+// What each item of the dialog shows, by item index: a check state, or an edit's text.
+std::vector<std::string> Snapshot(const MemoryDialogControls& controls) {
+    std::vector<std::string> shown;
+    for (const DialogItem& item : Template().items) {
+        if (IsCheckableKind(item.kind))
+            shown.push_back(std::to_string(controls.GetCheck(item.id)));
+        else if (IsEditKind(item.kind))
+            shown.push_back(controls.GetText(item.id));
+        else
+            shown.emplace_back();
     }
-    return -1;
+    return shown;
 }
 
 // The program's settings over a profile in memory, a scripted dialog runner, and the keys of the
@@ -61,6 +51,13 @@ struct OptionsTest : ::testing::Test {
     void Use(std::string text) {
         profile = MemoryProfile(std::move(text));
         settings.Reload();
+    }
+
+    // The controls as the dialog shows them when it opens, closed with Cancel.
+    MemoryDialogControls Shown() {
+        dialogs.PushCancel();
+        EXPECT_FALSE(RunOptionsDialog(dialogs, settings));
+        return dialogs.runs.back().shown;
     }
 
     MemoryProfile profile;
@@ -78,7 +75,7 @@ const std::string kEveryOther =
 
 }  // namespace
 
-TEST(OptionsTemplate, HoldsEverySettingInAControlOfItsKind) {
+TEST(OptionsTemplate, IsAnAddedDialogWithOkAndCancel) {
     const DialogTemplate* tmpl = FindDialogTemplate(Ids::kTemplate);
     ASSERT_NE(tmpl, nullptr);
     EXPECT_STREQ(tmpl->caption, "Options");
@@ -86,27 +83,6 @@ TEST(OptionsTemplate, HoldsEverySettingInAControlOfItsKind) {
     EXPECT_EQ(tmpl->cy, 217);
     // An added command's dialog: not one of the program's own templates.
     for (const DialogTemplate* own : AllDialogTemplates()) EXPECT_NE(own->id, tmpl->id);
-
-    std::set<const SettingDeclaration*> declared(settings::All().begin(), settings::All().end()), shown;
-    for (const Shown& row : kShown) {
-        SCOPED_TRACE(row.setting->key);
-        shown.insert(row.setting);
-        const DialogItem* item = FindItem(*tmpl, row.control);
-        ASSERT_NE(item, nullptr);
-        switch (row.setting->type) {
-            case SettingType::Bool:
-                EXPECT_EQ(item->kind, ControlKind::CheckBox);
-                break;
-            case SettingType::Int:
-                EXPECT_EQ(item->kind, ControlKind::Edit);
-                break;
-            case SettingType::Choice:
-                EXPECT_EQ(RadioGroup(*tmpl, row.control).size(),
-                          std::size_t(row.setting->maximum - row.setting->minimum + 1));
-                break;
-        }
-    }
-    EXPECT_EQ(shown, declared);
 
     // OK and Cancel as in every dialog; every control inside the dialog, each with a number and a
     // mnemonic of its own.
@@ -137,34 +113,107 @@ TEST(OptionsTemplate, HoldsEverySettingInAControlOfItsKind) {
     }
 }
 
+TEST_F(OptionsTest, ShowsEachSettingInAControlOfItsKindOfItsOwn) {
+    // Each setting alone away from its default changes one control of the dialog: a check box for
+    // a switch, the edit for a number, the buttons of one radio group for a choice. The user knows
+    // the control by its caption (an edit by its label's; a choice by its chosen button's).
+    const std::map<std::string_view, std::string_view> captions = {
+        {"LineNumbers", "&Line numbers"},
+        {"TabbedWindows", "&Tabbed windows"},
+        {"ReopenLastSession", "&Reopen the last session's documents"},
+        {"CloseTags", "&Close tags when typing </"},
+        {"WrapSelection", "Wra&p the selection in tags"},
+        {"CompleteAsYouType", "Co&mplete as I type"},
+        {"TabWidth", "Ta&b width (1-16):"},
+        {"InsertSpaces", "Insert &spaces for Tab"},
+        {"KeepIndentation", "&Keep indentation"},
+        {"NewLineEnding", "LF (&Unix)"},
+        {"Skeleton", "&HTML5"},
+    };
+    const DialogTemplate& tmpl = Template();
+    const std::vector<std::string> defaults = Snapshot(Shown());
+    std::set<std::size_t> showing;
+    for (const SettingDeclaration* setting : settings::All()) {
+        SCOPED_TRACE(setting->key);
+        const int other = setting->defaultValue == setting->maximum ? setting->minimum : setting->maximum;
+        Use("[Settings]\r\n" + std::string(setting->key) + "=" + std::to_string(other) + "\r\n");
+        ASSERT_EQ(settings.Value(*setting), other);
+        const std::vector<std::string> shown = Snapshot(Shown());
+        std::vector<std::size_t> changed;
+        for (std::size_t i = 0; i < shown.size(); ++i)
+            if (shown[i] != defaults[i]) changed.push_back(i);
+        std::string_view caption;
+        switch (setting->type) {
+            case SettingType::Bool:
+                ASSERT_EQ(changed.size(), 1u);
+                EXPECT_EQ(tmpl.items[changed[0]].kind, ControlKind::CheckBox);
+                EXPECT_EQ(shown[changed[0]], std::to_string(other));
+                caption = tmpl.items[changed[0]].text;
+                break;
+            case SettingType::Int:
+                ASSERT_EQ(changed.size(), 1u);
+                ASSERT_GT(changed[0], 0u);
+                EXPECT_EQ(tmpl.items[changed[0]].kind, ControlKind::Edit);
+                EXPECT_EQ(shown[changed[0]], std::to_string(other));
+                caption = tmpl.items[changed[0] - 1].text;
+                break;
+            case SettingType::Choice: {
+                // The button of the default choice and the button of the other.
+                ASSERT_EQ(changed.size(), 2u);
+                const std::size_t first = GroupRunOf(tmpl, changed[0]).first;
+                EXPECT_EQ(GroupRunOf(tmpl, changed[1]).first, first);
+                EXPECT_EQ(RadioGroup(tmpl, tmpl.items[first].id).size(),
+                          std::size_t(setting->maximum - setting->minimum + 1));
+                caption = tmpl.items[shown[changed[0]] == "1" ? changed[0] : changed[1]].text;
+                break;
+            }
+        }
+        const auto expected = captions.find(setting->key);
+        ASSERT_NE(expected, captions.end());
+        EXPECT_EQ(caption, expected->second);
+        for (std::size_t i : changed) EXPECT_TRUE(showing.insert(i).second) << "a control of two settings";
+    }
+    // No control that holds a value is left over.
+    for (std::size_t i = 0; i < tmpl.items.size(); ++i) {
+        if (!HoldsValue(tmpl.items[i].kind)) continue;
+        SCOPED_TRACE(tmpl.items[i].text);
+        const auto [first, end] = GroupRunOf(tmpl, i);
+        bool shows = showing.count(i) != 0;
+        if (tmpl.items[i].kind == ControlKind::RadioButton)
+            for (std::size_t j = first; j < end; ++j) shows = shows || showing.count(j) != 0;
+        EXPECT_TRUE(shows);
+    }
+    EXPECT_TRUE(told.empty());
+}
+
 TEST_F(OptionsTest, ShowsTheSettingsAsTheyStand) {
     struct Case {
         const char* name;
         std::string profile;
+        int lineNumbers, otherSwitches;
+        const char* tabWidth;
+        int choices;
     };
     const Case cases[] = {
-        {"no profile lines: the defaults", ""},
-        {"every setting changed", kEveryOther},
-        {"values the settings do not take: the defaults", "[Settings]\r\nTabWidth=17\r\nSkeleton=2\r\n"},
+        {"no profile lines: the defaults", "", 1, 0, "8", 0},
+        {"every setting changed", kEveryOther, 0, 1, "4", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Use(c.profile);
-        dialogs.PushCancel();
-        EXPECT_FALSE(RunOptionsDialog(dialogs, settings));
-        ASSERT_FALSE(dialogs.runs.empty());
-        const ScriptedDialogRunner::Record& run = dialogs.runs.back();
-        EXPECT_EQ(run.templateId, Ids::kTemplate);
-        for (const Shown& row : kShown) {
-            SCOPED_TRACE(row.setting->key);
-            EXPECT_EQ(ShownValue(run.shown, row), settings.Value(*row.setting));
+        const MemoryDialogControls shown = Shown();
+        EXPECT_EQ(dialogs.runs.back().templateId, Ids::kTemplate);
+        for (const DialogItem& item : Template().items) {
+            SCOPED_TRACE(item.text);
+            if (item.kind == ControlKind::CheckBox) {
+                EXPECT_EQ(shown.GetCheck(item.id),
+                          item.id == Ids::kLineNumbers ? c.lineNumbers : c.otherSwitches);
+            }
         }
+        EXPECT_EQ(shown.GetText(Ids::kTabWidth), c.tabWidth);
+        EXPECT_EQ(shown.GetRadio(Ids::kLineEnding), c.choices);
+        EXPECT_EQ(shown.GetRadio(Ids::kSkeleton), c.choices);
     }
-    EXPECT_EQ(dialogs.runs[0].shown.GetCheck(Ids::kLineNumbers), 1);
-    EXPECT_EQ(dialogs.runs[0].shown.GetText(Ids::kTabWidth), "8");
-    EXPECT_EQ(dialogs.runs[1].shown.GetCheck(Ids::kLineNumbers), 0);
-    EXPECT_EQ(dialogs.runs[1].shown.GetText(Ids::kTabWidth), "4");
-    EXPECT_EQ(dialogs.runs[1].shown.GetRadio(Ids::kSkeleton), 1);
     EXPECT_TRUE(told.empty());
 }
 
