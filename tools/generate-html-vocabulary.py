@@ -318,6 +318,11 @@ def identifier(text):
     return "".join(c if c.isalnum() else "_" for c in text)
 
 
+def packed(rows, per_line):
+    """Table rows, several to a line, so that the file stays short enough to read."""
+    return ["    " + " ".join(rows[i:i + per_line]) for i in range(0, len(rows), per_line)]
+
+
 def generate():
     elements = sorted(ELEMENTS.items())
     globals_ = sorted(GLOBAL_ATTRIBUTES.items())
@@ -342,18 +347,24 @@ def generate():
         key = tuple(sorted(values))
         if key not in keyword_lists:
             keyword_lists[key] = "kKeywords%d" % len(keyword_lists)
-            body = ", ".join(cpp_string(v) for v in key)
-            lines.append("constexpr std::string_view %s[] = {%s};" % (keyword_lists[key], body))
+            line = "constexpr std::string_view %s[] = {%s};" % (
+                keyword_lists[key], ", ".join(cpp_string(v) for v in key))
+            if len(line) <= 110:
+                lines.append(line)
+            else:
+                lines.append("constexpr std::string_view %s[] = {" % keyword_lists[key])
+                lines.extend(packed([cpp_string(v) + "," for v in key], 6))
+                lines.append("};")
         return keyword_lists[key]
 
     def attribute_rows(attributes):
         rows = []
         for name, values in sorted(attributes.items()):
             if values:
-                rows.append("    {%s, %s}," % (cpp_string(name), keywords(values)))
+                rows.append("{%s, %s}," % (cpp_string(name), keywords(values)))
             else:
-                rows.append("    {%s, {}}," % cpp_string(name))
-        return rows
+                rows.append("{%s, {}}," % cpp_string(name))
+        return packed(rows, 3)
 
     global_rows = attribute_rows(GLOBAL_ATTRIBUTES)
     element_rows = {name: attribute_rows(attrs) for name, attrs in elements}
@@ -380,8 +391,8 @@ def generate():
     lines.append("// The %d of html.entities.html5's %d names that end in \";\"."
                  % (len(references), len(html.entities.html5)))
     lines.append("constexpr HtmlReference kReferences[] = {")
-    for name, value in references:
-        lines.append("    {%s, %s}," % (cpp_string(name), cpp_string(value)))
+    lines.extend(packed(["{%s, %s}," % (cpp_string(name), cpp_string(value))
+                         for name, value in references], 4))
     lines.append("};")
 
     lines += [
