@@ -1,6 +1,8 @@
 // The start-and-end-tag rule of wrapping a selection.
 #include "editor/SelectionWrap.h"
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -17,10 +19,8 @@ char Lower(char c) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return Lower(x) == Lower(y); });
 }
 
 bool IsSpace(char c) {

@@ -79,17 +79,26 @@ struct WrapSettings {
 
 using Fill = test::Fill;
 
+// What a command leaves in the second line of the document, "hello now": the line, and the
+// selection in it.
+struct Outcome {
+    const char* text;
+    Selection after;
+};
+
 struct WrapCase {
     const char* name;
     CommandId command;
-    Fill fill;         // the dialog's answer for a dialog command, pressed with OK
-    bool lf;           // a document of bare line feeds
-    Selection sel;     // in "hello now", the second line of the document
-    const char* text;  // the second line afterwards
-    Selection after;   // in that line
+    Selection sel;  // in the second line
+    Outcome on;
+    std::optional<Outcome> off = {};  // none: as with the setting on
+    Fill fill = {};                   // the dialog's answer for a dialog command, pressed with OK
+    bool lf = false;                  // a document of bare line feeds
 };
 
 void RunWrapCase(const WrapCase& c, bool on) {
+    SCOPED_TRACE(on ? "setting on" : "setting off");
+    const Outcome& expected = on || !c.off ? c.on : *c.off;
     ViewHarness h;
     WrapSettings wrap(on);
     h.view.SetSettings(&wrap.settings);
@@ -98,9 +107,9 @@ void RunWrapCase(const WrapCase& c, bool on) {
     h.text.SetSelection(before.size() + c.sel.start, before.size() + c.sel.end, false);
     if (c.fill) h.dialogs.PushOk(c.fill);
     ASSERT_TRUE(h.view.ExecuteCommand(c.command));
-    EXPECT_EQ(h.text.GetText(), before + c.text);
-    EXPECT_EQ(h.text.GetSelection().start, before.size() + c.after.start);
-    EXPECT_EQ(h.text.GetSelection().end, before.size() + c.after.end);
+    EXPECT_EQ(h.text.GetText(), before + expected.text);
+    EXPECT_EQ(h.text.GetSelection().start, before.size() + expected.after.start);
+    EXPECT_EQ(h.text.GetSelection().end, before.size() + expected.after.end);
 }
 
 // "hello" selected, or the caret before it.
@@ -123,89 +132,47 @@ void FillImage(MemoryDialogControls& c) {
 }
 
 // With the setting on and a text selected, a pair goes around the selected text, which stays
-// selected inside it; anything else replaces the selection as it always does.
+// selected inside it. Anything else, the setting off, or nothing selected: the command does what it
+// always did, byte for byte.
 TEST(SelectionWrap, WithTheSettingOnAPairGoesAroundTheSelectedText) {
+    // clang-format off
     const WrapCase cases[] = {
-        {"bold", ID_BOLD, {}, false, kHello, "<B>hello</B> now", {3, 8}},
-        {"heading", ID_HEADING2, {}, false, kHello, "<H2>hello</H2> now", {4, 9}},
-        {"block", ID_CENTER, {}, false, kHello, "<CENTER>\r\nhello\r\n</CENTER> now", {10, 15}},
-        {"block, line feeds", ID_CENTER, {}, true, kHello, "<CENTER>\nhello\n</CENTER> now", {9, 14}},
-        {"html5 block",
-         ID_HTML5_SECTION,
-         {},
-         false,
-         kHello,
-         "<section>\r\nhello\r\n</section> now",
-         {11, 16}},
-        {"html5 phrase", ID_HTML5_MARK, {}, false, kHello, "<mark>hello</mark> now", {6, 11}},
-        {"link", ID_LINK, &FillUrl, false, kHello, "<A HREF=\"x.htm\">hello</A> now", {16, 21}},
-        {"font size", ID_FONT_SIZE, &FillSize, false, kHello, "<FONT SIZE=+1>hello</FONT> now", {14, 19}},
-        {"anchor", ID_ANCHOR, &FillName, false, kHello, "<A NAME=\"top\">hello</A> now", {14, 19}},
-        {"list with heading",
-         ID_ORDERED_LIST,
-         &FillHeading,
-         false,
-         kHello,
-         "<OL>\r\n<LH>Steps</LH>\r\nhello\r\n</OL> now",
-         {22, 27}},
+        {"bold", ID_BOLD, kHello, {"<B>hello</B> now", {3, 8}}, Outcome{"<B></B> now", {3, 3}}},
+        {"heading", ID_HEADING2, kHello, {"<H2>hello</H2> now", {4, 9}}, Outcome{"<H2></H2> now", {4, 4}}},
+        {"block", ID_CENTER, kHello, {"<CENTER>\r\nhello\r\n</CENTER> now", {10, 15}},
+            Outcome{"<CENTER>\r\n\r\n</CENTER> now", {10, 10}}},
+        {"block, line feeds", ID_CENTER, kHello, {"<CENTER>\nhello\n</CENTER> now", {9, 14}},
+            Outcome{"<CENTER>\n\n</CENTER> now", {9, 9}}, {}, true},
+        {"html5 block", ID_HTML5_SECTION, kHello, {"<section>\r\nhello\r\n</section> now", {11, 16}},
+            Outcome{"<section>\r\n\r\n</section> now", {11, 11}}},
+        {"html5 phrase", ID_HTML5_MARK, kHello, {"<mark>hello</mark> now", {6, 11}},
+            Outcome{"<mark></mark> now", {6, 6}}},
+        {"link", ID_LINK, kHello, {"<A HREF=\"x.htm\">hello</A> now", {16, 21}},
+            Outcome{"<A HREF=\"x.htm\"></A> now", {16, 16}}, &FillUrl},
+        {"font size", ID_FONT_SIZE, kHello, {"<FONT SIZE=+1>hello</FONT> now", {14, 19}},
+            Outcome{"<FONT SIZE=+1></FONT> now", {14, 14}}, &FillSize},
+        {"anchor", ID_ANCHOR, kHello, {"<A NAME=\"top\">hello</A> now", {14, 19}},
+            Outcome{"<A NAME=\"top\"></A> now", {14, 14}}, &FillName},
+        {"list with heading", ID_ORDERED_LIST, kHello, {"<OL>\r\n<LH>Steps</LH>\r\nhello\r\n</OL> now", {22, 27}},
+            Outcome{"<OL>\r\n<LH>Steps</LH>\r\n\r\n</OL> now", {22, 22}}, &FillHeading},
         // Not pairs.
-        {"line break", ID_LINE_BREAK, {}, false, kHello, "<BR>\r\n now", {6, 6}},
-        {"list item", ID_LIST_ITEM, {}, false, kHello, "<LI> now", {4, 4}},
-        {"comment", ID_COMMENT, {}, false, kHello, "<!-   -> now", {4, 4}},
-        {"figure",
-         ID_HTML5_FIGURE,
-         {},
-         false,
-         kHello,
-         "<figure>\r\n\r\n<figcaption></figcaption>\r\n</figure> now",
-         {10, 10}},
-        {"image", ID_IMAGE, &FillImage, false, kHello, "<IMG SRC=\"a.gif\">\r\n now", {19, 19}},
+        {"line break", ID_LINE_BREAK, kHello, {"<BR>\r\n now", {6, 6}}},
+        {"list item", ID_LIST_ITEM, kHello, {"<LI> now", {4, 4}}},
+        {"comment", ID_COMMENT, kHello, {"<!-   -> now", {4, 4}}},
+        {"figure", ID_HTML5_FIGURE, kHello, {"<figure>\r\n\r\n<figcaption></figcaption>\r\n</figure> now", {10, 10}}},
+        {"image", ID_IMAGE, kHello, {"<IMG SRC=\"a.gif\">\r\n now", {19, 19}}, {}, &FillImage},
+        // Nothing selected.
+        {"bold at the caret", ID_BOLD, kCaret, {"<B></B>hello now", {3, 3}}},
+        {"block at the caret", ID_CENTER, kCaret, {"<CENTER>\r\n\r\n</CENTER>hello now", {10, 10}}},
+        {"link at the caret", ID_LINK, kCaret, {"<A HREF=\"x.htm\"></A>hello now", {16, 16}}, {}, &FillUrl},
+        {"list at the caret", ID_ORDERED_LIST, kCaret, {"<OL>\r\n<LH>Steps</LH>\r\n\r\n</OL>hello now", {22, 22}},
+            {}, &FillHeading},
     };
+    // clang-format on
     for (const WrapCase& c : cases) {
         SCOPED_TRACE(c.name);
         RunWrapCase(c, true);
-    }
-}
-
-// With the setting off, or with nothing selected, every command does what it always did, byte for
-// byte, the setting on or off.
-TEST(SelectionWrap, OffOrWithNothingSelectedTheCommandsReplaceTheSelection) {
-    const WrapCase selected[] = {
-        {"bold", ID_BOLD, {}, false, kHello, "<B></B> now", {3, 3}},
-        {"heading", ID_HEADING2, {}, false, kHello, "<H2></H2> now", {4, 4}},
-        {"block", ID_CENTER, {}, false, kHello, "<CENTER>\r\n\r\n</CENTER> now", {10, 10}},
-        {"html5 block", ID_HTML5_SECTION, {}, false, kHello, "<section>\r\n\r\n</section> now", {11, 11}},
-        {"link", ID_LINK, &FillUrl, false, kHello, "<A HREF=\"x.htm\"></A> now", {16, 16}},
-        {"list with heading",
-         ID_ORDERED_LIST,
-         &FillHeading,
-         false,
-         kHello,
-         "<OL>\r\n<LH>Steps</LH>\r\n\r\n</OL> now",
-         {22, 22}},
-        {"comment", ID_COMMENT, {}, false, kHello, "<!-   -> now", {4, 4}},
-    };
-    for (const WrapCase& c : selected) {
-        SCOPED_TRACE(std::string(c.name) + ", setting off");
         RunWrapCase(c, false);
-    }
-    const WrapCase caret[] = {
-        {"bold", ID_BOLD, {}, false, kCaret, "<B></B>hello now", {3, 3}},
-        {"block", ID_CENTER, {}, false, kCaret, "<CENTER>\r\n\r\n</CENTER>hello now", {10, 10}},
-        {"link", ID_LINK, &FillUrl, false, kCaret, "<A HREF=\"x.htm\"></A>hello now", {16, 16}},
-        {"list with heading",
-         ID_ORDERED_LIST,
-         &FillHeading,
-         false,
-         kCaret,
-         "<OL>\r\n<LH>Steps</LH>\r\n\r\n</OL>hello now",
-         {22, 22}},
-    };
-    for (const WrapCase& c : caret) {
-        for (bool on : {false, true}) {
-            SCOPED_TRACE(std::string(c.name) + ", nothing selected, setting " + (on ? "on" : "off"));
-            RunWrapCase(c, on);
-        }
     }
 }
 

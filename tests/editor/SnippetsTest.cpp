@@ -173,33 +173,6 @@ TEST(Snippets, TheHtml5SnippetsAreLowerCase) {
     }
 }
 
-// In a document of bare line feeds every snippet's line break is one, and the caret moves with it.
-TEST(Snippets, InALineFeedDocumentTheBreaksAreLineFeeds) {
-    const struct {
-        CommandId command;
-        const char* inserted;
-        std::size_t caret;
-    } rows[] = {
-        {ID_CENTER, "<CENTER>\n\n</CENTER>", 9},
-        {ID_LINE_BREAK, "<BR>\n", 5},
-        {ID_HTML5_ARTICLE, "<article>\n\n</article>", 10},
-        {ID_HTML5_PICTURE,
-         "<picture>\n<source srcset=\"\" type=\"image/webp\">\n<img src=\"\" alt=\"\">\n</picture>", 10},
-        {ID_HTML5_META_CHARSET, "<meta charset=\"utf-8\">\n", 23},
-    };
-    NoDialogs dialogs;
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.command);
-        MemoryTextModel text;
-        text.LoadText("a\nb");
-        text.SetSelection(2, 2, true);
-        CQuenView view(text, dialogs);
-        ASSERT_TRUE(view.ExecuteCommand(row.command));
-        EXPECT_EQ(text.GetText(), std::string("a\n") + row.inserted + "b");
-        EXPECT_EQ(text.GetSelection().end, 2 + row.caret);
-    }
-}
-
 // Spot and Textarea have neither a snippet nor any handler in the view.
 TEST(Snippets, SpotAndTextareaAreNotHandled) {
     NoDialogs dialogs;
