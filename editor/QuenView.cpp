@@ -119,8 +119,9 @@ void CQuenView::Insert(Primitive primitive, std::string_view text, int level) {
     }
 }
 
-// One replacement, so that one undo takes the whole wrap back; the selected bytes go in as they
-// were, whatever their line breaks.
+// The tags go in on either side of the selected bytes, which stay where they are, as they were:
+// wrapping all of a large document copies none of it, in the text or in its undo history. One undo
+// takes both tags back.
 bool CQuenView::WrapSelection(std::string_view original) {
     if (!SettingIsOn(m_settings, settings::kWrapSelection)) return false;
     const Selection sel = m_text.GetSelection();
@@ -128,13 +129,12 @@ bool CQuenView::WrapSelection(std::string_view original) {
     const std::string text = WithLineEndings(original, m_text.LineEndingKind());
     const std::optional<std::size_t> point = WrapPoint(text);
     if (!point) return false;
-    const std::string_view before = std::string_view(text).substr(0, *point);
-    std::string wrapped;
-    wrapped.reserve(text.size() + (sel.end - sel.start));
-    wrapped.append(before).append(m_text.RangeView(sel.start, sel.end)).append(text.substr(*point));
-    m_text.ReplaceSelection(wrapped);
-    const std::size_t from = sel.start + before.size();
-    m_text.SetSelection(from, from + (sel.end - sel.start), true);
+    m_text.BeginUndoGroup();
+    m_text.ReplaceRange(sel.end, sel.end, std::string_view(text).substr(*point));
+    m_text.ReplaceRange(sel.start, sel.start, std::string_view(text).substr(0, *point));
+    m_text.EndUndoGroup();
+    const std::size_t from = sel.start + *point;
+    m_text.SetSelection(from, from + (sel.end - sel.start), false);
     return true;
 }
 
