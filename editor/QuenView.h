@@ -55,10 +55,6 @@ public:
     // the comment. With the wrap setting on, a text that is a start tag and its end tag goes around
     // a selected text instead (see WrapSelection).
     void Insert(orvane::Primitive primitive, std::string_view text, int level = 0);
-    // With the wrap setting on and a text selected: when `text` is an element's start and end tag,
-    // puts the selected text between them (on the empty line of a block), selects it there and
-    // returns true. Otherwise changes nothing and returns false.
-    bool WrapSelection(std::string_view text);
 
     bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
     bool ExecuteCommand(orvane::CommandId id) override;
@@ -96,6 +92,10 @@ public:
 
 private:
     void InsertAndPlaceCaret(std::string_view text, char mark);
+    // With the wrap setting on and a text selected: when `text` is an element's start and end tag,
+    // puts the selected text between them (on the empty line of a block), selects it there and
+    // returns true. Otherwise changes nothing and returns false.
+    bool WrapSelection(std::string_view text);
 
     static std::span<const orvane::CommandMapEntry<CQuenView>> CommandMap();
 
