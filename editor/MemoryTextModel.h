@@ -30,6 +30,7 @@ public:
     orvane::TextEncoding Encoding() const override { return m_encoding; }
     // Found by LoadText; the text given to the constructor is not a loaded file and leaves Crlf.
     orvane::LineEndings LineEndingKind() const override { return m_lineEndings; }
+    void LoadNewText(orvane::LineEndings kind) override;
 
     bool CanUndo() const override { return !m_undo.empty(); }
     void Undo() override;

@@ -118,7 +118,7 @@ void ScintillaTextModel::AppendLoad(std::string_view piece) {
 
 void ScintillaTextModel::EndLoad() {
     m_lineEndings = m_loadedLineEndings.Kind();
-    Send(SB::SCI_SETEOLMODE, m_lineEndings == LineEndings::Lf ? SB::SC_EOL_LF : SB::SC_EOL_CRLF);
+    ApplyEolMode();
     Send(SB::SCI_SETUNDOCOLLECTION, 1);
     Send(SB::SCI_EMPTYUNDOBUFFER);
     m_changedSinceSave = false;
@@ -126,6 +126,16 @@ void ScintillaTextModel::EndLoad() {
     Send(SB::SCI_SETEMPTYSELECTION, LowestPosition());
     Send(SB::SCI_SCROLLCARET);
     Send(SB::SCI_SETWRAPMODE, static_cast<unsigned long>(m_wrapMode));
+}
+
+void ScintillaTextModel::LoadNewText(LineEndings kind) {
+    LoadText({});
+    m_lineEndings = kind;
+    ApplyEolMode();
+}
+
+void ScintillaTextModel::ApplyEolMode() {
+    Send(SB::SCI_SETEOLMODE, m_lineEndings == LineEndings::Lf ? SB::SC_EOL_LF : SB::SC_EOL_CRLF);
 }
 
 void ScintillaTextModel::SetEncoding(TextEncoding encoding) {
