@@ -28,8 +28,8 @@ std::size_t ReadCount(const Profile& profile, std::string_view key) {
 
 // A path a profile line holds and gives back unchanged.
 bool Storable(std::string_view path) {
-    return !path.empty() && path.size() <= kPathMax && path.find_first_of(std::string_view("\r\n\0", 3)) ==
-                                                          std::string_view::npos;
+    return !path.empty() && path.size() <= kPathMax &&
+           path.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
 // Writes the key unless it holds value already; a value of nothing removes the key.
@@ -50,8 +50,8 @@ LastSession ReadLastSession(const Profile& profile) {
     for (std::size_t number = 1;; ++number) {
         std::string path = profile.GetString(kLastSessionSection, Key(kSessionFileKey, number), "", kPathMax);
         if (path.empty()) break;
-        const bool listed = std::ranges::any_of(session.documents,
-                                                [&](const SessionDocument& d) { return d.path == path; });
+        const bool listed =
+            std::ranges::any_of(session.documents, [&](const SessionDocument& d) { return d.path == path; });
         if (listed) continue;
         if (number == activeStored) activeNumber = session.documents.size() + 1;
         session.documents.push_back({std::move(path), ReadCount(profile, Key(kSessionCaretKey, number)),

@@ -60,7 +60,8 @@ bool TabbedWindows::eventFilter(QObject* watched, QEvent* event) {
     const int index = m_tabBar->tabAt(help->pos());
     // The area keeps its windows in the order of their tabs, a moved tab included.
     const QList<QMdiSubWindow*> windows = m_area.subWindowList();
-    auto* window = index >= 0 && index < windows.size() ? qobject_cast<DocumentWindow*>(windows[index]) : nullptr;
+    auto* window =
+        index >= 0 && index < windows.size() ? qobject_cast<DocumentWindow*>(windows[index]) : nullptr;
     if (!window) return QObject::eventFilter(watched, event);
     QToolTip::showText(help->globalPos(), window->ToolTipText(), m_tabBar, m_tabBar->tabRect(index));
     return true;

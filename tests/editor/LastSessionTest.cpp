@@ -65,7 +65,8 @@ TEST(LastSession, WritingReplacesTheSectionAsAWhole) {
     EXPECT_EQ(profile.Text(),
               "[Settings]\nTabbedWindows=1\n[Last Session]\nFile1=/w/a.htm\nCaret1=120\nTop1=4\n"
               "File2=\" /w/blank .htm\"\nCaret2=0\nTop2=0\nActive=2\n[Recent File List]\nFile1=/r.htm\n");
-    EXPECT_EQ(ReadLastSession(profile), (LastSession{Docs{{"/w/a.htm", 120, 4}, {" /w/blank .htm", 0, 0}}, 1}));
+    EXPECT_EQ(ReadLastSession(profile),
+              (LastSession{Docs{{"/w/a.htm", 120, 4}, {" /w/blank .htm", 0, 0}}, 1}));
 
     // An active document that is not kept leaves no number: the last one kept is active.
     ASSERT_TRUE(WriteLastSession(profile, LastSession{Docs{{"/w/a.htm", 0, 0}, {"", 0, 0}}, 1}));
@@ -78,7 +79,8 @@ TEST(LastSession, WritingReplacesTheSectionAsAWhole) {
 
 TEST(LastSession, WrittenAndReadBackIsTheSameSession) {
     MemoryProfile profile;
-    const LastSession session{Docs{{"/w/a.htm", 0, 0}, {"/w/b.htm", 1073741824, 250000}, {"/w/ü&[x].htm", 3, 1}}, 0};
+    const LastSession session{
+        Docs{{"/w/a.htm", 0, 0}, {"/w/b.htm", 1073741824, 250000}, {"/w/ü&[x].htm", 3, 1}}, 0};
     ASSERT_TRUE(WriteLastSession(profile, session));
     EXPECT_EQ(ReadLastSession(profile), session);
 }
