@@ -2,7 +2,6 @@
 #include "editor/LastSession.h"
 
 #include <algorithm>
-#include <optional>
 #include <string_view>
 
 #include "editor/FileMessages.h"
@@ -32,15 +31,6 @@ bool Storable(std::string_view path) {
            path.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos;
 }
 
-// Writes the key unless it holds value already; a value of nothing removes the key.
-bool Store(Profile& profile, const std::string& key, std::optional<std::string_view> value) {
-    // A text no stored value can be: a profile line never holds a line break.
-    constexpr std::string_view kAbsent = "\n";
-    const std::string stored = profile.GetString(kLastSessionSection, key, kAbsent, kPathMax);
-    if (value ? stored == *value : stored == kAbsent) return true;
-    return profile.WriteString(kLastSessionSection, key, value);
-}
-
 }  // namespace
 
 LastSession ReadLastSession(const Profile& profile) {
@@ -65,7 +55,7 @@ LastSession ReadLastSession(const Profile& profile) {
 }
 
 bool WriteLastSession(Profile& profile, const LastSession& session) {
-    bool stored = true;
+    std::vector<ProfileEntry> entries;
     std::vector<std::string_view> written;
     std::size_t activeNumber = 0;
     for (std::size_t i = 0; i < session.documents.size(); ++i) {
@@ -74,24 +64,12 @@ bool WriteLastSession(Profile& profile, const LastSession& session) {
         written.push_back(document.path);
         const std::size_t number = written.size();
         if (i == session.active) activeNumber = number;
-        stored &= Store(profile, Key(kSessionFileKey, number), document.path);
-        stored &= Store(profile, Key(kSessionCaretKey, number), std::to_string(document.caret));
-        stored &= Store(profile, Key(kSessionTopKey, number), std::to_string(document.topLine));
+        entries.push_back({Key(kSessionFileKey, number), document.path});
+        entries.push_back({Key(kSessionCaretKey, number), std::to_string(document.caret)});
+        entries.push_back({Key(kSessionTopKey, number), std::to_string(document.topLine)});
     }
-    stored &= Store(profile, std::string(kSessionActiveKey),
-                    activeNumber ? std::optional<std::string>(std::to_string(activeNumber)) : std::nullopt);
-    // The places after the last one written, for as long as an earlier session left any of them.
-    for (std::size_t number = written.size() + 1;; ++number) {
-        bool found = false;
-        for (std::string_view prefix : {kSessionFileKey, kSessionCaretKey, kSessionTopKey}) {
-            const std::string key = Key(prefix, number);
-            if (profile.GetString(kLastSessionSection, key, "").empty()) continue;
-            found = true;
-            stored &= profile.WriteString(kLastSessionSection, key, std::nullopt);
-        }
-        if (!found) break;
-    }
-    return stored;
+    if (activeNumber) entries.push_back({std::string(kSessionActiveKey), std::to_string(activeNumber)});
+    return profile.ReplaceSection(kLastSessionSection, entries);
 }
 
 SessionDocument SessionDocumentOf(std::string path, const TextModel& text) {

@@ -1,7 +1,7 @@
 // The last session on the Qt side: which windows it keeps, and their reopening.
 #include "app/qt/SessionWindows.h"
 
-#include <QMdiArea>
+#include <QAbstractScrollArea>
 
 #include "app/qt/DocManager.h"
 #include "editor/QuenDoc.h"
@@ -9,6 +9,22 @@
 #include "editor/qt/DocumentWindow.h"
 
 namespace orvane {
+namespace {
+
+// A text just loaded is wrapped in the background: until then each of its lines counts as one line
+// of the screen, which places a line far down too high, or no further than the unwrapped text's
+// last screen. A paint wraps the lines down to the screen's end; placed again with those, the line
+// comes back to the top where it was.
+void RestorePosition(DocumentWindow& window, const SessionDocument& document) {
+    TextModel& text = window.View().GetTextModel();
+    RestoreSessionPosition(text, document);
+    auto* control = qobject_cast<QAbstractScrollArea*>(window.widget());
+    if (!control || !control->viewport()->isVisible()) return;
+    control->viewport()->repaint();
+    RestoreSessionPosition(text, document);
+}
+
+}  // namespace
 
 LastSession GatherSession(const DocManager& documents) {
     LastSession session;
@@ -35,7 +51,7 @@ void ReopenSession(DocManager& documents, const LastSession& session) {
             missing.push_back(document.path);
             continue;
         }
-        RestoreSessionPosition(window->View().GetTextModel(), document);
+        RestorePosition(*window, document);
         if (i == session.active) active = window;
         last = window;
     }
