@@ -160,8 +160,8 @@ std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
 }
 
 void DocManager::ShowFileMessage(std::string_view message) {
-    Trace("message " + FirstLine(message));
     if (m_quiet) return;
+    Trace("message " + FirstLine(message));
     ShowMessageBox(m_dialogParent, message, MessageIcon::Warning);
 }
 
