@@ -36,9 +36,7 @@ class SessionTest : public QObject {
 private slots:
     void init() {
         QVERIFY(m_dir.isValid());
-        m_ini = m_dir.filePath("orvane.ini");
-        QFile::remove(m_ini);
-        qputenv("ORVANE_INI", QFile::encodeName(m_ini));
+        m_ini = UseFreshProfile(m_dir);
     }
     void cleanup() { StopApp(m_app); }
 
@@ -162,15 +160,9 @@ private slots:
 
 private:
     bool Start(const std::string& commandLine = {}) {
-        static NoCreditsBox noCredits;
-        m_app = std::make_unique<CQuenApp>(commandLine, SW_SHOWNORMAL, AppServices{&noCredits});
-        if (!m_app->InitInstance()) return false;
-        m_frame = m_app->MainFrame();
-        if (!QTest::qWaitForWindowExposed(m_frame)) return false;
-        m_frame->activateWindow();
-        if (!QTest::qWaitForWindowActive(m_frame)) return false;
-        Settle();
-        return true;
+        m_app = StartApp({}, commandLine);
+        m_frame = m_app ? m_app->MainFrame() : nullptr;
+        return m_app != nullptr;
     }
 
     QTemporaryDir m_dir;

@@ -67,9 +67,7 @@ class SettingsTest : public QObject {
 private slots:
     void init() {
         QVERIFY(m_dir.isValid());
-        m_ini = m_dir.filePath("orvane.ini");
-        QFile::remove(m_ini);
-        qputenv("ORVANE_INI", QFile::encodeName(m_ini));
+        m_ini = UseFreshProfile(m_dir);
         CQuenView::m_bAutoInsertTags = 0;
     }
     void cleanup() {

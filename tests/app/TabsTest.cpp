@@ -55,9 +55,7 @@ class TabsTest : public QObject {
 private slots:
     void init() {
         QVERIFY(m_dir.isValid());
-        m_ini = m_dir.filePath("orvane.ini");
-        QFile::remove(m_ini);
-        qputenv("ORVANE_INI", QFile::encodeName(m_ini));
+        m_ini = UseFreshProfile(m_dir);
         m_app = StartApp();
         QVERIFY(m_app);
         m_frame = m_app->MainFrame();

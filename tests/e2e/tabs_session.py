@@ -5,24 +5,11 @@ import os
 import re
 import sys
 
-from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, use_profile, xdotool
-
-EXIT = 57665
-
+from orvane_e2e import Orvane, check, exit_by_menu, fixture, main, poll, run_cases, use_profile, xdotool
 
 def read(path):
     with open(path, "rb") as f:
         return f.read()
-
-
-def exit_by_menu(app):
-    """File > Exit from the keyboard; waits for the program to end on its own."""
-    app.key("alt", "Down", "x")
-    try:
-        rc = app.process.wait(timeout=10)
-    except Exception:
-        raise AssertionError("orvane did not end after File > Exit")
-    check(rc == 0, "orvane ended with %s" % rc)
 
 
 def session_keys(ini):
