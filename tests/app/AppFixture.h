@@ -304,4 +304,29 @@ private:
     int m_documents;
 };
 
+// A test class with a profile of its own for each test, in which no earlier test has left
+// anything; each test starts the application itself (with a command line, or none), so that it can
+// write the profile the start reads first.
+class FreshProfileTestCase : public QObject {
+    Q_OBJECT
+protected slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        m_ini = UseFreshProfile(m_dir);
+    }
+    void cleanup() { StopApp(m_app); }
+
+protected:
+    bool Start(std::string commandLine = {}) {
+        m_app = StartApp({}, std::move(commandLine));
+        m_frame = m_app ? m_app->MainFrame() : nullptr;
+        return m_frame != nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_ini;
+    std::unique_ptr<CQuenApp> m_app;
+    CMainFrame* m_frame = nullptr;
+};
+
 }  // namespace orvane::test

@@ -31,15 +31,9 @@ QStringList Titles(CQuenApp& app) {
 
 }  // namespace
 
-class SessionTest : public QObject {
+class SessionTest : public FreshProfileTestCase {
     Q_OBJECT
 private slots:
-    void init() {
-        QVERIFY(m_dir.isValid());
-        m_ini = UseFreshProfile(m_dir);
-    }
-    void cleanup() { StopApp(m_app); }
-
     // Closing the main window keeps the files open in it, in window order, each with its caret and
     // first line, and the active one; untitled documents are not kept, every other profile line
     // is. The setting off still keeps them, so that turning it on works from the next start. A
@@ -157,18 +151,6 @@ private slots:
         QVERIFY(Start(argument ? Std(arg) : std::string()));
         QCOMPARE(Titles(*m_app), titles);
     }
-
-private:
-    bool Start(const std::string& commandLine = {}) {
-        m_app = StartApp({}, commandLine);
-        m_frame = m_app ? m_app->MainFrame() : nullptr;
-        return m_app != nullptr;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_ini;
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(SessionTest)

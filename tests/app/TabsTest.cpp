@@ -50,17 +50,13 @@ QStringList WindowMenuList(CMainFrame& frame) {
 
 }  // namespace
 
-class TabsTest : public QObject {
+class TabsTest : public FreshProfileTestCase {
     Q_OBJECT
 private slots:
     void init() {
-        QVERIFY(m_dir.isValid());
-        m_ini = UseFreshProfile(m_dir);
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
+        FreshProfileTestCase::init();
+        QVERIFY(Start());
     }
-    void cleanup() { StopApp(m_app); }
 
     // Tabs and back keep every window with its text and the active one; a window that was
     // maximized before the tabs is maximized again after them, one that was not is not.
@@ -111,9 +107,7 @@ private slots:
         Settle();
         QVERIFY(ReadAll(m_ini).contains("TabbedWindows=1"));
         StopApp(m_app);
-        m_app = StartApp();
-        QVERIFY(m_app);
-        m_frame = m_app->MainFrame();
+        QVERIFY(Start());
         QCOMPARE(m_frame->MdiArea().viewMode(), QMdiArea::TabbedView);
         QVERIFY(NewDocumentHolding(*m_frame, "x"));
         QCOMPARE(TabTexts(*m_frame), QStringList{"Untitled1"});
@@ -233,11 +227,6 @@ private:
         Settle();
         QCOMPARE(m_frame->MdiArea().viewMode(), on ? QMdiArea::TabbedView : QMdiArea::SubWindowView);
     }
-
-    QTemporaryDir m_dir;
-    QString m_ini;
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(TabsTest)
