@@ -15,6 +15,7 @@
 #include "app/qt/MainFrame.h"
 #include "app/qt/SessionWindows.h"
 #include "app/qt/TabbedWindows.h"
+#include "dialogs/OptionsDlg.h"
 #include "dialogs/qt/QtDialogRunner.h"
 #include "editor/QuenView.h"
 #include "editor/qt/DocumentWindow.h"
@@ -241,6 +242,7 @@ void CQuenApp::OnUpdateViewTabbedWindows(CommandState& state) const {
     state.checked = m_settings->IsOn(settings::kTabbedWindows);
 }
 
+// Every window follows what OK changed through its own observer of the settings.
 void CQuenApp::OnViewOptions() {
-    // The Options dialog.
+    RunOptionsDialog(*m_dialogs, *m_settings);
 }
