@@ -73,6 +73,7 @@ private slots:
         area.setActiveSubWindow(area.subWindowList()[1]);
         Settle();
         const QList<QMdiSubWindow*> windows = area.subWindowList();
+        const QString windowsTitle = m_frame->windowTitle();
 
         QVERIFY(m_frame->RunCommand(ID_VIEW_TABBED_WINDOWS));
         Settle();
@@ -94,6 +95,7 @@ private slots:
         QCOMPARE(area.subWindowList(), windows);
         QCOMPARE(area.activeSubWindow(), windows[1]);
         QCOMPARE(area.activeSubWindow()->isMaximized(), maximized);
+        QCOMPARE(m_frame->windowTitle(), windowsTitle);
         QStringList texts;
         for (DocumentWindow* window : m_app->Documents().Windows())
             texts << QString::fromStdString(window->View().GetTextModel().GetText());
