@@ -132,6 +132,8 @@ public:
         return true;
     }
     virtual void ScrollLineToTop(std::size_t line) { (void)line; }
+    // The line of the text at the top of the screen; a wrapped line counts as one line of the text.
+    virtual std::size_t TopLine() const { return 0; }
 
 private:
     std::string m_loading;

@@ -356,6 +356,12 @@ bool ScintillaTextModel::LineOnScreen(std::size_t line) const {
     return shown >= first && shown < first + Send(SB::SCI_LINESONSCREEN);
 }
 
+// Scintilla counts the screen's lines; the text's line is the one whose screen lines include the top.
+std::size_t ScintillaTextModel::TopLine() const {
+    return static_cast<std::size_t>(
+        Send(SB::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(Send(SB::SCI_GETFIRSTVISIBLELINE))));
+}
+
 void ScintillaTextModel::ScrollLineToTop(std::size_t line) {
     Send(SB::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(Send(SB::SCI_VISIBLEFROMDOCLINE, line)));
 }

@@ -68,6 +68,7 @@ public:
     // Lines as shown: a wrapped line takes several lines of the screen.
     bool LineOnScreen(std::size_t line) const override;
     void ScrollLineToTop(std::size_t line) override;
+    std::size_t TopLine() const override;
 
 private:
     long Send(unsigned msg, unsigned long wParam = 0, long lParam = 0) const;
