@@ -33,6 +33,7 @@
 #include "dialogs/TableElementDlg.h"
 #include "dialogs/UnorderedListDlg.h"
 #include "editor/QuenView.h"
+#include "editor/TextModel.h"
 #include "resources/CommandIds.h"
 
 namespace orvane {
@@ -60,12 +61,21 @@ void InsertMap(CQuenView& view, Primitive primitive, const CAttributeDlg& dlg) {
 }
 
 // The list commands insert the block, which leaves the caret on its empty line, then the heading on
-// a line of its own above that empty line, so that the caret stays where the first item goes.
+// a line of its own above that empty line, so that the caret stays where the first item goes. A
+// list wrapped around selected text has the heading above that text, which stays selected.
 template <class ListDlg>
 void InsertListWithHeading(CQuenView& view, Primitive primitive, const CAttributeDlg& dlg) {
     view.Insert(primitive, dlg.m_strTag);
     const std::string& heading = static_cast<const ListDlg&>(dlg).m_strHeading;
-    if (!heading.empty()) view.InsertText("<LH>" + heading + "</LH>\r\n");
+    if (heading.empty()) return;
+    TextModel& text = view.GetTextModel();
+    const Selection items = text.GetSelection();
+    const bool wrapped = items.start != items.end;
+    if (wrapped) text.SetSelection(items.start, items.start, true);
+    view.InsertText("<LH>" + heading + "</LH>\r\n");
+    if (!wrapped) return;
+    const std::size_t moved = text.GetSelection().start - items.start;
+    text.SetSelection(items.start + moved, items.end + moved, true);
 }
 
 using P = Primitive;

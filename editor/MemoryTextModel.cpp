@@ -61,6 +61,11 @@ void MemoryTextModel::LoadText(std::string_view bytes) {
     m_modified = false;
 }
 
+void MemoryTextModel::LoadNewText(orvane::LineEndings kind) {
+    LoadText({});
+    m_lineEndings = kind;
+}
+
 void MemoryTextModel::Undo() {
     if (m_undo.empty()) return;
     Step(m_undo, m_redo);

@@ -30,6 +30,7 @@ public:
     orvane::TextEncoding Encoding() const override { return m_encoding; }
     // Found by LoadText; the text given to the constructor is not a loaded file and leaves Crlf.
     orvane::LineEndings LineEndingKind() const override { return m_lineEndings; }
+    void LoadNewText(orvane::LineEndings kind) override;
 
     bool CanUndo() const override { return !m_undo.empty(); }
     void Undo() override;
@@ -52,6 +53,9 @@ public:
     void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) override;
     void BeginUndoGroup() override;
     void EndUndoGroup() override { m_grouping = m_grouped = false; }
+    // The screen this model stands for shows every line; its top is the line last scrolled to it.
+    void ScrollLineToTop(std::size_t line) override { m_topLine = line; }
+    std::size_t TopLine() const override { return m_topLine; }
 
     // Whether the last selection change asked not to scroll, and how often the view scrolled to the caret.
     bool LastSelectionNoScroll() const { return m_lastNoScroll; }
@@ -75,6 +79,7 @@ private:
     orvane::LineEndings m_lineEndings = orvane::LineEndings::Crlf;
     bool m_lastNoScroll = false;
     int m_scrolls = 0;
+    std::size_t m_topLine = 0;
     std::vector<Snapshot> m_undo;
     std::vector<Snapshot> m_redo;                // the steps undone since the last edit, the latest last
     bool m_grouping = false, m_grouped = false;  // inside a group; its undo step is kept

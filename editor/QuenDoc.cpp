@@ -9,8 +9,10 @@
 #include "editor/TextModel.h"
 #include "editor/Utf8.h"
 #include "framework/ContentHash.h"
+#include "framework/Settings.h"
 #include "framework/StringSink.h"
 #include "resources/CommandIds.h"
+#include "resources/SettingsTable.h"
 #include "resources/Strings.h"
 
 using namespace orvane;
@@ -190,12 +192,14 @@ void CQuenDoc::Reload() {
 bool CQuenDoc::OnNewDocument() {
     if (!m_view) return false;
     m_view->GetTextModel().SetEncoding(TextEncoding::Utf8);
-    m_view->GetTextModel().LoadText({});
+    // The settings as they are now decide the line breaks: a change later leaves this document be.
+    const bool lf = SettingValue(m_view->GetSettings(), settings::kNewLineEnding) == settings::kNewLineLf;
+    m_view->GetTextModel().LoadNewText(lf ? LineEndings::Lf : LineEndings::Crlf);
     m_strPathName.clear();
     RecordFile(std::nullopt, 0);
     // The skeleton goes in as if the user had chosen the command; what they answer in its dialogs
     // does not decide whether the document was made.
-    if (m_view->GetAutoInsertTags() != 0) m_view->OnInsertStandardTags();
+    if (m_view->GetAutoInsertTags() != 0) m_view->InsertNewDocumentSkeleton();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "editor/QuenView.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "dialogs/AttributeDlg.h"
@@ -9,10 +10,13 @@
 #include "editor/DialogCommands.h"
 #include "editor/LineEndings.h"
 #include "editor/QuenDoc.h"
+#include "editor/SelectionWrap.h"
 #include "editor/Snippets.h"
 #include "editor/TextModel.h"
 #include "editor/ViewPrinting.h"
+#include "framework/Settings.h"
 #include "resources/CommandIds.h"
+#include "resources/SettingsTable.h"
 
 using namespace orvane;
 
@@ -44,9 +48,17 @@ void CQuenView::InsertBlock(std::string_view text) {
     InsertAndPlaceCaret(text, '\n');
 }
 
-void CQuenView::InsertHeading(int level) {
+namespace {
+
+std::string HeadingText(int level) {
     const std::string number = std::to_string(level);
-    InsertTag("<H" + number + "></H" + number + ">");
+    return "<H" + number + "></H" + number + ">";
+}
+
+}  // namespace
+
+void CQuenView::InsertHeading(int level) {
+    InsertTag(HeadingText(level));
 }
 
 void CQuenView::InsertComment() {
@@ -67,6 +79,7 @@ std::span<const CommandMapEntry<CQuenView>> CQuenView::CommandMap() {
         {ID_FILE_PRINT_PREVIEW, &CQuenView::OnFilePrintPreview, nullptr},
         {ID_INSERT_STANDARD_TAGS, &CQuenView::OnInsertStandardTags, nullptr},
         {ID_AUTO_INSERT_TAGS, &CQuenView::OnAutoInsertTags, &CQuenView::OnUpdateAutoInsertTags},
+        {ID_HTML5_SKELETON, &CQuenView::OnInsertHtml5Skeleton, nullptr},
     };
     return kMap;
 }
@@ -86,6 +99,7 @@ bool CQuenView::ExecuteCommand(CommandId id) {
 }
 
 void CQuenView::Insert(Primitive primitive, std::string_view text, int level) {
+    if (primitive == Primitive::Heading ? WrapSelection(HeadingText(level)) : WrapSelection(text)) return;
     switch (primitive) {
         case Primitive::Text:
             InsertText(text);
@@ -103,6 +117,25 @@ void CQuenView::Insert(Primitive primitive, std::string_view text, int level) {
             InsertComment();
             break;
     }
+}
+
+// The tags go in on either side of the selected bytes, which stay where they are, as they were:
+// wrapping all of a large document copies none of it, in the text or in its undo history. One undo
+// takes both tags back.
+bool CQuenView::WrapSelection(std::string_view original) {
+    if (!SettingIsOn(m_settings, settings::kWrapSelection)) return false;
+    const Selection sel = m_text.GetSelection();
+    if (sel.start == sel.end) return false;
+    const std::string text = WithLineEndings(original, m_text.LineEndingKind());
+    const std::optional<std::size_t> point = WrapPoint(text);
+    if (!point) return false;
+    m_text.BeginUndoGroup();
+    m_text.ReplaceRange(sel.end, sel.end, std::string_view(text).substr(*point));
+    m_text.ReplaceRange(sel.start, sel.start, std::string_view(text).substr(0, *point));
+    m_text.EndUndoGroup();
+    const std::size_t from = sel.start + *point;
+    m_text.SetSelection(from, from + (sel.end - sel.start), false);
+    return true;
 }
 
 // The dialog lives for this one run. The view's remembered strings change only after OK, once the

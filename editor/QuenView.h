@@ -52,7 +52,8 @@ public:
     void InsertHeading(int level);            // caret inside the heading element
     void InsertComment();                     // caret four characters in, scrolled into view
     // The primitive named: Text, Tag and Block insert `text`, Heading the heading of `level`, Comment
-    // the comment.
+    // the comment. With the wrap setting on, a text that is a start tag and its end tag goes around
+    // a selected text instead (see WrapSelection).
     void Insert(orvane::Primitive primitive, std::string_view text, int level = 0);
 
     bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
@@ -78,6 +79,12 @@ public:
     // The standard skeleton: document type, head, body; and the setting that inserts it in new documents.
     void OnInsertStandardTags();
     void OnAutoInsertTags();
+    // The HTML5 skeleton: doctype, html with its language, head with the encoding, the viewport and
+    // the title, and an empty body with the caret in it. No dialog.
+    void OnInsertHtml5Skeleton();
+    // What a new document gets while the automatic-insertion setting is on: the skeleton the
+    // settings choose, the standard one unless they choose HTML5.
+    void InsertNewDocumentSkeleton();
 
     // Runs the attribute dialog of a command of the dialog command table and, on OK, inserts its
     // text; false when the command runs no dialog.
@@ -85,6 +92,10 @@ public:
 
 private:
     void InsertAndPlaceCaret(std::string_view text, char mark);
+    // With the wrap setting on and a text selected: when `text` is an element's start and end tag,
+    // puts the selected text between them (on the empty line of a block), selects it there and
+    // returns true. Otherwise changes nothing and returns false.
+    bool WrapSelection(std::string_view text);
 
     static std::span<const orvane::CommandMapEntry<CQuenView>> CommandMap();
 

@@ -1,4 +1,5 @@
-// The fifty-five fixed snippets, with the primitive that decides where the caret lands.
+// The fixed snippets, with the primitive that decides where the caret lands: the fifty-five of the
+// classic vocabulary, then the HTML5 ones.
 #include "editor/Snippets.h"
 
 #include <algorithm>
@@ -67,6 +68,34 @@ constexpr Snippet kSnippets[] = {
     {ID_SHORT_QUOTE, P::Tag, "<Q></Q>", 0},
     {ID_LISTING, P::Block, "<LISTING>\r\n\r\n</LISTING>", 0},
     {ID_XMP, P::Tag, "<XMP></XMP>", 0},
+    // The HTML5 vocabulary, in lower case. Sectioning elements and other containers are blocks, with
+    // the caret on their empty line; phrase elements put it inside; head elements end with a line
+    // break and leave the caret on the next line, as the head dialogs do.
+    {ID_HTML5_HEADER, P::Block, "<header>\r\n\r\n</header>", 0},
+    {ID_HTML5_NAV, P::Block, "<nav>\r\n\r\n</nav>", 0},
+    {ID_HTML5_MAIN, P::Block, "<main>\r\n\r\n</main>", 0},
+    {ID_HTML5_ARTICLE, P::Block, "<article>\r\n\r\n</article>", 0},
+    {ID_HTML5_SECTION, P::Block, "<section>\r\n\r\n</section>", 0},
+    {ID_HTML5_ASIDE, P::Block, "<aside>\r\n\r\n</aside>", 0},
+    {ID_HTML5_FOOTER, P::Block, "<footer>\r\n\r\n</footer>", 0},
+    // The caret on the empty line where the figure's content or the details' body goes; the caption
+    // and the summary wait on their own lines.
+    {ID_HTML5_FIGURE, P::Block, "<figure>\r\n\r\n<figcaption></figcaption>\r\n</figure>", 0},
+    {ID_HTML5_DETAILS, P::Block, "<details><summary></summary>\r\n\r\n</details>", 0},
+    {ID_HTML5_MARK, P::Tag, "<mark></mark>", 0},
+    {ID_HTML5_TIME, P::Tag, "<time datetime=\"\"></time>", 0},
+    // The caret at the start of the source line, the first address to fill in.
+    {ID_HTML5_PICTURE, P::Block,
+     "<picture>\r\n<source srcset=\"\" type=\"image/webp\">\r\n<img src=\"\" alt=\"\">\r\n</picture>", 0},
+    {ID_HTML5_VIDEO, P::Tag, "<video src=\"\" controls></video>", 0},
+    {ID_HTML5_AUDIO, P::Tag, "<audio src=\"\" controls></audio>", 0},
+    {ID_HTML5_TEMPLATE, P::Block, "<template>\r\n\r\n</template>", 0},
+    {ID_HTML5_DIALOG, P::Block, "<dialog>\r\n\r\n</dialog>", 0},
+    {ID_HTML5_META_CHARSET, P::Text, "<meta charset=\"utf-8\">\r\n", 0},
+    {ID_HTML5_META_VIEWPORT, P::Text,
+     "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n", 0},
+    {ID_HTML5_STYLESHEET, P::Text, "<link rel=\"stylesheet\" href=\"\">\r\n", 0},
+    {ID_HTML5_SCRIPT, P::Text, "<script src=\"\"></script>\r\n", 0},
 };
 
 }  // namespace

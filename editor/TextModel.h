@@ -73,6 +73,13 @@ public:
     // The line-ending kind of the text last loaded (LoadText, or BeginLoad to EndLoad): what Enter
     // and paste write, and what the view's insertions turn "\r\n" into. Edits do not change it.
     virtual orvane::LineEndings LineEndingKind() const { return orvane::LineEndings::Crlf; }
+    // Empties the text as LoadText of nothing does, for a new document whose line breaks are `kind`
+    // (Crlf or Lf): LineEndingKind() gives it until the next load. A model that knows only "\r\n"
+    // keeps it.
+    virtual void LoadNewText(orvane::LineEndings kind) {
+        (void)kind;
+        LoadText({});
+    }
     // The lowest position the caret, a selection or an insertion may take: after the byte-order
     // mark a UTF-8 text starts with, so that the mark stays first; 0 in any other text.
     std::size_t LowestPosition() const;
@@ -125,6 +132,8 @@ public:
         return true;
     }
     virtual void ScrollLineToTop(std::size_t line) { (void)line; }
+    // The line of the text at the top of the screen; a wrapped line counts as one line of the text.
+    virtual std::size_t TopLine() const { return 0; }
 
 private:
     std::string m_loading;

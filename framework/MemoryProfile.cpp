@@ -22,4 +22,11 @@ bool MemoryProfile::WriteString(std::string_view section, std::string_view key,
     return true;
 }
 
+bool MemoryProfile::ReplaceSection(std::string_view section, std::span<const ProfileEntry> entries) {
+    std::optional<std::string> text = ReplaceProfileSection(m_text, section, entries);
+    if (!text) return false;
+    m_text = std::move(*text);
+    return true;
+}
+
 }  // namespace orvane

@@ -18,6 +18,7 @@ public:
                           std::size_t maxLength = kProfileTextMax) const override;
     bool WriteString(std::string_view section, std::string_view key,
                      std::optional<std::string_view> value) override;
+    bool ReplaceSection(std::string_view section, std::span<const ProfileEntry> entries) override;
 
 private:
     std::string m_text;

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -10,6 +11,12 @@ namespace orvane {
 
 // The longest text a setting is read into, unless the reader asks for another bound.
 inline constexpr std::size_t kProfileTextMax = 255;
+
+// One key and its value, for a section written as a whole.
+struct ProfileEntry {
+    std::string key;
+    std::string value;
+};
 
 // Sections and keys are matched without regard to ASCII case. Reading never fails: a missing file,
 // section or key gives the fallback. Writing one key keeps every other section, key and line.
@@ -26,6 +33,9 @@ public:
     // value cannot be held in a profile line).
     virtual bool WriteString(std::string_view section, std::string_view key,
                              std::optional<std::string_view> value) = 0;
+    // Replaces every key of section with the entries, in one write: reading the section afterwards
+    // gives exactly these keys. False, with nothing changed, when it could not be stored.
+    virtual bool ReplaceSection(std::string_view section, std::span<const ProfileEntry> entries) = 0;
 
     // An integer setting: fallback when the key is missing, else the value read as ParseProfileInt reads it.
     int GetInt(std::string_view section, std::string_view key, int fallback) const;

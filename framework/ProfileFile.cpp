@@ -34,11 +34,19 @@ std::string ProfileFile::GetString(std::string_view section, std::string_view ke
 
 bool ProfileFile::WriteString(std::string_view section, std::string_view key,
                               std::optional<std::string_view> value) {
+    return Change([&](std::string_view text) { return SetProfileValue(text, section, key, value); });
+}
+
+bool ProfileFile::ReplaceSection(std::string_view section, std::span<const ProfileEntry> entries) {
+    return Change([&](std::string_view text) { return ReplaceProfileSection(text, section, entries); });
+}
+
+bool ProfileFile::Change(const std::function<std::optional<std::string>(std::string_view)>& change) {
     // A file that exists but cannot be read is left alone: writing the one setting into an empty
     // text would throw away every other line the user keeps in it.
     std::string text;
     if (ReadText(m_files, m_path, text) != FileError::None) return false;
-    const std::optional<std::string> changed = SetProfileValue(text, section, key, value);
+    const std::optional<std::string> changed = change(text);
     if (!changed) return false;
     if (*changed == text) return true;
 

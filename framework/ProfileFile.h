@@ -1,6 +1,8 @@
 // The program's profile file on disk.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "framework/Profile.h"
@@ -23,8 +25,12 @@ public:
                           std::size_t maxLength = kProfileTextMax) const override;
     bool WriteString(std::string_view section, std::string_view key,
                      std::optional<std::string_view> value) override;
+    bool ReplaceSection(std::string_view section, std::span<const ProfileEntry> entries) override;
 
 private:
+    // Reads the text, gives it to change, and writes what comes back when it differs.
+    bool Change(const std::function<std::optional<std::string>(std::string_view)>& change);
+
     FileStore& m_files;
     std::string m_path;
 };

@@ -1,6 +1,8 @@
 // The text of a profile file: finding one key's value and setting or removing it, every other byte kept.
 #include "framework/ProfileText.h"
 
+#include <vector>
+
 namespace orvane {
 namespace {
 
@@ -231,6 +233,25 @@ std::optional<std::string> SetProfileValue(std::string_view text, std::string_vi
     EndLastLine(result, newline);
     result.append(keyLine).append(newline);
     result.append(text.substr(anchor.end));
+    return result;
+}
+
+std::optional<std::string> ReplaceProfileSection(std::string_view text, std::string_view section,
+                                                 std::span<const ProfileEntry> entries) {
+    section = TrimBlanks(section);
+    if (!IsWritableSection(section)) return std::nullopt;
+    std::vector<std::string> keys;
+    ForEachKeyOfSection(text, section, [&](const Line&, const ParsedLine& parsed) {
+        // A line with no name before its '=' is no key anyone can read: it stays.
+        if (!parsed.name.empty()) keys.emplace_back(parsed.name);
+        return true;
+    });
+    std::optional<std::string> result(std::in_place, text);
+    for (const std::string& key : keys)
+        if (!(result = SetProfileValue(*result, section, key, std::nullopt))) return std::nullopt;
+    for (const ProfileEntry& entry : entries)
+        if (!(result = SetProfileValue(*result, section, entry.key, std::string_view(entry.value))))
+            return std::nullopt;
     return result;
 }
 

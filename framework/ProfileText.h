@@ -3,8 +3,11 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+
+#include "framework/Profile.h"
 
 namespace orvane {
 
@@ -18,6 +21,12 @@ std::optional<std::string> FindProfileValue(std::string_view text, std::string_v
 // line stays byte for byte. Nothing when the key or value cannot be held in a profile line.
 std::optional<std::string> SetProfileValue(std::string_view text, std::string_view section,
                                            std::string_view key, std::optional<std::string_view> value);
+
+// The text with every key of section removed and the entries set in their order, as SetProfileValue
+// sets each; the section's other lines and every other section stay byte for byte. Nothing when an
+// entry cannot be held in a profile line.
+std::optional<std::string> ReplaceProfileSection(std::string_view text, std::string_view section,
+                                                 std::span<const ProfileEntry> entries);
 
 // What a read of a setting gives: the value found, else the fallback, cut to at most maxLength bytes
 // (as a buffer of maxLength + 1 bytes would hold it).

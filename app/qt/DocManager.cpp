@@ -135,6 +135,22 @@ DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
     return window;
 }
 
+DocumentWindow* DocManager::OpenDocumentFileQuietly(const std::string& path) {
+    m_quiet = true;
+    DocumentWindow* window = OpenDocumentFile(path);
+    m_quiet = false;
+    return window;
+}
+
+DocumentWindow* DocManager::ActiveWindow() const {
+    return qobject_cast<DocumentWindow*>(m_area.currentSubWindow());
+}
+
+void DocManager::Activate(DocumentWindow* window) {
+    m_area.setActiveSubWindow(window);
+    window->FocusText();
+}
+
 std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
     const QString path = FromPath(doc.GetPathName());
     const auto chosen = ChooseFile(FileDialogKind::SaveAs, path,
@@ -144,6 +160,7 @@ std::optional<std::string> DocManager::AskSaveAsPath(const CQuenDoc& doc) {
 }
 
 void DocManager::ShowFileMessage(std::string_view message) {
+    if (m_quiet) return;
     Trace("message " + FirstLine(message));
     ShowMessageBox(m_dialogParent, message, MessageIcon::Warning);
 }

@@ -47,6 +47,12 @@ public:
     void OnFileOpen();
     // Opens path as a document; an already open file is only activated. Null when it failed.
     DocumentWindow* OpenDocumentFile(const std::string& path);
+    // Opens path as OpenDocumentFile does, except that a file that cannot be opened shows no
+    // message: the caller names it with others.
+    DocumentWindow* OpenDocumentFileQuietly(const std::string& path);
+    // The active document window, or null; and making a window the active one.
+    DocumentWindow* ActiveWindow() const;
+    void Activate(DocumentWindow* window);
 
     // Asks "Save Changes to %1?" for a modified document and saves on Yes; false on Cancel or a
     // failed save.
@@ -103,6 +109,7 @@ private:
     bool m_checking = false;     // a comparison is asking its question
     bool m_checkPutOff = false;  // a check waits for a modal window to close
     QString m_lastFolder;        // where a file was last chosen in a file dialog, this session
+    bool m_quiet = false;        // file messages are held back: OpenDocumentFileQuietly is at work
 };
 
 }  // namespace orvane

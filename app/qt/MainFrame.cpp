@@ -233,9 +233,10 @@ void CMainFrame::UpdateCommandUI() {
     if (m_toolBar) UpdateActions(m_toolBar->actions());
     if (QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) UpdateActions(open->actions());
     DocumentWindow* window = ActiveDocumentWindow();
-    // A maximized document window's title is added by the MDI area itself, in brackets.
+    // A maximized document window's title is added by the MDI area itself, in brackets; a tab's
+    // is not.
     QString title = Str(IDS_MAINFRAME);
-    if (window && !window->isMaximized())
+    if (window && (!window->isMaximized() || m_mdi->viewMode() == QMdiArea::TabbedView))
         title += " - " + QString::fromStdString(window->Document().GetTitle());
     if (windowTitle() != title) setWindowTitle(title);
 }
@@ -361,9 +362,9 @@ std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
     static constexpr CommandMapEntry<CMainFrame> kMap[] = {
         {ID_VIEW_TOOLBAR, &CMainFrame::OnViewToolbar, &CMainFrame::OnUpdateViewToolbar},
         {ID_VIEW_STATUS_BAR, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateViewStatusBar},
-        {ID_WINDOW_CASCADE, &CMainFrame::OnWindowCascade, nullptr},
-        {ID_WINDOW_TILE_HORZ, &CMainFrame::OnWindowTile, nullptr},
-        {ID_WINDOW_ARRANGE, &CMainFrame::OnWindowArrange, nullptr},
+        {ID_WINDOW_CASCADE, &CMainFrame::OnWindowCascade, &CMainFrame::OnUpdateWindowLayout},
+        {ID_WINDOW_TILE_HORZ, &CMainFrame::OnWindowTile, &CMainFrame::OnUpdateWindowLayout},
+        {ID_WINDOW_ARRANGE, &CMainFrame::OnWindowArrange, &CMainFrame::OnUpdateWindowLayout},
         // The commands added after the specified items.
         {ID_EDIT_FIND, &CMainFrame::OnEditFind, &CMainFrame::OnUpdateDocumentCommand},
         {ID_EDIT_REPEAT, &CMainFrame::OnEditRepeat, &CMainFrame::OnUpdateDocumentCommand},
@@ -403,6 +404,10 @@ void CMainFrame::OnWindowTile() {
 }
 void CMainFrame::OnWindowArrange() {
     ArrangeMinimized(*m_mdi);
+}
+// Tabs have no places to lay out: each fills the area.
+void CMainFrame::OnUpdateWindowLayout(CommandState& state) const {
+    state.enabled = m_mdi->viewMode() != QMdiArea::TabbedView;
 }
 void CMainFrame::OnEditFind() {
     m_search.OpenDialog(CFindReplaceDlg::Kind::Find);

@@ -84,6 +84,8 @@ public:
     void OnWindowCascade();
     void OnWindowTile();
     void OnWindowArrange();
+    // Cascade, Tile and Arrange Icons: greyed while the document windows show as tabs.
+    void OnUpdateWindowLayout(CommandState& state) const;
     // The commands added after the specified menu items: each hands its work to a member below.
     void OnEditFind();
     void OnEditRepeat();

@@ -13,6 +13,8 @@
 #include "app/qt/DocManager.h"
 #include "app/qt/FileDropTarget.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/SessionWindows.h"
+#include "app/qt/TabbedWindows.h"
 #include "dialogs/OptionsDlg.h"
 #include "dialogs/qt/QtDialogRunner.h"
 #include "editor/QuenView.h"
@@ -50,6 +52,7 @@ CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd, AppServices s
 
 CQuenApp::~CQuenApp() {
     if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
+    m_tabs.reset();
     m_docManager.reset();
     m_pMainWnd.reset();
 }
@@ -110,11 +113,16 @@ bool CQuenApp::InitInstance() {
                      &CMainFrame::ScheduleCommandUpdate);
     QObject::connect(m_docManager.get(), &DocManager::statusMessage, m_pMainWnd.get(),
                      &CMainFrame::ShowMessage);
+    // The documents as they are once every question is answered (a document saved under a name
+    // on the way is one of them) are the session, kept whether or not it is reopened next time.
     m_pMainWnd->onCloseRequest = [this] {
         if (!m_docManager->SaveAllModified()) return false;
+        WriteLastSession(*m_profile, GatherSession(*m_docManager));
         m_docManager->CloseAllDocuments();
         return true;
     };
+    // Tabs or windows from the first document on.
+    m_tabs = std::make_unique<TabbedWindows>(m_pMainWnd->MdiArea(), *m_settings);
     m_accelerators = std::make_unique<AcceleratorFilter>(*m_pMainWnd);
     qApp->installEventFilter(m_accelerators.get());
 
@@ -130,7 +138,11 @@ bool CQuenApp::InitInstance() {
     // area's size, and a message about a file that cannot be opened is centred over the window
     // rather than left where a window that is not yet shown would put it. One that cannot be
     // opened has had its message, and the program goes on without a document.
-    if (!m_commandLine.empty()) m_docManager->OpenDocumentFile(m_commandLine);
+    // Without one, the documents of the last session come back when the user asked for that.
+    if (!m_commandLine.empty())
+        m_docManager->OpenDocumentFile(m_commandLine);
+    else if (m_settings->IsOn(settings::kReopenLastSession))
+        ReopenSession(*m_docManager, ReadLastSession(*m_profile));
 
     // The credits box, modal over the shown main window; start-up finishes when it is closed.
     m_credits.Run(*m_pMainWnd);

@@ -24,12 +24,14 @@ class CreditsBox;
 class FileStore;
 class Profile;
 class Settings;
+class TabbedWindows;
 class UrlOpener;
 }  // namespace orvane
 
 // One for the whole run, made after the QApplication. Owns the main window, the document manager,
-// the file store, the profile, the recent-file list, the page set-up, the dialog runner and the
-// accelerator filter, and the program's own services where it was given none (see AppServices).
+// the file store, the profile, the recent-file list, the page set-up, the dialog runner, the
+// accelerator filter and the tabs of the document windows, and the program's own services where it was given
+// none (see AppServices).
 class CQuenApp : public CommandTarget {
 public:
     // commandLine: the whole text after the program's name, as one file name (or empty);
@@ -95,5 +97,6 @@ private:
     std::unique_ptr<DialogRunner> m_dialogs;
     std::unique_ptr<CMainFrame> m_pMainWnd;
     std::unique_ptr<orvane::DocManager> m_docManager;
+    std::unique_ptr<orvane::TabbedWindows> m_tabs;
     std::unique_ptr<orvane::AcceleratorFilter> m_accelerators;
 };

@@ -118,7 +118,7 @@ void ScintillaTextModel::AppendLoad(std::string_view piece) {
 
 void ScintillaTextModel::EndLoad() {
     m_lineEndings = m_loadedLineEndings.Kind();
-    Send(SB::SCI_SETEOLMODE, m_lineEndings == LineEndings::Lf ? SB::SC_EOL_LF : SB::SC_EOL_CRLF);
+    ApplyEolMode();
     Send(SB::SCI_SETUNDOCOLLECTION, 1);
     Send(SB::SCI_EMPTYUNDOBUFFER);
     m_changedSinceSave = false;
@@ -126,6 +126,16 @@ void ScintillaTextModel::EndLoad() {
     Send(SB::SCI_SETEMPTYSELECTION, LowestPosition());
     Send(SB::SCI_SCROLLCARET);
     Send(SB::SCI_SETWRAPMODE, static_cast<unsigned long>(m_wrapMode));
+}
+
+void ScintillaTextModel::LoadNewText(LineEndings kind) {
+    LoadText({});
+    m_lineEndings = kind;
+    ApplyEolMode();
+}
+
+void ScintillaTextModel::ApplyEolMode() {
+    Send(SB::SCI_SETEOLMODE, m_lineEndings == LineEndings::Lf ? SB::SC_EOL_LF : SB::SC_EOL_CRLF);
 }
 
 void ScintillaTextModel::SetEncoding(TextEncoding encoding) {
@@ -344,6 +354,12 @@ bool ScintillaTextModel::LineOnScreen(std::size_t line) const {
     const long shown = Send(SB::SCI_VISIBLEFROMDOCLINE, line);
     const long first = Send(SB::SCI_GETFIRSTVISIBLELINE);
     return shown >= first && shown < first + Send(SB::SCI_LINESONSCREEN);
+}
+
+// Scintilla counts the screen's lines; the text's line is the one whose screen lines include the top.
+std::size_t ScintillaTextModel::TopLine() const {
+    return static_cast<std::size_t>(
+        Send(SB::SCI_DOCLINEFROMVISIBLE, static_cast<unsigned long>(Send(SB::SCI_GETFIRSTVISIBLELINE))));
 }
 
 void ScintillaTextModel::ScrollLineToTop(std::size_t line) {

@@ -35,6 +35,8 @@ public:
     // Found while the text loads; the control's end-of-line mode follows it, so that Enter and
     // paste write the document's kind of line break.
     orvane::LineEndings LineEndingKind() const override { return m_lineEndings; }
+    // The control's end-of-line mode follows the kind given.
+    void LoadNewText(orvane::LineEndings kind) override;
 
     bool CanUndo() const override;
     void Undo() override;
@@ -66,11 +68,14 @@ public:
     // Lines as shown: a wrapped line takes several lines of the screen.
     bool LineOnScreen(std::size_t line) const override;
     void ScrollLineToTop(std::size_t line) override;
+    std::size_t TopLine() const override;
 
 private:
     long Send(unsigned msg, unsigned long wParam = 0, long lParam = 0) const;
     long Send(unsigned msg, unsigned long wParam, const char* text) const;
     static unsigned long Position(std::size_t pos);
+    // Makes Enter and paste write the line breaks of m_lineEndings.
+    void ApplyEolMode();
     // One search of Scintilla's in from..to (backwards when to < from); the error of an invalid
     // expression is set in `match`.
     bool Search(const orvane::RangeSearch& search, std::size_t from, std::size_t to,

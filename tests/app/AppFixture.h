@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -71,6 +72,14 @@ inline void Settle() {
     QTest::qWait(5);
 }
 
+// Points the program at a profile file in dir that does not exist yet; its path.
+inline QString UseFreshProfile(const QTemporaryDir& dir) {
+    const QString ini = dir.filePath("orvane.ini");
+    QFile::remove(ini);
+    qputenv("ORVANE_INI", QFile::encodeName(ini));
+    return ini;
+}
+
 // A start-up credits box that shows nothing: tests of other things start without a modal window
 // to dismiss.
 class NoCreditsBox : public CreditsBox {
@@ -78,17 +87,19 @@ public:
     void Run(QWidget&) override {}
 };
 
-// The application as the program makes it with no command line, not yet started, except that its
-// start-up credits box shows nothing; `services` replace more of the program's own.
-inline std::unique_ptr<CQuenApp> MakeApp(std::uint16_t showCmd = SW_SHOWNORMAL, AppServices services = {}) {
+// The application as the program makes it with that command line (none unless given), not yet
+// started, except that its start-up credits box shows nothing; `services` replace more of the
+// program's own.
+inline std::unique_ptr<CQuenApp> MakeApp(std::uint16_t showCmd = SW_SHOWNORMAL, AppServices services = {},
+                                         std::string commandLine = {}) {
     static NoCreditsBox noCredits;
     if (!services.credits) services.credits = &noCredits;
-    return std::make_unique<CQuenApp>(std::string(), showCmd, services);
+    return std::make_unique<CQuenApp>(std::move(commandLine), showCmd, services);
 }
 
 // That application started as the program starts it, its main window shown and active.
-inline std::unique_ptr<CQuenApp> StartApp(AppServices services = {}) {
-    auto app = MakeApp(SW_SHOWNORMAL, services);
+inline std::unique_ptr<CQuenApp> StartApp(AppServices services = {}, std::string commandLine = {}) {
+    auto app = MakeApp(SW_SHOWNORMAL, services, std::move(commandLine));
     if (!app->InitInstance()) return nullptr;
     CMainFrame* frame = app->MainFrame();
     if (!QTest::qWaitForWindowExposed(frame)) return nullptr;
@@ -338,6 +349,31 @@ protected:
 
 private:
     int m_documents;
+};
+
+// A test class with a profile of its own for each test, in which no earlier test has left
+// anything; each test starts the application itself (with a command line, or none), so that it can
+// write the profile the start reads first.
+class FreshProfileTestCase : public QObject {
+    Q_OBJECT
+protected slots:
+    void init() {
+        QVERIFY(m_dir.isValid());
+        m_ini = UseFreshProfile(m_dir);
+    }
+    void cleanup() { StopApp(m_app); }
+
+protected:
+    bool Start(std::string commandLine = {}) {
+        m_app = StartApp({}, std::move(commandLine));
+        m_frame = m_app ? m_app->MainFrame() : nullptr;
+        return m_frame != nullptr;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_ini;
+    std::unique_ptr<CQuenApp> m_app;
+    CMainFrame* m_frame = nullptr;
 };
 
 }  // namespace orvane::test

@@ -62,18 +62,15 @@ QAction* RecentFileItem(CMainFrame& frame, int index) {
 
 }  // namespace
 
-class SettingsTest : public QObject {
+class SettingsTest : public FreshProfileTestCase {
     Q_OBJECT
 private slots:
     void init() {
-        QVERIFY(m_dir.isValid());
-        m_ini = m_dir.filePath("orvane.ini");
-        QFile::remove(m_ini);
-        qputenv("ORVANE_INI", QFile::encodeName(m_ini));
+        FreshProfileTestCase::init();
         CQuenView::m_bAutoInsertTags = 0;
     }
     void cleanup() {
-        StopApp(m_app);
+        FreshProfileTestCase::cleanup();
         CQuenView::m_bAutoInsertTags = 0;
     }
 
@@ -258,18 +255,6 @@ private slots:
         QCOMPARE(m_frame->isVisible(), !ends);
         QCOMPARE(m_app->Documents().Windows().size(), std::size_t(ends ? 0 : 3));
     }
-
-private:
-    bool Start() {
-        m_app = StartApp();
-        m_frame = m_app ? m_app->MainFrame() : nullptr;
-        return m_frame != nullptr;
-    }
-
-    QTemporaryDir m_dir;
-    QString m_ini;
-    std::unique_ptr<CQuenApp> m_app;
-    CMainFrame* m_frame = nullptr;
 };
 
 QTEST_MAIN(SettingsTest)

@@ -5,7 +5,8 @@ import os
 import re
 import sys
 
-from orvane_e2e import Orvane, check, fixture, main, poll, run_cases, scratch_dir, use_profile, xdotool
+from orvane_e2e import (Orvane, check, exit_by_menu, fixture, main, poll, run_cases, scratch_dir, use_profile,
+                        xdotool)
 
 DECLARATION = b'<!DOCTYPE HTML PUBLIC="//W3O//DTD W3 HTML 3.0//EN">\r\n'
 HEAD = b"<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\n"
@@ -18,16 +19,6 @@ MRU_FIRST = 57616
 def read(path):
     with open(path, "rb") as f:
         return f.read()
-
-
-def exit_by_menu(app):
-    """File > Exit from the keyboard; waits for the program to end on its own."""
-    app.key("alt", "Down", "x")  # the bar's first menu: "f" would also match &Font
-    try:
-        rc = app.process.wait(timeout=10)
-    except Exception:
-        raise AssertionError("orvane did not end after File > Exit")
-    check(rc == 0, "orvane ended with %s" % rc)
 
 
 def skeleton_from_its_key(case):

@@ -304,6 +304,16 @@ class Orvane:
         return False
 
 
+def exit_by_menu(app):
+    """File > Exit from the keyboard; waits for the program to end on its own."""
+    app.key("alt", "Down", "x")  # the bar's first menu: "f" would also match &Font
+    try:
+        rc = app.process.wait(timeout=10)
+    except Exception:
+        raise TestFailure("orvane did not end after File > Exit")
+    check(rc == 0, "orvane ended with %s" % rc)
+
+
 def use_profile(name, text=None):
     """Points the next runs at a profile of their own, with this text (or none)."""
     path = os.path.join(scratch_dir(), name)

@@ -10,7 +10,9 @@
 #include "editor/QuenDoc.h"
 #include "framework/CommandRouter.h"
 #include "framework/MemoryProfile.h"
+#include "framework/Settings.h"
 #include "resources/CommandIds.h"
+#include "resources/SettingsTable.h"
 #include "tests/support/RecordingHost.h"
 #include "tests/support/ViewHarness.h"
 
@@ -24,6 +26,12 @@ const std::string kDeclaration = "<!DOCTYPE HTML PUBLIC=\"//W3O//DTD W3 HTML 3.0
 const std::string kHead = "<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\n";
 const std::string kBody = "<BODY>\r\n\r\n</BODY>";
 const std::string kEnd = "\r\n</HTML>\r\n";
+
+const std::string kHtml5Head =
+    "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n"
+    "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n"
+    "<title>Document Title</title>\r\n</head>\r\n<body>\r\n";
+const std::string kHtml5End = "\r\n</body>\r\n</html>\r\n";
 
 // Restores the program-wide setting after each test.
 class SkeletonTest : public ::testing::Test {
@@ -168,6 +176,78 @@ TEST_F(SkeletonTest, AnOpenedFileNeverGetsTheSkeleton) {
     ASSERT_TRUE(doc.OnOpenDocument("/any/page.htm"));
     EXPECT_EQ(h.text.GetText(), "old");
     EXPECT_TRUE(h.dialogs.runs.empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+// The HTML5 skeleton asks nothing, replaces the selection, and leaves the caret on the body's
+// empty line; one undo takes it all back.
+TEST_F(SkeletonTest, TheHtml5SkeletonAsksNothingAndPutsTheCaretInTheBody) {
+    ViewHarness h("<P>old</P>", {3, 6});
+    ASSERT_TRUE(h.view.ExecuteCommand(ID_HTML5_SKELETON));
+    EXPECT_EQ(h.text.GetText(), "<P>" + kHtml5Head + kHtml5End + "</P>");
+    EXPECT_EQ(h.Caret(), 3 + kHtml5Head.size());
+    EXPECT_TRUE(h.dialogs.runs.empty());
+    h.text.Undo();
+    EXPECT_EQ(h.text.GetText(), "<P>old</P>");
+    EXPECT_FALSE(h.text.CanUndo());
+}
+
+TEST_F(SkeletonTest, TheHtml5SkeletonInALineFeedDocument) {
+    ViewHarness h;
+    h.text.LoadText("a\n");
+    h.text.SetSelection(2, 2, true);
+    h.view.OnInsertHtml5Skeleton();
+    std::string expected = "a\n" + kHtml5Head + kHtml5End;
+    for (std::size_t at; (at = expected.find("\r\n")) != std::string::npos;) expected.erase(at, 1);
+    EXPECT_EQ(h.text.GetText(), expected);
+    EXPECT_EQ(h.text.GetText().substr(h.Caret() - 7), "<body>\n\n</body>\n</html>\n");
+}
+
+// New documents get the skeleton the settings choose, the standard one unless they choose HTML5.
+TEST_F(SkeletonTest, ANewDocumentGetsTheSkeletonTheSettingsChoose) {
+    const struct {
+        const char* name;
+        int choice;  // -1: no settings at all
+        std::string text;
+        std::size_t dialogs;
+    } cases[] = {
+        {"no settings", -1, kHead + kEnd, 2},
+        {"standard", settings::kSkeletonStandard, kHead + kEnd, 2},
+        {"html5", settings::kSkeletonHtml5, kHtml5Head + kHtml5End, 0},
+    };
+    CQuenView::m_bAutoInsertTags = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemoryProfile profile;
+        Settings settings(&profile, settings::All());
+        settings.SetValue(settings::kNewSkeleton, c.choice);
+        ViewHarness h;
+        if (c.choice >= 0) h.view.SetSettings(&settings);
+        RecordingHost host;
+        CQuenDoc doc(host);
+        doc.SetView(&h.view);
+        h.dialogs.PushCancel();
+        h.dialogs.PushCancel();
+        EXPECT_TRUE(doc.OnNewDocument());
+        EXPECT_EQ(h.text.GetText(), c.text);
+        EXPECT_EQ(h.dialogs.runs.size(), c.dialogs);
+        EXPECT_TRUE(doc.IsModified());
+    }
+}
+
+// The choice of skeleton does not give a new document one while automatic insertion is off.
+TEST_F(SkeletonTest, TheHtml5ChoiceAloneInsertsNothing) {
+    CQuenView::m_bAutoInsertTags = 0;
+    MemoryProfile profile;
+    Settings settings(&profile, settings::All());
+    settings.SetValue(settings::kNewSkeleton, settings::kSkeletonHtml5);
+    ViewHarness h;
+    h.view.SetSettings(&settings);
+    RecordingHost host;
+    CQuenDoc doc(host);
+    doc.SetView(&h.view);
+    EXPECT_TRUE(doc.OnNewDocument());
+    EXPECT_EQ(h.text.GetText(), "");
     EXPECT_FALSE(doc.IsModified());
 }
 

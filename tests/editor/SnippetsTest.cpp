@@ -106,6 +106,21 @@ TEST(Snippets, LiteralRows) {
         {32872, "<WOBR></WOBR>", 6},
         {32864, "<BQ></BQ>", 4},
         {32866, "<NOTE></NOTE>", 6},
+        {ID_HTML5_SECTION, "<section>\r\n\r\n</section>", 11},
+        {ID_HTML5_FIGURE, "<figure>\r\n\r\n<figcaption></figcaption>\r\n</figure>", 10},
+        {ID_HTML5_DETAILS, "<details><summary></summary>\r\n\r\n</details>", 30},
+        {ID_HTML5_MARK, "<mark></mark>", 6},
+        {ID_HTML5_TIME, "<time datetime=\"\"></time>", 18},
+        {ID_HTML5_PICTURE,
+         "<picture>\r\n<source srcset=\"\" type=\"image/webp\">\r\n<img src=\"\" alt=\"\">\r\n</picture>",
+         11},
+        {ID_HTML5_VIDEO, "<video src=\"\" controls></video>", 23},
+        {ID_HTML5_AUDIO, "<audio src=\"\" controls></audio>", 23},
+        {ID_HTML5_META_CHARSET, "<meta charset=\"utf-8\">\r\n", 24},
+        {ID_HTML5_META_VIEWPORT,
+         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\r\n", 70},
+        {ID_HTML5_STYLESHEET, "<link rel=\"stylesheet\" href=\"\">\r\n", 33},
+        {ID_HTML5_SCRIPT, "<script src=\"\"></script>\r\n", 26},
     };
     NoDialogs dialogs;
     for (const Row& row : rows) {
@@ -119,16 +134,42 @@ TEST(Snippets, LiteralRows) {
     }
 }
 
+// Fifty-five among the classic tag commands, and every HTML5 command but the skeleton, which is
+// no fixed snippet.
 TEST(Snippets, FiftyFiveTagCommandsEachOnce) {
     const auto table = SnippetTable();
-    EXPECT_EQ(table.size(), 55u);
+    EXPECT_EQ(table.size(), 55u + 20u);
     std::set<std::uint16_t> commands;
+    std::size_t classic = 0, html5 = 0;
     for (const Snippet& s : table) {
+        (s.command <= ID_LAST_TAG_COMMAND ? classic : html5) += 1;
         EXPECT_TRUE(commands.insert(s.command).second) << "twice: " << s.command;
         EXPECT_TRUE(IsTagCommand(s.command)) << s.command;
         EXPECT_EQ(FindSnippet(s.command), &s);
         EXPECT_EQ(s.level != 0, s.primitive == Primitive::Heading) << s.text;
         EXPECT_NE(std::string(s.text), "");
+    }
+    EXPECT_EQ(classic, 55u);
+    EXPECT_EQ(html5, 20u);
+    for (CommandId id = ID_FIRST_HTML5_COMMAND; id < ID_HTML5_SKELETON; ++id)
+        EXPECT_TRUE(FindSnippet(id)) << id;
+    EXPECT_EQ(FindSnippet(ID_HTML5_SKELETON), nullptr);
+}
+
+// The HTML5 vocabulary is written in lower case: every tag name and attribute.
+TEST(Snippets, TheHtml5SnippetsAreLowerCase) {
+    for (const Snippet& s : SnippetTable()) {
+        if (s.command < ID_FIRST_HTML5_COMMAND) continue;
+        SCOPED_TRACE(s.text);
+        bool inTag = false, inValue = false;
+        for (const char* c = s.text; *c; ++c) {
+            if (*c == '<') inTag = true;
+            if (*c == '>') inTag = false;
+            if (inTag && *c == '"') inValue = !inValue;
+            if (inTag && !inValue) {
+                EXPECT_FALSE(*c >= 'A' && *c <= 'Z') << *c;
+            }
+        }
     }
 }
 

@@ -364,6 +364,35 @@ TEST(ProfileText, RemovingAKeyLeavesNoValueBehind) {
     }
 }
 
+// A section written as a whole: its old keys go, every other line and section stays, and reading it
+// gives exactly the new keys.
+TEST(ProfileText, ReplacingASectionLeavesOnlyItsNewKeys) {
+    struct Case {
+        std::string text;
+        std::vector<ProfileEntry> entries;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"", {{"a", "1"}, {"b", " 2"}}, "[S]\na=1\nb=\" 2\"\n"},
+        {"[T]\r\nk=1\r\n", {{"a", "1"}}, "[T]\r\nk=1\r\n\r\n[S]\r\na=1\r\n"},
+        {"[S]\nold=1\n; mine\nb=0\n\n[T]\nk=1\n",
+         {{"a", "1"}, {"b", "2"}},
+         "[S]\na=1\nb=2\n; mine\n\n[T]\nk=1\n"},
+        {"[s]\nA=1\nB=2\n[S]\nc=3\n", {}, "[s]\n[S]\nc=3\n"},
+        {"[S]\n=x\nk=1\n", {{"k", "1"}}, "[S]\n=x\nk=1\n"},
+    };
+    for (const Case& c : cases) {
+        MemoryProfile profile(c.text);
+        EXPECT_TRUE(profile.ReplaceSection("S", c.entries)) << Printable(c.text);
+        EXPECT_EQ(Printable(profile.Text()), Printable(c.expected)) << Printable(c.text);
+    }
+    // A value no line can hold refuses the whole, and changes nothing.
+    MemoryProfile profile("[S]\nk=1\n");
+    const std::vector<ProfileEntry> bad = {{"a", "1"}, {"b", "two\nlines"}};
+    EXPECT_FALSE(profile.ReplaceSection("S", bad));
+    EXPECT_EQ(profile.Text(), "[S]\nk=1\n");
+}
+
 // Values the reader would trim or unquote go out in quotes and come back exactly.
 TEST(Profile, AnyValueWithoutLineBreaksReadsBackExactly) {
     const std::string values[] = {
@@ -514,6 +543,15 @@ TEST_F(ProfileFileTest, AWriteKeepsEveryOtherByteOfTheFile) {
     ASSERT_TRUE(profile.WriteInt("Settings", "AutoInsertTags", 1));
     EXPECT_EQ(Printable(Slurp(path)),
               Printable(FixtureWith("  AutoInsertTags = 7  \r\n", "  AutoInsertTags = 1\r\n")));
+}
+
+TEST_F(ProfileFileTest, ASectionIsReplacedInOneWriteThatKeepsTheRest) {
+    const fs::path path = m_dir / "orvane.ini";
+    Spit(path, "[Settings]\r\nAutoInsertTags=1\r\n[List]\r\nFile1=a\r\nFile2=b\r\n");
+    ProfileFile profile(m_store, path.string());
+    const std::vector<ProfileEntry> entries = {{"File1", "c"}};
+    ASSERT_TRUE(profile.ReplaceSection("List", entries));
+    EXPECT_EQ(Slurp(path), "[Settings]\r\nAutoInsertTags=1\r\n[List]\r\nFile1=c\r\n");
 }
 
 // Another program (or the user) may change the file while this one runs: nothing of theirs is lost.
