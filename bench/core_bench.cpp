@@ -8,6 +8,7 @@
 #include <string>
 
 #include "bench/HtmlGenerator.h"
+#include "editor/Completion.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
 #include "framework/CommandRouter.h"
@@ -47,6 +48,24 @@ void BM_CommandUpdatePass(benchmark::State& state) {
     state.counters["commands"] = static_cast<double>(ids.size());
 }
 BENCHMARK(BM_CommandUpdatePass);
+
+// What "Complete as I type" does after each blank typed at the end of 20 MB of text: find the
+// context there (nothing to complete), and after "&" (every character reference to list).
+void BM_CompletionAfterBlank(benchmark::State& state) {
+    const std::string html = bench::GenerateHtml(20u << 20) + "<p>some text ";
+    const MemoryTextModel text(html, Selection{html.size(), html.size()});
+    for (auto _ : state) benchmark::DoNotOptimize(FindCompletionContext(text, html.size()));
+}
+BENCHMARK(BM_CompletionAfterBlank);
+
+void BM_CompletionAfterAmp(benchmark::State& state) {
+    const std::string html = bench::GenerateHtml(20u << 20) + "<p>Tom &";
+    const MemoryTextModel text(html, Selection{html.size(), html.size()});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            CompletionCandidates(FindCompletionContext(text, html.size()), TextEncoding::Utf8));
+}
+BENCHMARK(BM_CompletionAfterAmp);
 
 // A sink that only counts, so that the figure is the file store's own.
 class CountingSink : public ByteSink {

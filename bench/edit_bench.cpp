@@ -1,12 +1,15 @@
 // Editing a large document: typing and snippets at the caret, and the first insertion after a jump.
 //
-// Usage: edit_bench typing|jump FILE LABEL [settled|busy] [COUNT]
+// Usage: edit_bench typing|jump|complete FILE LABEL [settled|busy] [COUNT]
 // Opens FILE in Orvane. "settled" first lets QScintilla finish its background wrapping and
 // styling; "busy" starts right after the first paint, while that work still runs.
 //   typing: real key presses (through the application's key filter to the edit control: lines of
 //           text ended with Return) and the Bold snippet (CMainFrame::RunCommand), with the caret
 //           at the end and in the middle.
 //   jump:   the caret set at random positions through the text model, then one Bold snippet.
+//   complete: at the end of the text, after "<", inside "<input " and after "&" (the longest list,
+//           every character reference), Ctrl+Space through the key filter, timed up to the end of
+//           the first exposure of the list's window (painted and flushed); Escape closes it.
 // Every action is timed from its start to the end of the edit control's next paint. Then the event
 // loop runs on: for 30 ms after a key or snippet, as between the keys of a fast typist; after a
 // jump in a settled document, until the background work it caused is done, so that each jump
@@ -15,6 +18,7 @@
 // ORVANE_BENCH_VERBOSE=1 also prints the figures of every action ("SAMPLE ..." lines).
 #include <Qsci/qsciscintilla.h>
 
+#include <QKeyEvent>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -143,6 +147,65 @@ public:
         typeKeys("middle");
     }
 
+    // A key with modifiers, through the application (its key filter runs the accelerators).
+    void SendChord(int key, Qt::KeyboardModifiers modifiers) const {
+        QKeyEvent press(QEvent::KeyPress, key, modifiers);
+        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+        QApplication::sendEvent(&m_session.Edit(), &press);
+        QApplication::sendEvent(&m_session.Edit(), &release);
+    }
+
+    void TypeUntimed(const char* text) {
+        for (const char* c = text; *c; ++c) {
+            const char one[2] = {*c, 0};
+            m_session.SendKey(*c == '\r' ? Qt::Key_Return : Qt::Key_unknown, one);
+        }
+        Pause();
+    }
+
+    // Ctrl+Space after each text typed at the end, up to the list's window painted on the screen.
+    void Complete(int count) {
+        struct Where {
+            const char* name;
+            const char* typed;
+        };
+        constexpr Where kWheres[] = {{"elements", "\r<"}, {"attributes", "\r<input "}, {"references", "\r&"}};
+        m_qapp.WatchPaintsOfClass("QsciSciListBox");
+        PlaceCaret(Length());
+        for (const Where& where : kWheres) {
+            Series lists;
+            for (int i = 0; i < count; ++i) {
+                TypeUntimed(where.typed);
+                const int before = m_qapp.ExposuresHandledOfClass().count;
+                const std::int64_t start = NowNs();
+                SendChord(Qt::Key_Space, Qt::ControlModifier);
+                const double handled = Ms(NowNs() - start);
+                const bool shown = m_qapp.ProcessUntil(
+                    [&] { return m_qapp.ExposuresHandledOfClass().count > before; }, 5000);
+                if (!shown) {
+                    const std::size_t end = Length();
+                    std::fprintf(
+                        stderr, "no list shown for %s (active %d, text before the caret \"%s\")\n",
+                        where.name, int(m_session.Edit().SendScintilla(QsciScintillaBase::SCI_AUTOCACTIVE)),
+                        std::string(m_session.Text().RangeView(end > 20 ? end - 20 : 0, end)).c_str());
+                }
+                lists.handled.push_back(handled);
+                lists.latency.push_back(shown ? Ms(m_qapp.ExposuresHandledOfClass().lastEndNs - start) : -1);
+                if (m_verbose)
+                    std::printf("SAMPLE %s.list_%s %d: handled %.3f shown %.3f\n", m_prefix.c_str(),
+                                where.name, i, lists.handled.back(), lists.latency.back());
+                m_session.SendKey(Qt::Key_Escape);
+                // What was typed goes again, so that each list starts from the same text.
+                for (const char* c = where.typed; *c; ++c) m_session.SendKey(Qt::Key_Backspace);
+                Pause();
+            }
+            const std::string key = m_prefix + ".list_" + where.name;
+            std::printf("%s\n", ResultLine(key + ".shown_ms", Summarize(lists.latency)).c_str());
+            std::printf("%s\n", ResultLine(key + ".handled_ms", Summarize(lists.handled)).c_str());
+            std::fflush(stdout);
+        }
+    }
+
     void Jump(int count) {
         std::mt19937_64 random(12345);
         Series jumps;
@@ -180,7 +243,7 @@ private:
 int main(int argc, char** argv) {
     BenchApplication qapp(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s typing|jump FILE LABEL [settled|busy] [COUNT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s typing|jump|complete FILE LABEL [settled|busy] [COUNT]\n", argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -201,6 +264,8 @@ int main(int argc, char** argv) {
     EditBench bench(qapp, session, mode + "." + argv[3] + "." + state, state == "settled");
     if (mode == "typing")
         bench.Typing(count);
+    else if (mode == "complete")
+        bench.Complete(count);
     else
         bench.Jump(count);
     // Leave without asking to save the changed document.

@@ -71,6 +71,10 @@ done
 step "typing in 20 MB, settled, then right after opening"
 "$bin/edit_bench" typing "$work/doc20.htm" 20mb settled 200 >>"$out"
 "$bin/edit_bench" typing "$work/doc20.htm" 20mb busy 200 >>"$out"
+step "typing in 20 MB with Complete as I type on, settled; the completion list at its end"
+printf '[Settings]\nCompleteAsYouType=1\n' >"$work/complete.ini"
+ORVANE_INI="$work/complete.ini" "$bin/edit_bench" typing "$work/doc20.htm" 20mb_complete settled 200 >>"$out"
+"$bin/edit_bench" complete "$work/doc20.htm" 20mb settled 20 >>"$out"
 step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
@@ -135,6 +139,14 @@ for state in settled busy; do
     row "3   idle stall after it (ms)" "mean $(r "$k.stall_ms" mean), p95 $(r "$k.stall_ms" p95)" "(< 5)" "$(verdict "$(r "$k.stall_ms" p95)" 5)"
   done
 done
+
+for what in elements attributes references; do
+  k="complete.20mb.settled.list_$what.shown_ms"
+  row "3 20 MB, Ctrl+Space to the list of $what (ms)" "median $(r "$k" median), p95 $(r "$k" p95), max $(r "$k" max)" "< 30" "$(verdict "$(r "$k" p95)" 30)"
+done
+off=$(r typing.20mb.settled.key_end.latency_ms mean)
+on=$(r typing.20mb_complete.settled.key_end.latency_ms mean)
+row "3 20 MB, key_end, Complete as I type on (ms)" "mean $on, p95 $(r typing.20mb_complete.settled.key_end.latency_ms p95) (off: mean $off)" "< off + 0.5" "$(verdict "$on" "$(awk -v o="$off" 'BEGIN { print o + 0.5 }')")"
 
 for state in settled busy; do
   k="jump.100mb.$state.jump_bold"

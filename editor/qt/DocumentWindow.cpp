@@ -17,11 +17,13 @@
 #include <QTextDocument>
 #include <QToolTip>
 
+#include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
 #include "resources/Strings.h"
 
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
+#include "editor/qt/CompletionList.h"
 #include "editor/qt/EditControl.h"
 #include "editor/qt/ScintillaPrinting.h"
 #include "editor/qt/ScintillaTextModel.h"
@@ -94,6 +96,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     m_view->SetSettings(host.GetSettings());
     m_doc = std::make_unique<CQuenDoc>(host);
     m_doc->SetView(m_view.get());
+    m_completion = std::make_unique<CompletionList>(*m_edit, *m_text, host.GetSettings());
 
     auto changed = [this] { emit commandStateChanged(); };
     connect(m_edit, &QsciScintilla::selectionChanged, this, changed);
@@ -103,10 +106,30 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
 
 DocumentWindow::~DocumentWindow() {
     // The view and the text model refer to the edit control: end them before the widget goes.
+    m_completion.reset();
     m_doc.reset();
     m_view.reset();
     m_printing.reset();
     m_text.reset();
+}
+
+std::span<const CommandMapEntry<DocumentWindow>> DocumentWindow::CommandMap() {
+    static constexpr CommandMapEntry<DocumentWindow> kMap[] = {
+        {ID_EDIT_COMPLETE, &DocumentWindow::OnEditComplete, nullptr},
+    };
+    return kMap;
+}
+
+bool DocumentWindow::QueryCommand(CommandId id, CommandState& state) const {
+    return QueryCommandMap(CommandMap(), *this, id, state);
+}
+
+bool DocumentWindow::ExecuteCommand(CommandId id) {
+    return ExecuteCommandMap(CommandMap(), *this, id);
+}
+
+void DocumentWindow::OnEditComplete() {
+    m_completion->Show();
 }
 
 void DocumentWindow::FocusText() {

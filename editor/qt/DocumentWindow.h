@@ -4,6 +4,7 @@
 #include <QMdiSubWindow>
 #include <functional>
 #include <memory>
+#include <span>
 
 #include "framework/CommandTarget.h"
 #include "framework/TextEncoding.h"
@@ -16,8 +17,9 @@ namespace orvane {
 class DocumentHost;
 }
 namespace orvane {
+class CompletionList;
 class ScintillaPrinting;
-}
+}  // namespace orvane
 class ScintillaTextModel;
 
 namespace orvane {
@@ -57,6 +59,11 @@ public:
     // Asked on every close request (close box, system menu, File > Close): true lets it close.
     void SetCloseGuard(std::function<bool(CQuenDoc&)> guard) { m_closeGuard = std::move(guard); }
 
+    bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
+    bool ExecuteCommand(orvane::CommandId id) override;
+    // Edit > Complete Word: the names that complete the text at the caret, in a list there.
+    void OnEditComplete();
+
 signals:
     // Something changed that can change the state of commands (text, selection, modified flag).
     void commandStateChanged();
@@ -67,11 +74,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    static std::span<const CommandMapEntry<DocumentWindow>> CommandMap();
+
     QsciScintilla* m_edit;
     std::unique_ptr<ScintillaTextModel> m_text;
     std::unique_ptr<ScintillaPrinting> m_printing;
     std::unique_ptr<CQuenView> m_view;
     std::unique_ptr<CQuenDoc> m_doc;
+    std::unique_ptr<CompletionList> m_completion;
     std::function<bool(CQuenDoc&)> m_closeGuard;
     bool m_closing = false;
 };

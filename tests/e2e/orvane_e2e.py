@@ -335,6 +335,19 @@ def fixture(name, data):
     return path
 
 
+def saved_after_keys(document, steps):
+    """Starts orvane on the document file, sends the steps in order (an xdotool key chord, or
+    ("type", text) typed character by character), saves with Ctrl+S and returns the file's bytes."""
+    with Orvane(document) as app:
+        for step in steps:
+            if isinstance(step, tuple):
+                xdotool("type", "--delay", "80", step[1])
+            else:
+                app.key(step)
+        app.save()
+        return app.saved_bytes()
+
+
 def transient_for(window):
     """The window a dialog window stands over (its WM_TRANSIENT_FOR), or None."""
     out = subprocess.run(["xprop", "-id", window, "WM_TRANSIENT_FOR"], capture_output=True, text=True,
