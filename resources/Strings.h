@@ -80,6 +80,10 @@ inline constexpr unsigned IDS_BUTTON_CANCEL = 62267;
 inline constexpr unsigned IDS_READ_ONLY = 62268;
 inline constexpr unsigned IDS_READ_ONLY_STATUS = 62269;
 inline constexpr unsigned IDS_NO_NEW_FILES = 62270;
+// What the tag commands say in the message pane when they find nothing to do.
+inline constexpr unsigned IDS_NO_MATCHING_TAG = 62300;
+inline constexpr unsigned IDS_NO_ELEMENT_TO_SELECT = 62301;
+inline constexpr unsigned IDS_NO_ELEMENT_TO_CLOSE = 62302;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";
