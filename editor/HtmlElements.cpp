@@ -162,7 +162,8 @@ private:
     }
 
     void Mark(std::string_view names, unsigned trait) {
-        ForEachName(names, [&](std::string_view name) { m_traits[static_cast<std::size_t>(Find(name))] |= trait; });
+        ForEachName(names,
+                    [&](std::string_view name) { m_traits[static_cast<std::size_t>(Find(name))] |= trait; });
     }
 
     std::vector<std::string_view> m_names;  // sorted; an element's id is its index

@@ -160,8 +160,8 @@ void HtmlTagScanner::SkipRawText(std::string_view name) {
         const std::size_t open = FindByte(m_text, i, '<');
         if (open == npos) break;
         const std::size_t nameEnd = open + 2 + name.size();
-        if (nameEnd < n && m_text[open + 1] == '/' && SameLetters(m_text.substr(open + 2, name.size()), name) &&
-            EndsName(m_text[nameEnd])) {
+        if (nameEnd < n && m_text[open + 1] == '/' &&
+            SameLetters(m_text.substr(open + 2, name.size()), name) && EndsName(m_text[nameEnd])) {
             m_pos = open;
             return;
         }

@@ -36,7 +36,8 @@ enum class TagEffect {
 class OpenElements {
 public:
     // The element, where it ends, and its end tag; no end tag: HTML's rules ended it.
-    using EndListener = std::function<void(const OpenElement& element, std::size_t end, const HtmlTag* endTag)>;
+    using EndListener =
+        std::function<void(const OpenElement& element, std::size_t end, const HtmlTag* endTag)>;
 
     void SetEndListener(EndListener listener) { m_listener = std::move(listener); }
 

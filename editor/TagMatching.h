@@ -36,7 +36,8 @@ struct TagAtPosition {
 // The tag at pos, its match and its element, as HTML parses the text: comments, declarations and
 // the content of <script> and <style> hold no tags, attribute values may hold ">", void elements
 // and HTML's omitted end tags end elements, names are compared in any case.
-TagAtPosition FindTagAt(const TextModel& text, std::size_t pos, TagPlace place, std::size_t reach = kTagReach);
+TagAtPosition FindTagAt(const TextModel& text, std::size_t pos, TagPlace place,
+                        std::size_t reach = kTagReach);
 
 struct TextRange {
     bool found = false;
@@ -45,7 +46,8 @@ struct TextRange {
 
 // What Select Element selects for the selection from..to: with the caret at a tag, that tag's
 // element; otherwise the innermost element that holds the selection and is larger than it.
-TextRange ElementToSelect(const TextModel& text, std::size_t from, std::size_t to, std::size_t reach = kTagReach);
+TextRange ElementToSelect(const TextModel& text, std::size_t from, std::size_t to,
+                          std::size_t reach = kTagReach);
 
 // The innermost element left open at pos, which an end tag typed there would end: its name as its
 // start tag writes it. Empty when no element is open there, or when pos lies inside a tag, a

@@ -19,7 +19,10 @@ constexpr long kOutlineAlpha = 140;
 }  // namespace
 
 TagHighlight::TagHighlight(QsciScintilla& edit, const TextModel& text)
-    : QObject(&edit), m_edit(edit), m_text(text), m_indicator(edit.indicatorDefine(QsciScintilla::StraightBoxIndicator)) {
+    : QObject(&edit),
+      m_edit(edit),
+      m_text(text),
+      m_indicator(edit.indicatorDefine(QsciScintilla::StraightBoxIndicator)) {
     const auto indicator = static_cast<unsigned long>(m_indicator);
     m_edit.SendScintilla(SB::SCI_INDICSETFORE, indicator, kBoxColour);
     m_edit.SendScintilla(SB::SCI_INDICSETALPHA, indicator, kFillAlpha);

@@ -36,8 +36,8 @@ private:
     const TextModel& m_text;
     QTimer m_timer;
     int m_indicator;
-    bool m_edited = false;  // the text changed since the last search
-    bool m_marked = false;  // names are marked now
+    bool m_edited = false;                       // the text changed since the last search
+    bool m_marked = false;                       // names are marked now
     std::size_t m_tagName = 0, m_matchName = 0;  // starts of the names marked
 };
 

@@ -124,10 +124,10 @@ TEST_F(TagCommands, TypedEndTagsAreCompletedOnlyWithTheSettingOn) {
         {"<div><p>text<", true, "<div><p>text</p>"},
         {"<div><p>text<", false, "<div><p>text</"},
         {"<ul><li>a</li><", true, "<ul><li>a</li></ul>"},
-        {"<p>a</p><", true, "<p>a</p></"},               // nothing left open
-        {"<div><!-- <", true, "<div><!-- </"},           // inside a comment
+        {"<p>a</p><", true, "<p>a</p></"},      // nothing left open
+        {"<div><!-- <", true, "<div><!-- </"},  // inside a comment
         {"<div>a <", true, "<div>a </div>"},
-        {"<div>a", true, "<div>a/"},                      // not after "<"
+        {"<div>a", true, "<div>a/"},  // not after "<"
     };
     for (const Case& c : cases) {
         Settings settings(nullptr, settings::All());

@@ -91,24 +91,24 @@ TEST(TagMatching, FindsTheMatchAsHtmlParsesTheMarkup) {
 
 TEST(TagMatching, MalformedMarkupHasNoMatchRatherThanAWrongOne) {
     const MatchCase cases[] = {
-        {"<p><|br>text</p>"},                      // a void element
-        {"<|img src=a.png></img>"},                // its stray end tag is not its match
-        {"<P>a<|TAB ID=t1>b</P>"},                 // an empty element of the older vocabulary
-        {"<ul><|li>one<li>two</ul>"},              // ended by the next item
-        {"<|p>para<div>block</div>"},              // ended by a block
-        {"<table><tr><|td>a<td>b</tr></table>"},   // ended by the next cell
-        {"<select><|option>a<option>b</select>"},  // ended by the next option
-        {"<dl><|dt>a<dd>b</dl>"},                  // ended by its description
-        {"<|h1>a<h2>b</h2>"},                      // ended by the next heading
-        {"<b><|i>x</b></i>"},                      // misnested: ended by </b>
-        {"<|div><p>text"},                         // never closed
-        {"<p>text</p></|div>"},                    // a stray end tag
+        {"<p><|br>text</p>"},                                      // a void element
+        {"<|img src=a.png></img>"},                                // its stray end tag is not its match
+        {"<P>a<|TAB ID=t1>b</P>"},                                 // an empty element of the older vocabulary
+        {"<ul><|li>one<li>two</ul>"},                              // ended by the next item
+        {"<|p>para<div>block</div>"},                              // ended by a block
+        {"<table><tr><|td>a<td>b</tr></table>"},                   // ended by the next cell
+        {"<select><|option>a<option>b</select>"},                  // ended by the next option
+        {"<dl><|dt>a<dd>b</dl>"},                                  // ended by its description
+        {"<|h1>a<h2>b</h2>"},                                      // ended by the next heading
+        {"<b><|i>x</b></i>"},                                      // misnested: ended by </b>
+        {"<|div><p>text"},                                         // never closed
+        {"<p>text</p></|div>"},                                    // a stray end tag
         {"<div><table><tr><td>x</|div></td></tr></table></div>"},  // cannot reach out of a cell
-        {"<|div><!-- </div>"},                     // the end tag is in an unclosed comment
-        {"<div><!-- </d|iv> --></div>"},           // the caret is inside a comment
-        {"<script>if (a <|b) x = 1;</script></b>"},  // the caret is inside a script
-        {"<|p>text</"},                            // a stray "</" at the end
-        {"<|a href=\"x>text</a>"},                 // an unclosed quote swallows the rest
+        {"<|div><!-- </div>"},                                     // the end tag is in an unclosed comment
+        {"<div><!-- </d|iv> --></div>"},                           // the caret is inside a comment
+        {"<script>if (a <|b) x = 1;</script></b>"},                // the caret is inside a script
+        {"<|p>text</"},                                            // a stray "</" at the end
+        {"<|a href=\"x>text</a>"},                                 // an unclosed quote swallows the rest
     };
     for (const MatchCase& c : cases) {
         const Marked m(c.markup);
@@ -118,8 +118,8 @@ TEST(TagMatching, MalformedMarkupHasNoMatchRatherThanAWrongOne) {
 }
 
 TEST(TagMatching, ACaretAwayFromTagNamesIsAtNoTag) {
-    for (const char* markup : {"<p>te|xt</p>", "<p class=\"a|\">x</p>", "<p>|text</p>", "a <| b", "<!-|- x -->",
-                               "|", "<p>x</p>|"}) {
+    for (const char* markup : {"<p>te|xt</p>", "<p class=\"a|\">x</p>", "<p>|text</p>", "a <| b",
+                               "<!-|- x -->", "|", "<p>x</p>|"}) {
         const Marked m(markup);
         const MemoryTextModel text(m.text);
         EXPECT_FALSE(FindTagAt(text, m.caret, TagPlace::Name).found) << markup;
@@ -153,19 +153,19 @@ TEST(TagMatching, ReadsOnlyWithinItsReach) {
 
 TEST(TagMatching, ElementToSelect) {
     const char* cases[] = {
-        "{<ul><li>a<li>b</u|l>}",                 // at a tag: its element
-        "<ul>{<l|i>a}<li>b</ul>",                 // to where HTML ends it
+        "{<ul><li>a<li>b</u|l>}",  // at a tag: its element
+        "<ul>{<l|i>a}<li>b</ul>",  // to where HTML ends it
         "<ul><li>a{<l|i>b}</ul>",
-        "<p>{<b>te|xt</b>}</p>",                  // in text: the element around it
-        "{<p>[<b>text</b>]</p>}",                 // a whole element selected: the one around it
+        "<p>{<b>te|xt</b>}</p>",   // in text: the element around it
+        "{<p>[<b>text</b>]</p>}",  // a whole element selected: the one around it
         "<p>{<b>t[ex]t</b>}</p>",
-        "<p>{<b|r>}</p>",                         // a void element is its tag
-        "{<div><!-- a|b --></div>}",              // comments are not elements
-        "<div>{<p>te|xt}",                        // the end of the text ends what is open
+        "<p>{<b|r>}</p>",             // a void element is its tag
+        "{<div><!-- a|b --></div>}",  // comments are not elements
+        "<div>{<p>te|xt}",            // the end of the text ends what is open
         "{<script>if (a <|b) x();</script>}",
-        "te|xt",                                  // nothing
+        "te|xt",  // nothing
         "<p>a</p>te|xt",
-        "<b><i>x</b>te|xt</i>",                   // a stray end tag is no element
+        "<b><i>x</b>te|xt</i>",  // a stray end tag is no element
     };
     for (const char* markup : cases) {
         const Marked m(markup);
