@@ -30,8 +30,15 @@ TagHighlight::TagHighlight(QsciScintilla& edit, const TextModel& text)
     m_edit.SendScintilla(SB::SCI_INDICSETUNDER, indicator, 1l);
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TagHighlight::UpdateNow);
+    // An edit tells of itself twice: when the text changes, then with the control's next update
+    // (content and caret). Every later caret move is the user's own, and is looked at at once.
     connect(&m_edit, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-        if (updated & SB::SC_UPDATE_SELECTION) Schedule(m_edited ? kAfterEditMs : 0);
+        if (m_edited && (updated & SB::SC_UPDATE_CONTENT)) {
+            m_edited = false;
+            Schedule(kAfterEditMs);
+        } else if (updated & SB::SC_UPDATE_SELECTION) {
+            Schedule(0);
+        }
     });
     connect(&m_edit, &QsciScintilla::textChanged, this, [this] {
         m_edited = true;
@@ -53,7 +60,6 @@ void TagHighlight::Clear() {
 
 void TagHighlight::UpdateNow() {
     m_timer.stop();
-    m_edited = false;
     const TagAtPosition at = FindTagAt(m_text, m_text.CaretPosition(), TagPlace::Name);
     if (!at.matched) {
         Clear();
