@@ -3,7 +3,7 @@
 #include "editor/HtmlElements.h"
 
 #include <algorithm>
-#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -103,7 +103,7 @@ public:
         std::sort(m_names.begin(), m_names.end());
         m_names.erase(std::unique(m_names.begin(), m_names.end()), m_names.end());
         m_traits.assign(m_names.size(), 0);
-        for (std::string_view name : m_names) m_longest = std::max(m_longest, name.size());
+        FillSlots();
         Mark(kVoid, kVoidElement);
         Mark(kRawText, kRawTextElement);
         Mark(kForeign, kForeignRoot);
@@ -128,15 +128,14 @@ public:
     }
 
     ElementKind Classify(std::string_view name) const {
-        if (name.empty() || name.size() > m_longest) return {};
-        std::array<char, 32> lower{};
-        for (std::size_t i = 0; i < name.size(); ++i) {
-            const char c = name[i];
-            lower[i] = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        PackedName key;
+        if (!Pack(name, key)) return {};
+        for (std::size_t slot = Hash(key);; slot = (slot + 1) & (kSlots - 1)) {
+            const Slot& entry = m_slots[slot];
+            if (entry.id == kOtherElement) return {};
+            if (entry.key.low == key.low && entry.key.high == key.high)
+                return {entry.id, m_traits[static_cast<std::size_t>(entry.id)]};
         }
-        const int id = Find(std::string_view(lower.data(), name.size()));
-        if (id == kOtherElement) return {};
-        return {id, m_traits[static_cast<std::size_t>(id)]};
     }
 
     std::span<const ImpliedEndRule* const> RulesFor(int id) const {
@@ -149,6 +148,45 @@ public:
     }
 
 private:
+    // A name of up to 16 bytes in lower case, packed into two words: looked up with two compares.
+    struct PackedName {
+        std::uint64_t low = 0, high = 0;
+    };
+    struct Slot {
+        PackedName key;
+        int id = kOtherElement;
+    };
+    static constexpr std::size_t kSlots = 1024;  // a power of two, well over the known names
+
+    static bool Pack(std::string_view name, PackedName& key) {
+        if (name.empty() || name.size() > 16) return false;
+        // Built in registers: bytes stored one by one and read back as words would stall.
+        std::uint64_t words[2] = {0, 0};
+        for (std::size_t i = 0; i < name.size(); ++i) {
+            const auto c = static_cast<unsigned char>(name[i]);
+            const std::uint64_t lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+            words[i / 8] |= lower << (8 * (i % 8));
+        }
+        key = {words[0], words[1]};
+        return true;
+    }
+
+    static std::size_t Hash(const PackedName& key) {
+        const std::uint64_t mixed = key.low * 0x9E3779B97F4A7C15ull ^ key.high * 0xC2B2AE3D27D4EB4Full;
+        return static_cast<std::size_t>(mixed >> 54) & (kSlots - 1);
+    }
+
+    void FillSlots() {
+        m_slots.assign(kSlots, Slot{});
+        for (std::size_t id = 0; id < m_names.size(); ++id) {
+            PackedName key;
+            Pack(m_names[id], key);
+            std::size_t slot = Hash(key);
+            while (m_slots[slot].id != kOtherElement) slot = (slot + 1) & (kSlots - 1);
+            m_slots[slot] = {key, static_cast<int>(id)};
+        }
+    }
+
     int Find(std::string_view lowerName) const {
         const auto it = std::lower_bound(m_names.begin(), m_names.end(), lowerName);
         if (it == m_names.end() || *it != lowerName) return kOtherElement;
@@ -166,9 +204,9 @@ private:
                     [&](std::string_view name) { m_traits[static_cast<std::size_t>(Find(name))] |= trait; });
     }
 
-    std::vector<std::string_view> m_names;  // sorted; an element's id is its index
+    std::vector<std::string_view> m_names;  // sorted, each of at most 16 bytes; an id is an index
     std::vector<unsigned> m_traits;
-    std::size_t m_longest = 0;
+    std::vector<Slot> m_slots;
     std::vector<ImpliedEndRule> m_rules;
     std::vector<std::vector<const ImpliedEndRule*>> m_rulesFor;
     ElementSet m_defaultStops;

@@ -19,7 +19,8 @@ using SB = QsciScintillaBase;
 namespace {
 
 void TypeCharacters(QWidget* widget, const QString& text) {
-    for (QChar c : text) QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    for (QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
 }
 
 }  // namespace
