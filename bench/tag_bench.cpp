@@ -43,7 +43,8 @@ std::vector<std::size_t> NamesNearTheEnd(const TextModel& text, int count) {
     for (std::size_t i = tail.size(); i-- > 1 && static_cast<int>(positions.size()) < count;) {
         const char c = tail[i];
         const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-        if (letter && (tail[i - 1] == '<' || tail[i - 1] == '/')) positions.insert(positions.begin(), start + i + 1);
+        if (letter && (tail[i - 1] == '<' || tail[i - 1] == '/'))
+            positions.insert(positions.begin(), start + i + 1);
     }
     return positions;
 }

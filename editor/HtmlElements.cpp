@@ -2,6 +2,8 @@
 // their lookup.
 #include "editor/HtmlElements.h"
 
+#include "editor/HtmlTagScanner.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <string>
@@ -163,8 +165,7 @@ private:
         // Built in registers: bytes stored one by one and read back as words would stall.
         std::uint64_t words[2] = {0, 0};
         for (std::size_t i = 0; i < name.size(); ++i) {
-            const auto c = static_cast<unsigned char>(name[i]);
-            const std::uint64_t lower = c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c;
+            const std::uint64_t lower = static_cast<unsigned char>(AsciiLower(name[i]));
             words[i / 8] |= lower << (8 * (i % 8));
         }
         key = {words[0], words[1]};

@@ -16,17 +16,6 @@ bool IsAsciiLetter(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (Lower(a[i]) != Lower(b[i])) return false;
-    return true;
-}
-
 bool EndsName(char c) {
     return IsSpace(c) || c == '/' || c == '>';
 }
@@ -38,6 +27,13 @@ std::size_t FindByte(std::string_view text, std::size_t from, char byte) {
 }
 
 }  // namespace
+
+bool SameNameInAnyCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
+    return true;
+}
 
 std::size_t HtmlTagScanner::After(std::size_t i, std::string_view closing) const {
     const std::size_t found = m_text.find(closing, i);
@@ -161,7 +157,7 @@ void HtmlTagScanner::SkipRawText(std::string_view name) {
         if (open == npos) break;
         const std::size_t nameEnd = open + 2 + name.size();
         if (nameEnd < n && m_text[open + 1] == '/' &&
-            SameLetters(m_text.substr(open + 2, name.size()), name) && EndsName(m_text[nameEnd])) {
+            SameNameInAnyCase(m_text.substr(open + 2, name.size()), name) && EndsName(m_text[nameEnd])) {
             m_pos = open;
             return;
         }

@@ -4,16 +4,9 @@
 namespace orvane {
 namespace {
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool SameElement(const OpenElement& open, ElementKind kind, std::string_view name) {
     if (open.kind.id != kOtherElement || kind.id != kOtherElement) return open.kind.id == kind.id;
-    if (open.name.size() != name.size()) return false;
-    for (std::size_t i = 0; i < name.size(); ++i)
-        if (Lower(open.name[i]) != Lower(name[i])) return false;
-    return true;
+    return SameNameInAnyCase(open.name, name);
 }
 
 bool InSet(const ElementSet& set, const OpenElement& open) {

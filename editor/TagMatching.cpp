@@ -3,7 +3,6 @@
 #include "editor/TagMatching.h"
 
 #include <algorithm>
-#include <cstring>
 #include <string_view>
 
 #include "editor/OpenElements.h"
@@ -17,15 +16,8 @@ constexpr std::size_t npos = std::string_view::npos;
 // Bytes of a name before a position: how far back a caret inside a tag's name may find its "<".
 constexpr std::size_t kNameLookBack = 256;
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 bool StartsWithLetters(std::string_view text, std::size_t at, std::string_view prefix) {
-    if (text.size() - at < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-        if (Lower(text[at + i]) != prefix[i]) return false;
-    return true;
+    return SameNameInAnyCase(text.substr(at, prefix.size()), prefix);
 }
 
 // The text read around a position: the document's bytes from `base` on.

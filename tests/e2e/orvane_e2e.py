@@ -388,6 +388,19 @@ class Screen:
         return self.row(y, x0, x1) == bytes(rgb) * (x1 - x0)
 
 
+def keys_then_saved(document, steps):
+    """Starts orvane on the document, sends the steps (xdotool key chords, or ("type", text) typed
+    one character at a time), saves with Ctrl+S and returns the file's bytes."""
+    with Orvane(document) as app:
+        for step in steps:
+            if isinstance(step, tuple):
+                xdotool("type", "--delay", "80", step[1])
+            else:
+                app.key(step)
+        app.save()
+        return app.saved_bytes()
+
+
 def run_cases(cases, run_one):
     """Runs each case (a dict with "name") with run_one; reports every failure, not only the first."""
     failures = []

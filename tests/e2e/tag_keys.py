@@ -6,7 +6,7 @@
 # of the text), sends its keys, saves with Ctrl+S and compares the file's bytes.
 import sys
 
-from orvane_e2e import Orvane, check, fixture, main, run_cases, use_profile, xdotool
+from orvane_e2e import check, fixture, keys_then_saved, main, run_cases, use_profile
 
 ON = b"[Settings]\nCloseTags=1\n"
 OFF = b"[Settings]\nCloseTags=0\n"
@@ -40,16 +40,8 @@ CASES = [
 
 def run_one(case):
     use_profile("tags.ini", case["profile"])
-    doc = fixture("doc.htm", case["file"])
-    with Orvane(doc) as app:
-        for step in case["keys"]:
-            if isinstance(step, tuple):
-                xdotool("type", "--delay", "80", step[1])
-            else:
-                app.key(step)
-        app.save()
-        got = app.saved_bytes()
-        check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
+    got = keys_then_saved(fixture("doc.htm", case["file"]), case["keys"])
+    check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
 
 
 if __name__ == "__main__":

@@ -6,7 +6,7 @@
 # keys, saves with Ctrl+S and compares the file's bytes.
 import sys
 
-from orvane_e2e import Orvane, check, fixture, main, run_cases, xdotool
+from orvane_e2e import check, fixture, keys_then_saved, main, run_cases
 
 ASCII = b"abc\r\ndef"
 MARK = b"\xef\xbb\xbf"
@@ -38,16 +38,8 @@ CASES = [chord(key) for key in ["alt+k", "alt+r", "alt+o", "alt+g", "alt+x", "al
 
 
 def run_one(case):
-    doc = fixture("doc.htm", case["file"])
-    with Orvane(doc) as app:
-        for step in case["keys"]:
-            if isinstance(step, tuple):
-                xdotool("type", "--delay", "80", step[1])
-            else:
-                app.key(step)
-        app.save()
-        got = app.saved_bytes()
-        check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
+    got = keys_then_saved(fixture("doc.htm", case["file"]), case["keys"])
+    check(got == case["bytes"], "saved %r, expected %r" % (got, case["bytes"]))
 
 
 if __name__ == "__main__":
