@@ -11,6 +11,7 @@
 #include "editor/Completion.h"
 #include "editor/MemoryTextModel.h"
 #include "editor/QuenView.h"
+#include "editor/TagMatching.h"
 #include "framework/CommandRouter.h"
 #include "framework/ContentHash.h"
 #include "framework/PosixFileStore.h"
@@ -125,6 +126,21 @@ void BM_FileStoreWrite(benchmark::State& state) {
                             static_cast<std::int64_t>(html.size()));
 }
 BENCHMARK(BM_FileStoreWrite)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The matching tag of the last end tag of 20 MB (the search reads the MB before it), and the
+// innermost element left open at the end, as typing "</" there asks for it.
+void BM_MatchingTagAtTheEnd(benchmark::State& state) {
+    const MemoryTextModel text(bench::GenerateHtml(20u << 20));
+    const std::size_t pos = text.GetText().rfind("</") + 2;
+    for (auto _ : state) benchmark::DoNotOptimize(FindTagAt(text, pos, TagPlace::Name).matched);
+}
+BENCHMARK(BM_MatchingTagAtTheEnd)->Unit(benchmark::kMillisecond);
+
+void BM_InnermostOpenElementAtTheEnd(benchmark::State& state) {
+    const MemoryTextModel text(bench::GenerateHtml(20u << 20));
+    for (auto _ : state) benchmark::DoNotOptimize(InnermostOpenElement(text, text.Length()));
+}
+BENCHMARK(BM_InnermostOpenElementAtTheEnd)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

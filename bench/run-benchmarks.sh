@@ -19,7 +19,7 @@ starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench save_bench search_bench dialog_bench core_bench; do
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench core_bench; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -75,6 +75,8 @@ step "typing in 20 MB with Complete as I type on, settled; the completion list a
 printf '[Settings]\nCompleteAsYouType=1\n' >"$work/complete.ini"
 ORVANE_INI="$work/complete.ini" "$bin/edit_bench" typing "$work/doc20.htm" 20mb_complete settled 200 >>"$out"
 "$bin/edit_bench" complete "$work/doc20.htm" 20mb settled 20 >>"$out"
+step "the matching-tag highlight and typed end tags at the end of 20 MB"
+"$bin/tag_bench" "$work/doc20.htm" 20mb 100 >>"$out"
 step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
@@ -179,6 +181,15 @@ done
 for what in text_forwards text_backwards regex_forwards regex_backwards; do
   row "7   a search of 20 MB that misses, $what (ms)" "$(f "search.20mb.miss_${what}_ms")" "" "info"
 done
+
+k=tags.20mb.caret_move
+h95=$(r "$k.handled_ms" p95)
+row "8 20 MB at the end, caret moved onto a tag:" "" "" ""
+row "  move and highlight applied (ms)" "mean $(r "$k.handled_ms" mean), p95 $h95, max $(r "$k.handled_ms" max)" "< 5" "$(verdict "$h95" 5)"
+row "8   of which the search (ms)" "mean $(r "$k.search_ms" mean), p95 $(r "$k.search_ms" p95)" "" "info"
+row "8   to the next repaint (ms)" "mean $(r "$k.latency_ms" mean), p95 $(r "$k.latency_ms" p95)" "" "info"
+k=tags.20mb.slash
+row "8 20 MB at the end, </ typed, Close Tags on (ms)" "handled p95 $(r "$k.handled_ms" p95), repaint p95 $(r "$k.latency_ms" p95)" "" "info"
 
 echo
 echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"

@@ -80,6 +80,9 @@ std::span<const CommandMapEntry<CQuenView>> CQuenView::CommandMap() {
         {ID_INSERT_STANDARD_TAGS, &CQuenView::OnInsertStandardTags, nullptr},
         {ID_AUTO_INSERT_TAGS, &CQuenView::OnAutoInsertTags, &CQuenView::OnUpdateAutoInsertTags},
         {ID_HTML5_SKELETON, &CQuenView::OnInsertHtml5Skeleton, nullptr},
+        {ID_EDIT_MATCHING_TAG, &CQuenView::OnEditMatchingTag, nullptr},
+        {ID_EDIT_SELECT_ELEMENT, &CQuenView::OnEditSelectElement, nullptr},
+        {ID_EDIT_CLOSE_TAG, &CQuenView::OnEditCloseTag, nullptr},
     };
     return kMap;
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -90,12 +91,23 @@ public:
     // text; false when the command runs no dialog.
     bool RunDialogCommand(orvane::CommandId id);
 
+    // The tag commands: Go to Matching Tag, Select Element and Close Tag.
+    void OnEditMatchingTag();
+    void OnEditSelectElement();
+    void OnEditCloseTag();
+    // A character the user typed has gone in before the caret: with the Close Tags setting on, a
+    // "/" right after "<" is followed by the rest of the end tag that element needs.
+    void OnCharTyped(char typed);
+    // Where the commands say what they did not find (the message pane); none: nowhere.
+    void SetStatusReporter(std::function<void(std::string_view)> report) { m_report = std::move(report); }
+
 private:
     void InsertAndPlaceCaret(std::string_view text, char mark);
     // With the wrap setting on and a text selected: when `text` is an element's start and end tag,
     // puts the selected text between them (on the empty line of a block), selects it there and
     // returns true. Otherwise changes nothing and returns false.
     bool WrapSelection(std::string_view text);
+    void Report(unsigned stringId) const;
 
     static std::span<const orvane::CommandMapEntry<CQuenView>> CommandMap();
 
@@ -104,4 +116,5 @@ private:
     orvane::ViewPrinting* m_printing = nullptr;
     const CQuenDoc* m_pDocument = nullptr;
     const orvane::Settings* m_settings = nullptr;
+    std::function<void(std::string_view)> m_report;
 };

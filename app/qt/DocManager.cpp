@@ -70,6 +70,7 @@ DocumentWindow* DocManager::CreateWindow() {
     auto* window = new DocumentWindow(*this, m_dialogs, m_pageSetup);
     window->SetCloseGuard([this](CQuenDoc& doc) { return SaveModified(doc); });
     connect(window, &DocumentWindow::commandStateChanged, this, &DocManager::commandStateChanged);
+    connect(window, &DocumentWindow::statusMessage, this, &DocManager::statusMessage);
     connect(window, &QObject::destroyed, this, &DocManager::documentsChanged, Qt::QueuedConnection);
     return window;
 }

@@ -27,6 +27,7 @@
 #include "editor/qt/EditControl.h"
 #include "editor/qt/ScintillaPrinting.h"
 #include "editor/qt/ScintillaTextModel.h"
+#include "editor/qt/TagHighlight.h"
 #include "resources/qt/ResourceIcon.h"
 
 using namespace orvane;
@@ -97,6 +98,13 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     m_doc = std::make_unique<CQuenDoc>(host);
     m_doc->SetView(m_view.get());
     m_completion = std::make_unique<CompletionList>(*m_edit, *m_text, host.GetSettings());
+    m_view->SetStatusReporter([this](std::string_view text) {
+        emit statusMessage(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    });
+    new TagHighlight(*m_edit, *m_text);  // owned by the edit control
+    connect(m_edit, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
+        if (typed > 0 && typed < 0x80) m_view->OnCharTyped(static_cast<char>(typed));
+    });
 
     auto changed = [this] { emit commandStateChanged(); };
     connect(m_edit, &QsciScintilla::selectionChanged, this, changed);

@@ -67,6 +67,8 @@ public:
 signals:
     // Something changed that can change the state of commands (text, selection, modified flag).
     void commandStateChanged();
+    // A message for the main window's message pane, from a command of the view.
+    void statusMessage(const QString& text);
 
 protected:
     // The tooltip shows over the title bar only: over the text it would get in the way of typing.

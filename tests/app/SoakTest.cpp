@@ -46,6 +46,9 @@ const std::map<std::uint16_t, const char*> kSkipped = {
     {ID_EDIT_FIND_PREVIOUS, "repeats a search: left to the search commands' own tests"},
     {ID_FILE_SAVE, "writes the file the closing question decides about"},
     {ID_FILE_CLOSE, "closes the document: the cycle closes every one at its end, answering the question"},
+    {ID_EDIT_SELECT_ELEMENT,
+     "selects the element around the caret (here the whole unclosed <HTML>), which the next command "
+     "replaces: the rest of the walk would no longer meet the document's bytes"},
 };
 
 // The document files: every kind of bytes a document may hold, and each file its own text.

@@ -106,6 +106,11 @@ TEST(Strings, AdditionsHaveTheirOwnBlock) {
     // clang-format on
 }
 
+// The tag commands' messages have the block after the other additions' texts.
+TEST(Strings, TagCommandTextsHaveTheirOwnBlock) {
+    ExpectBlock({IDS_NO_MATCHING_TAG, IDS_NO_ELEMENT_TO_SELECT, IDS_NO_ELEMENT_TO_CLOSE}, 62300, 62319);
+}
+
 TEST(Strings, PromptStopsAtTheTipAndTipFollowsIt) {
     EXPECT_EQ(CommandPrompt(ID_FILE_NEW), "Create a new HTML decument");
     EXPECT_EQ(CommandTip(ID_FILE_NEW), "New");
