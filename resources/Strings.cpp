@@ -78,10 +78,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_READ_ONLY, "Read-only"},
     {IDS_READ_ONLY_STATUS, "%1 is read-only: save changes to it under another name with Save As"},
     {IDS_NO_NEW_FILES, "Unable to create %1, its folder does not allow new files."},
-    {IDS_SESSION_FILES_MISSING, "These files of the last session could not be opened again:\n%1"},
     {IDS_NO_MATCHING_TAG, "No matching tag"},
     {IDS_NO_ELEMENT_TO_SELECT, "No element to select"},
     {IDS_NO_ELEMENT_TO_CLOSE, "No element left open to close"},
+    {IDS_SESSION_FILES_MISSING, "These files of the last session could not be opened again:\n%1"},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

@@ -80,12 +80,12 @@ inline constexpr unsigned IDS_BUTTON_CANCEL = 62267;
 inline constexpr unsigned IDS_READ_ONLY = 62268;
 inline constexpr unsigned IDS_READ_ONLY_STATUS = 62269;
 inline constexpr unsigned IDS_NO_NEW_FILES = 62270;
-// The files of the last session that could not be reopened at start-up ("%1" their paths, one a line).
-inline constexpr unsigned IDS_SESSION_FILES_MISSING = 62340;
 // What the tag commands say in the message pane when they find nothing to do.
 inline constexpr unsigned IDS_NO_MATCHING_TAG = 62300;
 inline constexpr unsigned IDS_NO_ELEMENT_TO_SELECT = 62301;
 inline constexpr unsigned IDS_NO_ELEMENT_TO_CLOSE = 62302;
+// The files of the last session that could not be reopened at start-up ("%1" their paths, one a line).
+inline constexpr unsigned IDS_SESSION_FILES_MISSING = 62340;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

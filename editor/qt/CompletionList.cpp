@@ -8,6 +8,7 @@
 #include <QListView>
 #include <QStyledItemDelegate>
 
+#include "editor/TagMatching.h"
 #include "editor/TextModel.h"
 #include "framework/Settings.h"
 #include "resources/SettingsTable.h"
@@ -92,9 +93,16 @@ bool CompletionList::OnScreen(std::size_t position) const {
     return QGuiApplication::screenAt(m_control.viewport()->mapToGlobal(point)) != nullptr;
 }
 
+std::string CompletionList::InnermostOpenElement(const CompletionContext& context) const {
+    if (context.kind != CompletionKind::ClosingName) return {};
+    // Where the end tag's "</" begins: the elements open there, before the tag being typed.
+    if (context.prefixStart < 2) return {};
+    return orvane::InnermostOpenElement(m_text, context.prefixStart - 2);
+}
+
 bool CompletionList::ShowFor(const CompletionContext& context) {
     const std::vector<CompletionCandidate> candidates =
-        CompletionCandidates(context, m_text.Encoding(), InnermostOpenElement());
+        CompletionCandidates(context, m_text.Encoding(), InnermostOpenElement(context));
     // The list opens where the typed part begins, which the control asks the screen about: a
     // point on no screen (the window dragged partly off it) would bring the control down.
     m_control.SendScintilla(QsciScintillaBase::SCI_SCROLLCARET);
@@ -139,7 +147,10 @@ void CompletionList::OnCharAdded(int typed) {
     // The name typed on: the list narrows to the names that still fit.
     if (shown && context.kind == m_shownKind && context.prefixStart == m_shownStart) {
         ShowFor(context);
-    } else if (asYouType && OpensCompletion(static_cast<char>(typed), context)) {
+    } else if (asYouType && OpensCompletion(static_cast<char>(typed), context) &&
+               !(context.kind == CompletionKind::ClosingName &&
+                 SettingIsOn(m_settings, settings::kCloseTags))) {
+        // With Close Tags on, a typed "</" is closed at once: no list over the end tag just made.
         ShowFor(context);
     } else {
         Close();

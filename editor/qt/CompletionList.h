@@ -38,8 +38,9 @@ private:
     void Close();
     // Whether the point of the text at `position` lies on one of the screens.
     bool OnScreen(std::size_t position) const;
-    // The element left open at the caret, offered first after "</"; empty while nothing finds it.
-    std::string InnermostOpenElement() const { return {}; }
+    // The element left open where the context's end tag begins, offered first after "</"; empty
+    // for every other context (the search costs a few milliseconds at the end of a large text).
+    std::string InnermostOpenElement(const CompletionContext& context) const;
 
     QsciScintillaBase& m_control;
     TextModel& m_text;

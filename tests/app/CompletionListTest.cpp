@@ -112,7 +112,9 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("firstItem");  // empty: no list
         QTest::newRow("lt") << true << QByteArray("<p>|") << QString("<") << QString("a");
-        QTest::newRow("lt slash") << true << QByteArray("<p>x|") << QString("</") << QString("a");
+        // After "</" the element left open there comes first.
+        QTest::newRow("lt slash") << true << QByteArray("<ul><li>x|") << QString("</") << QString("li");
+        QTest::newRow("lt slash, nothing open") << true << QByteArray("x|") << QString("</") << QString("a");
         QTest::newRow("blank in a tag") << true << QByteArray("<a|") << QString(" ") << QString("accesskey");
         QTest::newRow("amp") << true << QByteArray("x |") << QString("&") << QString("AElig; \u00C6");
         QTest::newRow("lt, then typed on") << true << QByteArray("|") << QString("<sp") << QString("span");
@@ -138,6 +140,17 @@ private slots:
             Settle();
             QVERIFY(!ShownList(*edit));
         }
+    }
+
+    // With Close Tags on as well, a typed "</" is closed at once and opens no list over it.
+    void closeTagsTakesTheTypedEndTag() {
+        CompleteAsYouType(true);
+        QVERIFY(m_app->GetSettings().SetValue(settings::kCloseTags, 1));
+        QsciScintilla* edit = Holding("<ul><li>x|");
+        QVERIFY(edit);
+        Type(edit, "</");
+        QVERIFY(!ShownList(*edit));
+        QCOMPARE(Marked(ActiveText(*m_frame)), QByteArray("<ul><li>x</li>|"));
     }
 
     // Accepting puts in the name's ASCII bytes and nothing else: the bytes of an 8-bit file around

@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -46,9 +47,6 @@ const std::map<std::uint16_t, const char*> kSkipped = {
     {ID_EDIT_FIND_PREVIOUS, "repeats a search: left to the search commands' own tests"},
     {ID_FILE_SAVE, "writes the file the closing question decides about"},
     {ID_FILE_CLOSE, "closes the document: the cycle closes every one at its end, answering the question"},
-    {ID_EDIT_SELECT_ELEMENT,
-     "selects the element around the caret (here the whole unclosed <HTML>), which the next command "
-     "replaces: the rest of the walk would no longer meet the document's bytes"},
 };
 
 // The document files: every kind of bytes a document may hold, and each file its own text.
@@ -258,6 +256,13 @@ private:
             m_frame->RunCommand(id);
             // Find and Replace open modeless boxes: cancelled like the modal ones.
             if (id == ID_EDIT_FIND || id == ID_EDIT_REPLACE) QVERIFY(CancelModelessBox());
+            // Select Element selects the element around the caret, here the whole unclosed <HTML>:
+            // the user clicks after it, so that the next command does not replace the document.
+            if (id == ID_EDIT_SELECT_ELEMENT) {
+                TextModel& text = window.View().GetTextModel();
+                const std::size_t end = std::max(text.GetSelection().start, text.GetSelection().end);
+                text.SetSelection(end, end, true);
+            }
             // The updates the commands queue are taken now and then, as an event loop between the
             // user's clicks would; after every one, a cycle would take minutes longer.
             if (++run % 20 == 0) QCoreApplication::processEvents();
