@@ -71,6 +71,13 @@ done
 step "typing in 20 MB, settled, then right after opening"
 "$bin/edit_bench" typing "$work/doc20.htm" 20mb settled 200 >>"$out"
 "$bin/edit_bench" typing "$work/doc20.htm" 20mb busy 200 >>"$out"
+# The same with the authoring settings that act on every key on (line numbers, the caret's line and
+# column, keeping the indentation on Enter), and in a document that is one long line of 2 MB.
+printf '[Settings]\nLineNumbers=1\nKeepIndentation=1\nInsertSpaces=1\n' >"$work/authoring.ini"
+"$bin/make_html" 2 "$work/line2.htm" 1 oneline
+step "typing in 20 MB and in a 2 MB single line, the authoring settings on"
+ORVANE_INI="$work/authoring.ini" "$bin/edit_bench" typing "$work/doc20.htm" 20mb_authoring settled 200 >>"$out"
+ORVANE_INI="$work/authoring.ini" "$bin/edit_bench" line "$work/line2.htm" 2mb_line settled 200 >>"$out"
 step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
@@ -133,6 +140,14 @@ for state in settled busy; do
     worst=$(awk -v a="$mean" -v b="$p95" 'BEGIN { print (a > b ? a : b) }')
     row "3 20 MB $state, $what, to repaint (ms)" "mean $mean, p95 $p95, max $(r "$k.latency_ms" max)" "< 5" "$(verdict "$worst" 5)"
     row "3   idle stall after it (ms)" "mean $(r "$k.stall_ms" mean), p95 $(r "$k.stall_ms" p95)" "(< 5)" "$(verdict "$(r "$k.stall_ms" p95)" 5)"
+  done
+done
+
+for k in typing.20mb_authoring.settled line.2mb_line.settled; do
+  for what in key_end key_middle bold_end bold_middle; do
+    mean=$(r "$k.$what.latency_ms" mean); p95=$(r "$k.$what.latency_ms" p95)
+    worst=$(awk -v a="$mean" -v b="$p95" 'BEGIN { print (a > b ? a : b) }')
+    row "3 ${k%.settled}, $what, to repaint (ms)" "mean $mean, p95 $p95, max $(r "$k.$what.latency_ms" max)" "< 5" "$(verdict "$worst" 5)"
   done
 done
 
