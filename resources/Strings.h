@@ -80,6 +80,8 @@ inline constexpr unsigned IDS_BUTTON_CANCEL = 62267;
 inline constexpr unsigned IDS_READ_ONLY = 62268;
 inline constexpr unsigned IDS_READ_ONLY_STATUS = 62269;
 inline constexpr unsigned IDS_NO_NEW_FILES = 62270;
+// The caret's place in the status bar: "%1" its line, "%2" its column, both from 1.
+inline constexpr unsigned IDS_CARET_POSITION = 62290;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

@@ -22,7 +22,10 @@
 
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
+#include "editor/qt/CaretPositionWatch.h"
 #include "editor/qt/EditControl.h"
+#include "editor/qt/IndentationKeys.h"
+#include "editor/qt/LineNumberMargin.h"
 #include "editor/qt/ScintillaPrinting.h"
 #include "editor/qt/ScintillaTextModel.h"
 #include "resources/qt/ResourceIcon.h"
@@ -94,6 +97,9 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     m_view->SetSettings(host.GetSettings());
     m_doc = std::make_unique<CQuenDoc>(host);
     m_doc->SetView(m_view.get());
+    m_lineNumbers = std::make_unique<LineNumberMargin>(*m_edit, host.GetSettings());
+    m_indentation = std::make_unique<IndentationKeys>(*m_edit, *m_text, host.GetSettings());
+    m_caret = std::make_unique<CaretPositionWatch>(*m_edit, *m_text, host.GetSettings());
 
     auto changed = [this] { emit commandStateChanged(); };
     connect(m_edit, &QsciScintilla::selectionChanged, this, changed);
@@ -103,6 +109,9 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
 
 DocumentWindow::~DocumentWindow() {
     // The view and the text model refer to the edit control: end them before the widget goes.
+    m_caret.reset();
+    m_indentation.reset();
+    m_lineNumbers.reset();
     m_doc.reset();
     m_view.reset();
     m_printing.reset();

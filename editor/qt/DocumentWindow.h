@@ -22,7 +22,10 @@ class ScintillaTextModel;
 
 namespace orvane {
 class PageSetup;
-}
+class LineNumberMargin;
+class IndentationKeys;
+class CaretPositionWatch;
+}  // namespace orvane
 
 namespace orvane {
 
@@ -40,6 +43,8 @@ public:
     CQuenDoc& Document() const { return *m_doc; }
     CQuenView& View() const { return *m_view; }
     ScintillaPrinting& Printing() const { return *m_printing; }
+    // The caret's line and column, told as they change.
+    CaretPositionWatch& CaretPosition() const { return *m_caret; }
     // Gives the keyboard focus to the text.
     void FocusText();
 
@@ -72,6 +77,10 @@ private:
     std::unique_ptr<ScintillaPrinting> m_printing;
     std::unique_ptr<CQuenView> m_view;
     std::unique_ptr<CQuenDoc> m_doc;
+    // What the settings add to the edit control: they refer to it and to the text model.
+    std::unique_ptr<LineNumberMargin> m_lineNumbers;
+    std::unique_ptr<IndentationKeys> m_indentation;
+    std::unique_ptr<CaretPositionWatch> m_caret;
     std::function<bool(CQuenDoc&)> m_closeGuard;
     bool m_closing = false;
 };
