@@ -67,8 +67,7 @@ CaretPlace CaretPositionTracker::Current() {
     const std::string_view bytes = m_text.RangeView(base, caret);
     walk.position = 0;
     while (walk.position < bytes.size()) {
-        const std::size_t limit =
-            last ? std::min(walk.position + kMarkSpacing, bytes.size()) : bytes.size();
+        const std::size_t limit = last ? std::min(walk.position + kMarkSpacing, bytes.size()) : bytes.size();
         walk = WalkColumns(bytes, walk.position, limit, walk.column, m_tabWidth, encoding);
         if (last && walk.position < bytes.size()) m_marks.push_back({base + walk.position, walk.column});
     }

@@ -38,7 +38,8 @@ void IndentationKeys::Apply() {
 void IndentationKeys::CharacterAdded(int character) {
     if (!m_keepIndentation) return;
     // A typed line break is told character by character: act on its last one.
-    const bool crOnly = m_edit.SendScintilla(QsciScintillaBase::SCI_GETEOLMODE) == QsciScintillaBase::SC_EOL_CR;
+    const bool crOnly =
+        m_edit.SendScintilla(QsciScintillaBase::SCI_GETEOLMODE) == QsciScintillaBase::SC_EOL_CR;
     if (character != (crOnly ? '\r' : '\n')) return;
     const std::string_view blanks = IndentationToRepeat(m_text, m_text.CaretPosition());
     if (blanks.empty()) return;

@@ -56,8 +56,8 @@ void LineNumberMargin::FollowLineCount() {
     if (digits == m_digits) return;
     m_digits = digits;
     const QByteArray nines(digits, '9');
-    const long width = m_edit.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, QsciScintillaBase::STYLE_LINENUMBER,
-                                            nines.constData());
+    const long width = m_edit.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH,
+                                            QsciScintillaBase::STYLE_LINENUMBER, nines.constData());
     m_edit.setMarginWidth(kMargin, static_cast<int>(width) + kPadding);
 }
 
