@@ -142,12 +142,10 @@ int CMainFrame::OnCreate() {
     m_messagePane = newPane();
     m_messagePane->setMinimumWidth(0);
     m_statusBar->addWidget(m_messagePane, 1);
-    // The caret's place comes first after the message pane, as in desktop editors. It is made wide
-    // enough for large numbers at once, so that it does not grow as the caret moves.
+    // The caret's place comes first after the message pane, as in desktop editors. It is as wide as
+    // its text (digits are of one width): held wider, it would make the window's least width grow.
     m_caretPane = newPane();
     m_caretPane->setObjectName("CaretPane");
-    m_caretPane->setMinimumWidth(
-        m_caretPane->fontMetrics().horizontalAdvance(Str(IDS_CARET_POSITION).arg(99999).arg(9999)) + 16);
     m_statusBar->addPermanentWidget(m_caretPane);
     for (const IndicatorRow& row : kIndicators) {
         QLabel* pane = newPane();

@@ -56,14 +56,15 @@ private slots:
         QTest::newRow("spaces to the stop") << true << 8 << QByteArray("ab") << 2 << QByteArray("ab      ");
         QTest::newRow("spaces, width 4") << true << 4 << QByteArray("ab") << 2 << QByteArray("ab  ");
         QTest::newRow("spaces on a stop") << true << 4 << QByteArray("abcd") << 4 << QByteArray("abcd    ");
-        QTest::newRow("spaces after a tab") << true << 8 << QByteArray("\tx") << 2 << QByteArray("\tx       ");
-        QTest::newRow("spaces after UTF-8") << true << 4 << QByteArray("\xC3\xA9") << 2
-                                            << QByteArray("\xC3\xA9   ");
+        QTest::newRow("spaces after a tab")
+            << true << 8 << QByteArray("\tx") << 2 << QByteArray("\tx       ");
+        QTest::newRow("spaces after UTF-8")
+            << true << 4 << QByteArray("\xC3\xA9") << 2 << QByteArray("\xC3\xA9   ");
         // In a line's leading blanks Tab goes in at the caret too: the blanks stay as they are.
-        QTest::newRow("a tab in leading spaces") << false << 8 << QByteArray("    x") << 0
-                                                 << QByteArray("\t    x");
-        QTest::newRow("spaces in a leading tab") << true << 8 << QByteArray("\tx") << 0
-                                                 << QByteArray("        \tx");
+        QTest::newRow("a tab in leading spaces")
+            << false << 8 << QByteArray("    x") << 0 << QByteArray("\t    x");
+        QTest::newRow("spaces in a leading tab")
+            << true << 8 << QByteArray("\tx") << 0 << QByteArray("        \tx");
     }
     void tabPutsATabOrSpacesAtTheCaret() {
         QFETCH(bool, spaces);
@@ -91,12 +92,12 @@ private slots:
         QTest::newRow("off, LF file") << false << QByteArray("\tb\n") << 2 << QByteArray("\tb\n\n");
         QTest::newRow("off, in the blanks") << false << QByteArray("    x") << 2 << QByteArray("  \r\n  x");
         QTest::newRow("spaces") << true << QByteArray("  a") << 3 << QByteArray("  a\r\n  ");
-        QTest::newRow("tabs and spaces as they are") << true << QByteArray("\t \tb") << 4
-                                                     << QByteArray("\t \tb\r\n\t \t");
+        QTest::newRow("tabs and spaces as they are")
+            << true << QByteArray("\t \tb") << 4 << QByteArray("\t \tb\r\n\t \t");
         QTest::newRow("LF file") << true << QByteArray("\tb\n") << 2 << QByteArray("\tb\n\t\n");
         QTest::newRow("inside the line") << true << QByteArray("  ab") << 3 << QByteArray("  a\r\n  b");
-        QTest::newRow("in the blanks, those before the caret") << true << QByteArray("    x") << 2
-                                                                << QByteArray("  \r\n    x");
+        QTest::newRow("in the blanks, those before the caret")
+            << true << QByteArray("    x") << 2 << QByteArray("  \r\n    x");
         QTest::newRow("no blanks") << true << QByteArray("a") << 1 << QByteArray("a\r\n");
     }
     void enterKeepsTheIndentationWhenAsked() {

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMdiArea>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,7 +124,8 @@ private slots:
         QTest::newRow("tab") << QByteArray("\tx\r\n") << 2 << "Ln 1, Col 10";
         QTest::newRow("letters and a tab") << QByteArray("abc\tx") << 4 << "Ln 1, Col 9";
         QTest::newRow("UTF-8 character") << QByteArray("h\xC3\xA9llo") << 3 << "Ln 1, Col 3";
-        QTest::newRow("after the byte-order mark") << QByteArray("\xEF\xBB\xBFh\xC3\xA9") << 6 << "Ln 1, Col 3";
+        QTest::newRow("after the byte-order mark")
+            << QByteArray("\xEF\xBB\xBFh\xC3\xA9") << 6 << "Ln 1, Col 3";
         // Not UTF-8: one character a byte, also for bytes that would make a UTF-8 character.
         QTest::newRow("8-bit") << QByteArray("\xFF\r\nh\xC3\xA9llo") << 6 << "Ln 2, Col 4";
     }
@@ -171,6 +173,11 @@ private slots:
         m_frame->MdiArea().setActiveSubWindow(windows[1]);
         Settle();
         QCOMPARE(Pane(), QString("Ln 1, Col 9"));
+        // Between the message pane and the indicators.
+        const QRect pane = m_frame->CaretPane().geometry();
+        QCOMPARE(m_frame->CaretPane().parentWidget(), &m_frame->StatusBar());
+        QVERIFY(pane.left() > m_frame->MessagePane().geometry().right());
+        QVERIFY(pane.right() < m_frame->IndicatorPane(Indicator::Caps).geometry().left());
         m_app->Documents().CloseAllDocuments();
         Settle();
         QCOMPARE(Pane(), QString());

@@ -56,9 +56,27 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"EightBitHighByte", "caf\xE9!", 4, L, 8, {1, 5}},
         PlaceCase{"StrayByteIsOneInUtf8", "\xFFx", 2, U, 8, {1, 3}},
         PlaceCase{"CutShortSequenceBytesAreOneEach", "\xE2\x82x", 3, U, 8, {1, 4}},
-        PlaceCase{"ByteOrderMarkIsNoColumn", "\xEF\xBB\xBF" "ab", 3, U, 8, {1, 1}},
-        PlaceCase{"AfterTheByteOrderMark", "\xEF\xBB\xBF" "a\tb", 5, U, 8, {1, 9}},
-        PlaceCase{"MarkBytesAreCharactersInEightBit", "\xEF\xBB\xBF" "ab", 3, L, 8, {1, 4}},
+        PlaceCase{"ByteOrderMarkIsNoColumn",
+                  "\xEF\xBB\xBF"
+                  "ab",
+                  3,
+                  U,
+                  8,
+                  {1, 1}},
+        PlaceCase{"AfterTheByteOrderMark",
+                  "\xEF\xBB\xBF"
+                  "a\tb",
+                  5,
+                  U,
+                  8,
+                  {1, 9}},
+        PlaceCase{"MarkBytesAreCharactersInEightBit",
+                  "\xEF\xBB\xBF"
+                  "ab",
+                  3,
+                  L,
+                  8,
+                  {1, 4}},
         PlaceCase{"ByteOrderMarkOnlyOnTheFirstLine", "\xEF\xBB\xBF\r\n\xEF\xBB\xBF", 8, U, 8, {2, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -87,24 +105,16 @@ struct Step {
 TEST(CaretPositionTracker, MarksAlongALongLineStayRightThroughMovesAndEdits) {
     MemoryTextModel text(LongLine());
     const std::size_t s = 7 + CaretPositionTracker::kMarkSpacing;  // about where marks fall
-    const std::size_t end = text.Length() - 6;                    // the end of the long line
+    const std::size_t end = text.Length() - 6;                     // the end of the long line
     const Step steps[] = {
-        {Step::Move, end},
-        {Step::Move, s + 10},
-        {Step::Move, 3 * s},
-        {Step::Replace, 2 * s, 2 * s, "\t\t"},        // tabs before the caret, past a mark
-        {Step::Move, 3 * s + 2},
-        {Step::Replace, 3 * s + 2, 3 * s + 2, "q"},  // typing at the caret
-        {Step::Move, 3 * s + 3},
-        {Step::Replace, 3 * s + 2, 3 * s + 3, ""},   // and deleting it again
-        {Step::Move, 3 * s + 2},
-        {Step::Replace, 100, 120, ""},                // a deletion near the line's start
-        {Step::Move, end - 20},
-        {Step::Replace, 3, 3, "\r\n"},                // a line break before the line
-        {Step::Move, end - 18},
-        {Step::TabWidth, 3},
-        {Step::Move, end - 50},
-        {Step::Move, 2},
+        {Step::Move, end},       {Step::Move, s + 10},
+        {Step::Move, 3 * s},     {Step::Replace, 2 * s, 2 * s, "\t\t"},  // tabs before the caret, past a mark
+        {Step::Move, 3 * s + 2}, {Step::Replace, 3 * s + 2, 3 * s + 2, "q"},  // typing at the caret
+        {Step::Move, 3 * s + 3}, {Step::Replace, 3 * s + 2, 3 * s + 3, ""},   // and deleting it again
+        {Step::Move, 3 * s + 2}, {Step::Replace, 100, 120, ""},  // a deletion near the line's start
+        {Step::Move, end - 20},  {Step::Replace, 3, 3, "\r\n"},  // a line break before the line
+        {Step::Move, end - 18},  {Step::TabWidth, 3},
+        {Step::Move, end - 50},  {Step::Move, 2},
     };
     CaretPositionTracker tracker(text);
     int tabWidth = 8;
