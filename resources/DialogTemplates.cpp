@@ -10,6 +10,7 @@
 #include "resources/DialogTemplatesLinks.h"
 #include "resources/DialogTemplatesLists.h"
 #include "resources/DialogTemplatesMedia.h"
+#include "resources/DialogTemplatesOptions.h"
 #include "resources/DialogTemplatesSearch.h"
 #include "resources/DialogTemplatesTables.h"
 #include "resources/DialogTemplatesText.h"
@@ -42,6 +43,7 @@ constexpr TemplateGroup kGroups[] = {
     {kInfoDialogTemplates, CommandOrigin::Specified},
     {kSearchDialogTemplates, CommandOrigin::Added},
     {kGoToDialogTemplates, CommandOrigin::Added},
+    {kOptionsDialogTemplates, CommandOrigin::Added},
 };
 // clang-format on
 

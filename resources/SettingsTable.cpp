@@ -5,9 +5,9 @@ namespace orvane::settings {
 namespace {
 
 constexpr const SettingDeclaration* kAll[] = {
-    &kLineNumbers,   &kTabbedWindows, &kReopenLastSession, &kCloseTags,     &kWrapSelection,
-    &kCompleteAsYouType, &kTabWidth,  &kInsertSpaces,      &kKeepIndentation, &kNewLineEnding,
-    &kNewSkeleton,
+    &kLineNumbers,     &kTabbedWindows,     &kReopenLastSession, &kCloseTags,
+    &kWrapSelection,   &kCompleteAsYouType, &kTabWidth,          &kInsertSpaces,
+    &kKeepIndentation, &kNewLineEnding,     &kNewSkeleton,
 };
 
 }  // namespace

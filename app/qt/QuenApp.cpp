@@ -13,6 +13,7 @@
 #include "app/qt/DocManager.h"
 #include "app/qt/FileDropTarget.h"
 #include "app/qt/MainFrame.h"
+#include "dialogs/OptionsDlg.h"
 #include "dialogs/qt/QtDialogRunner.h"
 #include "editor/QuenView.h"
 #include "editor/qt/DocumentWindow.h"
@@ -229,6 +230,7 @@ void CQuenApp::OnUpdateViewTabbedWindows(CommandState& state) const {
     state.checked = m_settings->IsOn(settings::kTabbedWindows);
 }
 
+// Every window follows what OK changed through its own observer of the settings.
 void CQuenApp::OnViewOptions() {
-    // The Options dialog.
+    RunOptionsDialog(*m_dialogs, *m_settings);
 }

@@ -25,6 +25,7 @@
 #include "app/qt/MainFrame.h"
 #include "app/qt/MenuBuilder.h"
 #include "app/qt/QuenApp.h"
+#include "dialogs/qt/DialogWindow.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
@@ -180,6 +181,15 @@ inline void PullMenuStates(const CMainFrame& frame) {
     for (QMenu* menu : AllMenus(frame)) emit menu->aboutToShow();
 }
 
+// Chooses the item of command `id` from its menu as the user does, if it is there and enabled, and
+// lets what it started run.
+inline void ChooseMenuItem(CMainFrame& frame, std::uint16_t id) {
+    PullMenuStates(frame);
+    QAction* item = FindItem(frame, id);
+    if (item && item->isEnabled()) item->trigger();
+    Settle();
+}
+
 // An item the user can choose: enabled, and not drawn as a separator line.
 inline bool Choosable(const QAction* action) {
     return action->isEnabled() && !action->isSeparator();
@@ -265,6 +275,43 @@ struct MessageBoxes {
 
     QStringList texts;
     ModalDriver driver;
+};
+
+// What became of the dialog windows a DialogDriver worked: how many opened, the texts of the
+// message boxes over them, and whether one stayed open after its work.
+struct DialogRun {
+    int dialogs = 0;
+    QStringList messages;
+    bool stayedOpen = false;
+};
+
+// Works each dialog window built from a template that opens while it lives: `act` works it from
+// the event loop, so that a message box over it is seen (its text kept) and answered with OK; a
+// dialog that `act` leaves open is counted as such and closed with Cancel.
+class DialogDriver {
+public:
+    explicit DialogDriver(std::function<void(DialogWindow&)> act)
+        : m_modals([this, act = std::move(act)](QWidget* w) {
+              if (auto* box = qobject_cast<QMessageBox*>(w)) {
+                  run.messages << box->text();
+                  box->button(QMessageBox::Ok)->click();
+                  return;
+              }
+              auto* dialog = qobject_cast<DialogWindow*>(w);
+              if (!dialog) return;
+              ++run.dialogs;
+              QTimer::singleShot(0, dialog, [this, dialog, act] {
+                  act(*dialog);
+                  if (!dialog->isVisible()) return;
+                  run.stayedOpen = true;
+                  qobject_cast<QAbstractButton*>(dialog->Control(kIdCancel))->click();
+              });
+          }) {}
+
+    DialogRun run;
+
+private:
+    ModalDriver m_modals;
 };
 
 // A test class that starts the application before each test, with a number of new documents

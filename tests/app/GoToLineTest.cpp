@@ -22,12 +22,9 @@ using SB = QsciScintillaBase;
 namespace {
 
 // What the dialog showed, and the messages refusing what was typed.
-struct Seen {
-    int dialogs = 0;
+struct Seen : DialogRun {
     QString caption, label, prefilled;
-    bool prefilledSelected = false;
-    QStringList messages;
-    bool stayedOpen = false, refusedTextSelected = false;
+    bool prefilledSelected = false, refusedTextSelected = false;
 };
 
 }  // namespace
@@ -53,40 +50,25 @@ private:
     // any refusal with OK, then closes the dialog with Cancel if it is still open.
     Seen Run(const char* typed) {
         Seen seen;
-        ModalDriver modals([&](QWidget* w) {
-            if (auto* box = qobject_cast<QMessageBox*>(w)) {
-                seen.messages << box->text();
-                box->button(QMessageBox::Ok)->click();
-                return;
-            }
-            auto* dialog = qobject_cast<DialogWindow*>(w);
-            if (!dialog) return;
-            ++seen.dialogs;
-            seen.caption = dialog->windowTitle();
-            seen.label = qobject_cast<QLabel*>(dialog->Control(GoToLineCommand::kLabel))->text();
-            auto* edit = qobject_cast<QLineEdit*>(dialog->Control(GoToLineCommand::kLineNumber));
+        DialogDriver dialogs([&seen, typed](DialogWindow& dialog) {
+            seen.caption = dialog.windowTitle();
+            seen.label = qobject_cast<QLabel*>(dialog.Control(GoToLineCommand::kLabel))->text();
+            auto* edit = qobject_cast<QLineEdit*>(dialog.Control(GoToLineCommand::kLineNumber));
             seen.prefilled = edit->text();
             seen.prefilledSelected =
                 QApplication::focusWidget() == edit && edit->selectedText() == edit->text();
-            // Pressed from the event loop, so that a nested message box can be seen and closed.
-            QTimer::singleShot(0, dialog, [&seen, dialog, edit, typed] {
-                if (typed) {
-                    edit->setText(QString::fromUtf8(typed));
-                    QTest::keyClick(edit, Qt::Key_Return);
-                }
-                if (!dialog->isVisible()) return;
-                seen.stayedOpen = true;
-                // The focus comes back once the dialog is active again.
-                for (int i = 0; i < 100 && QApplication::focusWidget() != edit; ++i) QTest::qWait(10);
-                seen.refusedTextSelected =
-                    QApplication::focusWidget() == edit && edit->selectedText() == edit->text();
-                qobject_cast<QPushButton*>(dialog->Control(kIdCancel))->click();
-            });
+            if (typed) {
+                edit->setText(QString::fromUtf8(typed));
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            if (!dialog.isVisible()) return;
+            // The focus comes back once the dialog is active again.
+            for (int i = 0; i < 100 && QApplication::focusWidget() != edit; ++i) QTest::qWait(10);
+            seen.refusedTextSelected =
+                QApplication::focusWidget() == edit && edit->selectedText() == edit->text();
         });
-        PullMenuStates(*m_frame);
-        QAction* item = FindItem(*m_frame, ID_EDIT_GOTO_LINE);
-        if (item && item->isEnabled()) item->trigger();
-        Settle();
+        ChooseMenuItem(*m_frame, ID_EDIT_GOTO_LINE);
+        static_cast<DialogRun&>(seen) = dialogs.run;
         return seen;
     }
 

@@ -31,13 +31,13 @@ TEST_F(SettingsTest, StoredValuesReadBackAndBadOnesGiveTheDefault) {
         int expected;
     };
     const Case cases[] = {
-        {"", &kWidth, 8},       {"4", &kWidth, 4},     {" 16", &kWidth, 16},  {"0", &kWidth, 8},
-        {"17", &kWidth, 8},     {"-3", &kWidth, 8},    {"4x", &kWidth, 8},    {"abc", &kWidth, 8},
-        {"1", &kFlag, 1},       {"7", &kFlag, 1},      {"0", &kOnFlag, 0},    {"yes", &kOnFlag, 1},
-        {"2", &kMode, 2},       {"3", &kMode, 0},
+        {"", &kWidth, 8},   {"4", &kWidth, 4},    {" 16", &kWidth, 16}, {"0", &kWidth, 8}, {"17", &kWidth, 8},
+        {"-3", &kWidth, 8}, {"4x", &kWidth, 8},   {"abc", &kWidth, 8},  {"1", &kFlag, 1},  {"7", &kFlag, 1},
+        {"0", &kOnFlag, 0}, {"yes", &kOnFlag, 1}, {"2", &kMode, 2},     {"3", &kMode, 0},
     };
     for (const Case& c : cases) {
-        files.Write(kPath, std::string("[Settings]\r\n") + std::string(c.setting->key) + "=" + c.stored + "\r\n");
+        files.Write(kPath,
+                    std::string("[Settings]\r\n") + std::string(c.setting->key) + "=" + c.stored + "\r\n");
         const Settings settings(&profile, kAll);
         EXPECT_EQ(settings.Value(*c.setting), c.expected) << c.setting->key << "=" << c.stored;
     }
@@ -45,7 +45,8 @@ TEST_F(SettingsTest, StoredValuesReadBackAndBadOnesGiveTheDefault) {
 
 TEST_F(SettingsTest, AChangeIsStoredAtOnceWithEveryOtherLineKept) {
     const std::string before =
-        "; my notes\r\n[Recent File List]\r\nFile1=/a.html\r\n\r\n[Settings]\r\nAutoInsertTags=1\r\nOdd line\r\n";
+        "; my notes\r\n[Recent File List]\r\nFile1=/a.html\r\n\r\n[Settings]\r\nAutoInsertTags=1\r\nOdd "
+        "line\r\n";
     files.Write(kPath, before);
     Settings settings(&profile, kAll);
     std::vector<std::string> told;
