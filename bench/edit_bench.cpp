@@ -1,11 +1,13 @@
 // Editing a large document: typing and snippets at the caret, and the first insertion after a jump.
 //
-// Usage: edit_bench typing|jump|complete FILE LABEL [settled|busy] [COUNT]
+// Usage: edit_bench typing|line|jump|complete FILE LABEL [settled|busy] [COUNT]
 // Opens FILE in Orvane. "settled" first lets QScintilla finish its background wrapping and
 // styling; "busy" starts right after the first paint, while that work still runs.
 //   typing: real key presses (through the application's key filter to the edit control: lines of
 //           text ended with Return) and the Bold snippet (CMainFrame::RunCommand), with the caret
 //           at the end and in the middle.
+//   line:   as typing, without Return (nor End and Return between the snippets): the caret stays on
+//           the line it started on, for a document that is one long line.
 //   jump:   the caret set at random positions through the text model, then one Bold snippet.
 //   complete: at the end of the text, after "<", inside "<input " and after "&" (the longest list,
 //           every character reference), Ctrl+Space through the key filter, timed up to the end of
@@ -112,15 +114,16 @@ public:
 
     // Keys as a typist types them: lines of letters and blanks ended with Return, every key timed.
     // Snippets: Bold after Bold, and every eighth time (untimed) End and Return, so that the lines
-    // keep the length of ordinary lines.
-    void Typing(int count) {
+    // keep the length of ordinary lines. Without returns, a blank takes the place of each Return and
+    // the snippets follow each other on the caret's line.
+    void Typing(int count, bool returns) {
         static const char kText[] = "the quick brown fox jumps over the lazy dog and types on and ";
         auto typeKeys = [&](const std::string& where) {
             Series keys;
             for (int i = 0; i < count; ++i) {
                 const char c = kText[i % (sizeof kText - 1)];
                 const char text[2] = {c, 0};
-                if (i % 60 == 59)
+                if (returns && i % 60 == 59)
                     Time(keys, [&] { m_session.SendKey(Qt::Key_Return, "\r"); });
                 else if (c == ' ')
                     Time(keys, [&] { m_session.SendKey(Qt::Key_Space, text); });
@@ -133,7 +136,7 @@ public:
             for (int i = 0; i < count / 2; ++i) {
                 Time(snippets, [&] { m_session.Frame().RunCommand(orvane::ID_BOLD); });
                 Sample("bold_" + where, i, snippets);
-                if (i % 8 == 7) {
+                if (returns && i % 8 == 7) {
                     m_session.SendKey(Qt::Key_End);
                     m_session.SendKey(Qt::Key_Return, "\r");
                     Pause();
@@ -243,7 +246,8 @@ private:
 int main(int argc, char** argv) {
     BenchApplication qapp(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s typing|jump|complete FILE LABEL [settled|busy] [COUNT]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s typing|line|jump|complete FILE LABEL [settled|busy] [COUNT]\n",
+                     argv[0]);
         return 2;
     }
     const std::string mode = argv[1];
@@ -262,8 +266,8 @@ int main(int argc, char** argv) {
         std::printf("INFO %s.%s settled after %.0f ms\n", mode.c_str(), argv[3], Ms(NowNs() - start));
     }
     EditBench bench(qapp, session, mode + "." + argv[3] + "." + state, state == "settled");
-    if (mode == "typing")
-        bench.Typing(count);
+    if (mode == "typing" || mode == "line")
+        bench.Typing(count, mode == "typing");
     else if (mode == "complete")
         bench.Complete(count);
     else

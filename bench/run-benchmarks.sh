@@ -77,6 +77,13 @@ ORVANE_INI="$work/complete.ini" "$bin/edit_bench" typing "$work/doc20.htm" 20mb_
 "$bin/edit_bench" complete "$work/doc20.htm" 20mb settled 20 >>"$out"
 step "the matching-tag highlight and typed end tags at the end of 20 MB"
 "$bin/tag_bench" "$work/doc20.htm" 20mb 100 >>"$out"
+# The same with the authoring settings that act on every key on (line numbers, the caret's line and
+# column, keeping the indentation on Enter), and in a document that is one long line of 2 MB.
+printf '[Settings]\nLineNumbers=1\nKeepIndentation=1\nInsertSpaces=1\n' >"$work/authoring.ini"
+"$bin/make_html" 2 "$work/line2.htm" 1 oneline
+step "typing in 20 MB and in a 2 MB single line, the authoring settings on"
+ORVANE_INI="$work/authoring.ini" "$bin/edit_bench" typing "$work/doc20.htm" 20mb_authoring settled 200 >>"$out"
+ORVANE_INI="$work/authoring.ini" "$bin/edit_bench" line "$work/line2.htm" 2mb_line settled 200 >>"$out"
 step "jumps in 100 MB, settled, then right after opening"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb settled 30 >>"$out"
 "$bin/edit_bench" jump "$work/doc100.htm" 100mb busy 15 >>"$out"
@@ -149,6 +156,13 @@ done
 off=$(r typing.20mb.settled.key_end.latency_ms mean)
 on=$(r typing.20mb_complete.settled.key_end.latency_ms mean)
 row "3 20 MB, key_end, Complete as I type on (ms)" "mean $on, p95 $(r typing.20mb_complete.settled.key_end.latency_ms p95) (off: mean $off)" "< off + 0.5" "$(verdict "$on" "$(awk -v o="$off" 'BEGIN { print o + 0.5 }')")"
+for k in typing.20mb_authoring.settled line.2mb_line.settled; do
+  for what in key_end key_middle bold_end bold_middle; do
+    mean=$(r "$k.$what.latency_ms" mean); p95=$(r "$k.$what.latency_ms" p95)
+    worst=$(awk -v a="$mean" -v b="$p95" 'BEGIN { print (a > b ? a : b) }')
+    row "3 ${k%.settled}, $what, to repaint (ms)" "mean $mean, p95 $p95, max $(r "$k.$what.latency_ms" max)" "< 5" "$(verdict "$worst" 5)"
+  done
+done
 
 for state in settled busy; do
   k="jump.100mb.$state.jump_bold"

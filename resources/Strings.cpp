@@ -78,6 +78,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_READ_ONLY, "Read-only"},
     {IDS_READ_ONLY_STATUS, "%1 is read-only: save changes to it under another name with Save As"},
     {IDS_NO_NEW_FILES, "Unable to create %1, its folder does not allow new files."},
+    {IDS_CARET_POSITION, "Ln %1, Col %2"},
     {IDS_NO_MATCHING_TAG, "No matching tag"},
     {IDS_NO_ELEMENT_TO_SELECT, "No element to select"},
     {IDS_NO_ELEMENT_TO_CLOSE, "No element left open to close"},

@@ -80,6 +80,8 @@ inline constexpr unsigned IDS_BUTTON_CANCEL = 62267;
 inline constexpr unsigned IDS_READ_ONLY = 62268;
 inline constexpr unsigned IDS_READ_ONLY_STATUS = 62269;
 inline constexpr unsigned IDS_NO_NEW_FILES = 62270;
+// The caret's place in the status bar: "%1" its line, "%2" its column, both from 1.
+inline constexpr unsigned IDS_CARET_POSITION = 62290;
 // What the tag commands say in the message pane when they find nothing to do.
 inline constexpr unsigned IDS_NO_MATCHING_TAG = 62300;
 inline constexpr unsigned IDS_NO_ELEMENT_TO_SELECT = 62301;

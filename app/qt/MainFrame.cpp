@@ -24,6 +24,7 @@
 #include "app/qt/UiText.h"
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
+#include "editor/qt/CaretPositionWatch.h"
 #include "editor/qt/DocumentWindow.h"
 #include "framework/RecentFileList.h"
 #include "resources/CommandIds.h"
@@ -141,6 +142,11 @@ int CMainFrame::OnCreate() {
     m_messagePane = newPane();
     m_messagePane->setMinimumWidth(0);
     m_statusBar->addWidget(m_messagePane, 1);
+    // The caret's place comes first after the message pane, as in desktop editors. It is as wide as
+    // its text (digits are of one width): held wider, it would make the window's least width grow.
+    m_caretPane = newPane();
+    m_caretPane->setObjectName("CaretPane");
+    m_statusBar->addPermanentWidget(m_caretPane);
     for (const IndicatorRow& row : kIndicators) {
         QLabel* pane = newPane();
         pane->setAlignment(Qt::AlignCenter);
@@ -150,6 +156,8 @@ int CMainFrame::OnCreate() {
     }
     setStatusBar(m_statusBar);
     ShowIdleText();
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &CMainFrame::WatchActiveCaret);
+    WatchActiveCaret();
 
     m_indicatorTimer = new QTimer(this);
     m_indicatorTimer->setInterval(250);
@@ -245,6 +253,24 @@ void CMainFrame::ScheduleCommandUpdate() {
     if (m_updateScheduled) return;
     m_updateScheduled = true;
     QTimer::singleShot(0, this, &CMainFrame::UpdateCommandUI);
+}
+
+void CMainFrame::WatchActiveCaret() {
+    disconnect(m_caretWatch);
+    if (DocumentWindow* window = ActiveDocumentWindow())
+        m_caretWatch =
+            connect(&window->CaretPosition(), &CaretPositionWatch::moved, this, &CMainFrame::ShowCaretPlace);
+    ShowCaretPlace();
+}
+
+void CMainFrame::ShowCaretPlace() {
+    const DocumentWindow* window = ActiveDocumentWindow();
+    QString text;
+    if (window) {
+        const CaretPlace place = window->CaretPosition().Place();
+        text = Str(IDS_CARET_POSITION).arg(place.line).arg(place.column);
+    }
+    if (m_caretPane->text() != text) m_caretPane->setText(text);
 }
 
 void CMainFrame::UpdateIndicators() {

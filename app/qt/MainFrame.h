@@ -53,6 +53,9 @@ public:
     QLabel& IndicatorPane(orvane::Indicator which) const {
         return *m_indicatorPanes[static_cast<int>(which)];
     }
+    // The pane between the message pane and the indicators: the active document's caret line and
+    // column, empty while no document window is active.
+    QLabel& CaretPane() const { return *m_caretPane; }
 
     // The active document window, or null.
     orvane::DocumentWindow* ActiveDocumentWindow() const;
@@ -141,6 +144,9 @@ private:
     // its stored rectangle had to be held to the screen: once the window is exposed, and on its
     // moves until the frame is known.
     void HoldFrameOnScreen();
+    // Follows the caret of the active document window (or of none) in the caret pane.
+    void WatchActiveCaret();
+    void ShowCaretPlace();
 
     CommandTarget& m_application;
     orvane::Profile& m_profile;
@@ -150,6 +156,8 @@ private:
     QStatusBar* m_statusBar = nullptr;
     QLabel* m_messagePane = nullptr;
     std::array<QLabel*, 3> m_indicatorPanes = {};  // by Indicator
+    QLabel* m_caretPane = nullptr;
+    QMetaObject::Connection m_caretWatch;
     QTimer* m_indicatorTimer = nullptr;
     QTimer* m_idleTimer = nullptr;
     orvane::BuiltMenus m_noDocumentMenus;  // menu 2

@@ -23,8 +23,11 @@
 
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
+#include "editor/qt/CaretPositionWatch.h"
 #include "editor/qt/CompletionList.h"
 #include "editor/qt/EditControl.h"
+#include "editor/qt/IndentationKeys.h"
+#include "editor/qt/LineNumberMargin.h"
 #include "editor/qt/ScintillaPrinting.h"
 #include "editor/qt/ScintillaTextModel.h"
 #include "editor/qt/TagHighlight.h"
@@ -105,6 +108,9 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     connect(m_edit, &QsciScintillaBase::SCN_CHARADDED, this, [this](int typed) {
         if (typed > 0 && typed < 0x80) m_view->OnCharTyped(static_cast<char>(typed));
     });
+    m_lineNumbers = std::make_unique<LineNumberMargin>(*m_edit, host.GetSettings());
+    m_indentation = std::make_unique<IndentationKeys>(*m_edit, *m_text, host.GetSettings());
+    m_caret = std::make_unique<CaretPositionWatch>(*m_edit, *m_text, host.GetSettings());
 
     auto changed = [this] { emit commandStateChanged(); };
     connect(m_edit, &QsciScintilla::selectionChanged, this, changed);
@@ -115,6 +121,9 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
 DocumentWindow::~DocumentWindow() {
     // The view and the text model refer to the edit control: end them before the widget goes.
     m_completion.reset();
+    m_caret.reset();
+    m_indentation.reset();
+    m_lineNumbers.reset();
     m_doc.reset();
     m_view.reset();
     m_printing.reset();

@@ -24,7 +24,10 @@ class ScintillaTextModel;
 
 namespace orvane {
 class PageSetup;
-}
+class LineNumberMargin;
+class IndentationKeys;
+class CaretPositionWatch;
+}  // namespace orvane
 
 namespace orvane {
 
@@ -42,6 +45,8 @@ public:
     CQuenDoc& Document() const { return *m_doc; }
     CQuenView& View() const { return *m_view; }
     ScintillaPrinting& Printing() const { return *m_printing; }
+    // The caret's line and column, told as they change.
+    CaretPositionWatch& CaretPosition() const { return *m_caret; }
     // Gives the keyboard focus to the text.
     void FocusText();
 
@@ -84,6 +89,10 @@ private:
     std::unique_ptr<CQuenView> m_view;
     std::unique_ptr<CQuenDoc> m_doc;
     std::unique_ptr<CompletionList> m_completion;
+    // What the settings add to the edit control: they refer to it and to the text model.
+    std::unique_ptr<LineNumberMargin> m_lineNumbers;
+    std::unique_ptr<IndentationKeys> m_indentation;
+    std::unique_ptr<CaretPositionWatch> m_caret;
     std::function<bool(CQuenDoc&)> m_closeGuard;
     bool m_closing = false;
 };

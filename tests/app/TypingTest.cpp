@@ -193,7 +193,7 @@ private slots:
         } else if (action == "click") {
             const int x = edit.SendScintilla(SB::SCI_POINTXFROMPOSITION, 0ul, 0l);
             const int y = edit.SendScintilla(SB::SCI_POINTYFROMPOSITION, 0ul, 0l);
-            QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(std::max(0, x - 2), y + 2));
+            QTest::mouseClick(edit.viewport(), Qt::LeftButton, {}, QPoint(std::max(0, x - 1), y + 2));
         } else if (action == "goto") {
             ModalDriver modals([](QWidget* w) {
                 if (auto* dialog = qobject_cast<DialogWindow*>(w)) {
