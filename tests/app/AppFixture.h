@@ -31,6 +31,7 @@
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
+#include "framework/Settings.h"
 #include "resources/CommandIds.h"
 #include "tests/support/AwkwardBytes.h"
 #include "tests/support/Bytes.h"
@@ -336,6 +337,10 @@ protected slots:
     void init() {
         m_app = StartApp();
         QVERIFY(m_app);
+        // The profile file of a test program outlives its runs: each test starts from the added
+        // settings' defaults, whatever an earlier test or run left in it.
+        for (const orvane::SettingDeclaration* setting : m_app->GetSettings().Declarations())
+            m_app->GetSettings().SetValue(*setting, setting->defaultValue);
         m_frame = m_app->MainFrame();
         for (int i = 0; i < m_documents; ++i) QVERIFY(m_frame->RunCommand(ID_FILE_NEW));
         Settle();
