@@ -42,7 +42,11 @@ void TabbedWindows::Apply() {
         m_tabBar = m_area.findChild<QTabBar*>(QString(), Qt::FindDirectChildrenOnly);
         if (m_tabBar) m_tabBar->installEventFilter(this);
     } else {
-        // The area shows every window restored when it leaves its tabs.
+        // The area deletes its tab bar when it leaves its tabs: no filter stays on a bar that is
+        // being destroyed (it is no QTabBar any more by then). The area shows every window
+        // restored when it leaves its tabs.
+        if (m_tabBar) m_tabBar->removeEventFilter(this);
+        m_tabBar = nullptr;
         m_area.setViewMode(QMdiArea::SubWindowView);
         if (active && m_maximizedBefore) active->showMaximized();
     }
@@ -55,7 +59,7 @@ void TabbedWindows::Apply() {
 // A tab's tooltip is its window's, as it is at the moment it shows: the file, its encoding and its
 // line endings can change while the tab stays.
 bool TabbedWindows::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != m_tabBar || event->type() != QEvent::ToolTip) return QObject::eventFilter(watched, event);
+    if (event->type() != QEvent::ToolTip || watched != m_tabBar) return QObject::eventFilter(watched, event);
     const auto* help = static_cast<QHelpEvent*>(event);
     const int index = m_tabBar->tabAt(help->pos());
     // The area keeps its windows in the order of their tabs, a moved tab included.
