@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "editor/HtmlNames.h"
 #include "editor/TextModel.h"
 #include "resources/HtmlVocabulary.h"
 
@@ -14,14 +15,8 @@ constexpr std::size_t npos = std::string_view::npos;
 // Longer than any reference name, so that a long word after "&" is not taken for one.
 constexpr std::size_t kLongestReference = 40;
 
-bool IsAlpha(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 bool IsAlnum(char c) {
-    return IsAlpha(c) || (c >= '0' && c <= '9');
-}
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9');
 }
 bool IsQuote(char c) {
     return c == '"' || c == '\'';
@@ -38,23 +33,10 @@ bool IsKeywordChar(char c) {
     return IsNameChar(c) || c == '/';
 }
 
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-char Upper(char c) {
-    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
-}
 std::string LowerCase(std::string_view text) {
     std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(), Lower);
+    std::transform(lower.begin(), lower.end(), lower.begin(), AsciiLower);
     return lower;
-}
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    return text.size() >= prefix.size() && std::equal(prefix.begin(), prefix.end(), text.begin(),
-                                                      [](char a, char b) { return Lower(a) == Lower(b); });
-}
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && StartsWithNoCase(a, b);
 }
 
 // A prefix whose letters are all upper case (and that has one) asks for upper-case names.
@@ -68,7 +50,7 @@ bool AsksUpperCase(std::string_view prefix) {
 }
 std::string InCase(std::string_view name, bool upper) {
     std::string text(name);
-    if (upper) std::transform(text.begin(), text.end(), text.begin(), Upper);
+    if (upper) std::transform(text.begin(), text.end(), text.begin(), AsciiUpper);
     return text;
 }
 
@@ -94,7 +76,7 @@ bool InElementText(std::string_view lower, std::string_view name) {
     std::size_t at = lower.size();
     while (at > 0 && (at = lower.rfind(open, at - 1)) != npos) {
         const std::size_t next = at + open.size();
-        if (next < lower.size() && (IsBlank(lower[next]) || lower[next] == '/' || lower[next] == '>')) {
+        if (next < lower.size() && (IsHtmlSpace(lower[next]) || lower[next] == '/' || lower[next] == '>')) {
             const std::size_t close = lower.rfind("</" + std::string(name));
             return (close == npos || close < at) && lower.find('>', next) != npos;
         }
@@ -107,7 +89,7 @@ CompletionContext ReferenceAt(std::string_view before) {
     std::size_t start = before.size();
     while (start > 0 && IsAlnum(before[start - 1]) && before.size() - start < kLongestReference) --start;
     if (start == 0 || before[start - 1] != '&') return {};
-    if (start < before.size() && !IsAlpha(before[start])) return {};
+    if (start < before.size() && !IsAsciiLetter(before[start])) return {};
     return Context(CompletionKind::CharacterReference, before, start);
 }
 
@@ -129,10 +111,10 @@ std::optional<CompletionContext> InStartTag(std::string_view before, std::size_t
         if (c == '>') return std::nullopt;
         switch (state) {
             case State::Other:
-                if (IsBlank(c)) state = State::BeforeAttribute;
+                if (IsHtmlSpace(c)) state = State::BeforeAttribute;
                 break;
             case State::BeforeAttribute:
-                if (IsBlank(c)) break;
+                if (IsHtmlSpace(c)) break;
                 if (c == '=' && !attribute.empty()) {
                     state = State::BeforeValue;
                     break;
@@ -146,7 +128,7 @@ std::optional<CompletionContext> InStartTag(std::string_view before, std::size_t
                 }
                 break;
             case State::InName:
-                if (IsBlank(c) || c == '=') {
+                if (IsHtmlSpace(c) || c == '=') {
                     attribute = before.substr(nameStart, i - nameStart);
                     state = c == '=' ? State::BeforeValue : State::BeforeAttribute;
                 } else if (c == '/' || IsQuote(c)) {
@@ -158,12 +140,12 @@ std::optional<CompletionContext> InStartTag(std::string_view before, std::size_t
                     quote = c;
                     valueStart = i + 1;
                     state = State::InQuoted;
-                } else if (!IsBlank(c)) {
+                } else if (!IsHtmlSpace(c)) {
                     state = State::InUnquoted;
                 }
                 break;
             case State::InUnquoted:
-                if (IsBlank(c)) {
+                if (IsHtmlSpace(c)) {
                     state = State::BeforeAttribute;
                     attribute = {};
                 }
@@ -183,7 +165,7 @@ std::optional<CompletionContext> InStartTag(std::string_view before, std::size_t
         if (!found || found->keywords.empty()) return CompletionContext{};
         // Lists of keywords ("noopener noreferrer"): the keyword begun after the last blank.
         std::size_t start = before.size();
-        while (start > valueStart && !IsBlank(before[start - 1])) --start;
+        while (start > valueStart && !IsHtmlSpace(before[start - 1])) --start;
         const std::string_view typed = before.substr(start);
         if (!std::all_of(typed.begin(), typed.end(), IsKeywordChar)) return CompletionContext{};
         context = Context(CompletionKind::AttributeValue, before, start);
@@ -207,17 +189,17 @@ CompletionContext ContextAtEnd(std::string_view before) {
     if (lt == npos) return ReferenceAt(before);
     const std::size_t nameStart = lt + 1;
     const std::string_view afterLt = before.substr(nameStart);
-    if (afterLt.empty() || (IsAlpha(afterLt[0]) && AllNameChars(afterLt)))
+    if (afterLt.empty() || (IsAsciiLetter(afterLt[0]) && AllNameChars(afterLt)))
         return Context(CompletionKind::ElementName, before, nameStart);
     if (afterLt[0] == '/') {
         const std::string_view name = afterLt.substr(1);
-        if (name.empty() || (IsAlpha(name[0]) && AllNameChars(name)))
+        if (name.empty() || (IsAsciiLetter(name[0]) && AllNameChars(name)))
             return Context(CompletionKind::ClosingName, before, nameStart + 1);
         return afterLt.find('>') == npos ? CompletionContext{} : ReferenceAt(before);
     }
     if (afterLt[0] == '!' || afterLt[0] == '?')
         return afterLt.find('>') == npos ? CompletionContext{} : ReferenceAt(before);
-    if (!IsAlpha(afterLt[0])) return ReferenceAt(before);  // a "<" of the text, as in "a < b"
+    if (!IsAsciiLetter(afterLt[0])) return ReferenceAt(before);  // a "<" of the text, as in "a < b"
 
     std::size_t nameEnd = nameStart;
     while (nameEnd < before.size() && IsNameChar(before[nameEnd])) ++nameEnd;
@@ -227,30 +209,25 @@ CompletionContext ContextAtEnd(std::string_view before) {
     return context ? std::move(*context) : ReferenceAt(before);
 }
 
-// The UTF-8 code points of a reference's characters.
-std::vector<unsigned> CodePoints(std::string_view utf8) {
-    std::vector<unsigned> points;
+// One character of a reference's UTF-8 text: its code point and its bytes.
+struct ReferenceCharacter {
+    unsigned point;
+    std::string_view bytes;
+};
+
+std::vector<ReferenceCharacter> Characters(std::string_view utf8) {
+    std::vector<ReferenceCharacter> characters;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto lead = static_cast<unsigned char>(utf8[i]);
-        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        unsigned point = length == 1 ? lead : lead & (0x7F >> length);
-        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k)
+        const std::size_t nominal = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::size_t length = std::min(nominal, utf8.size() - i);
+        unsigned point = nominal == 1 ? lead : lead & (0x7F >> nominal);
+        for (std::size_t k = 1; k < length; ++k)
             point = (point << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        points.push_back(point);
+        characters.push_back({point, utf8.substr(i, length)});
         i += length;
     }
-    return points;
-}
-
-void AppendUtf8(std::string& out, unsigned point) {
-    if (point < 0x80) {
-        out += static_cast<char>(point);
-        return;
-    }
-    constexpr unsigned kLead[] = {0, 0, 0xC0, 0xE0, 0xF0};  // by the length of the sequence
-    const int length = point < 0x800 ? 2 : point < 0x10000 ? 3 : 4;
-    out += static_cast<char>(kLead[length] | (point >> (6 * (length - 1))));
-    for (int k = length - 2; k >= 0; --k) out += static_cast<char>(0x80 | ((point >> (6 * k)) & 0x3F));
+    return characters;
 }
 
 // A reference's characters as the list can show them in the text's encoding: each character
@@ -259,7 +236,7 @@ void AppendUtf8(std::string& out, unsigned point) {
 std::string Shown(std::string_view utf8, TextEncoding encoding) {
     std::string shown;
     bool afterNumber = false;
-    for (unsigned point : CodePoints(utf8)) {
+    for (const auto& [point, bytes] : Characters(utf8)) {
         const bool number = point < 0x20 || (encoding != TextEncoding::Utf8 && point > 0xFF);
         // A number stands apart from what is next to it.
         if (!shown.empty() && (number || afterNumber)) shown += ' ';
@@ -269,7 +246,7 @@ std::string Shown(std::string_view utf8, TextEncoding encoding) {
             std::snprintf(text, sizeof text, "U+%04X", point);
             shown += text;
         } else if (encoding == TextEncoding::Utf8) {
-            AppendUtf8(shown, point);
+            shown += bytes;
         } else {
             shown += static_cast<char>(point);
         }
@@ -283,7 +260,7 @@ std::vector<CompletionCandidate> Names(std::vector<std::string_view> names, std:
     const bool upper = AsksUpperCase(prefix);
     std::vector<CompletionCandidate> candidates;
     for (std::string_view name : names)
-        if (StartsWithNoCase(name, prefix)) candidates.push_back({InCase(name, upper), {}});
+        if (StartsWithInAnyCase(name, prefix)) candidates.push_back({InCase(name, upper), {}});
     return candidates;
 }
 
@@ -292,7 +269,7 @@ std::vector<CompletionCandidate> ElementNames(std::string_view prefix, std::stri
     for (const HtmlElement& element : HtmlElements())
         if (element.name != first) names.push_back(element.name);
     std::vector<CompletionCandidate> candidates = Names(std::move(names), prefix);
-    if (!first.empty() && StartsWithNoCase(first, prefix))
+    if (!first.empty() && StartsWithInAnyCase(first, prefix))
         candidates.insert(candidates.begin(), {InCase(first, AsksUpperCase(prefix)), {}});
     return candidates;
 }
@@ -310,7 +287,7 @@ std::vector<CompletionCandidate> Keywords(const CompletionContext& context) {
     if (!attribute) return {};
     std::vector<CompletionCandidate> candidates;
     for (std::string_view keyword : attribute->keywords)
-        if (StartsWithNoCase(keyword, context.prefix)) candidates.push_back({std::string(keyword), {}});
+        if (StartsWithInAnyCase(keyword, context.prefix)) candidates.push_back({std::string(keyword), {}});
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const auto& a, const auto& b) { return LowerCase(a.name) < LowerCase(b.name); });
     return candidates;
@@ -358,7 +335,7 @@ std::vector<CompletionCandidate> CompletionCandidates(const CompletionContext& c
 std::optional<CompletionInsertion> CompleteWith(const CompletionContext& context, std::string_view name) {
     const bool exactCase = context.kind == CompletionKind::CharacterReference;
     for (const CompletionCandidate& candidate : CompletionCandidates(context, TextEncoding::Utf8)) {
-        if (exactCase ? candidate.name != name : !EqualNoCase(candidate.name, name)) continue;
+        if (exactCase ? candidate.name != name : !SameNameInAnyCase(candidate.name, name)) continue;
         CompletionInsertion insertion;
         insertion.position = context.prefixStart + context.prefix.size();
         insertion.bytes = candidate.name.substr(context.prefix.size());

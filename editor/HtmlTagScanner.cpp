@@ -8,16 +8,8 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
-}
-
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool EndsName(char c) {
-    return IsSpace(c) || c == '/' || c == '>';
+    return IsHtmlSpace(c) || c == '/' || c == '>';
 }
 
 std::size_t FindByte(std::string_view text, std::size_t from, char byte) {
@@ -27,13 +19,6 @@ std::size_t FindByte(std::string_view text, std::size_t from, char byte) {
 }
 
 }  // namespace
-
-bool SameNameInAnyCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (AsciiLower(a[i]) != AsciiLower(b[i])) return false;
-    return true;
-}
 
 std::size_t HtmlTagScanner::After(std::size_t i, std::string_view closing) const {
     const std::size_t found = m_text.find(closing, i);
@@ -60,7 +45,7 @@ std::size_t HtmlTagScanner::TagEnd(std::size_t i, bool& selfClosing) const {
     const std::size_t n = m_text.size();
     selfClosing = false;
     while (true) {
-        while (i < n && IsSpace(m_text[i])) ++i;
+        while (i < n && IsHtmlSpace(m_text[i])) ++i;
         if (i >= n) return npos;
         if (m_text[i] == '>') return i + 1;
         if (m_text[i] == '/') {
@@ -74,17 +59,17 @@ std::size_t HtmlTagScanner::TagEnd(std::size_t i, bool& selfClosing) const {
         // An attribute's name; its first byte may be "=".
         ++i;
         while (i < n && !EndsName(m_text[i]) && m_text[i] != '=') ++i;
-        while (i < n && IsSpace(m_text[i])) ++i;
+        while (i < n && IsHtmlSpace(m_text[i])) ++i;
         if (i >= n || m_text[i] != '=') continue;
         ++i;
-        while (i < n && IsSpace(m_text[i])) ++i;
+        while (i < n && IsHtmlSpace(m_text[i])) ++i;
         if (i >= n) return npos;
         if (m_text[i] == '"' || m_text[i] == '\'') {
             const std::size_t close = FindByte(m_text, i + 1, m_text[i]);
             if (close == npos) return npos;
             i = close + 1;
         } else {
-            while (i < n && !IsSpace(m_text[i]) && m_text[i] != '>') ++i;
+            while (i < n && !IsHtmlSpace(m_text[i]) && m_text[i] != '>') ++i;
         }
     }
 }

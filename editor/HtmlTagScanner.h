@@ -4,13 +4,9 @@
 #include <cstddef>
 #include <string_view>
 
-namespace orvane {
+#include "editor/HtmlNames.h"
 
-// HTML compares names in ASCII case only, whatever the locale says of other bytes.
-inline char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-bool SameNameInAnyCase(std::string_view a, std::string_view b);
+namespace orvane {
 
 // One tag; positions are those of the document the scanned piece comes from.
 struct HtmlTag {

@@ -1,35 +1,18 @@
 // The start-and-end-tag rule of wrapping a selection.
 #include "editor/SelectionWrap.h"
 
-#include <algorithm>
+#include "editor/HtmlNames.h"
 
 namespace orvane {
 namespace {
 
-bool IsLetter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool IsNameChar(char c) {
-    return IsLetter(c) || (c >= '0' && c <= '9') || c == '-';
-}
-
-char Lower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](char x, char y) { return Lower(x) == Lower(y); });
-}
-
-bool IsSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    return IsAsciiLetter(c) || (c >= '0' && c <= '9') || c == '-';
 }
 
 // The element name a tag starts with at `pos` (just after "<" or "</"); empty when none.
 std::string_view NameAt(std::string_view text, std::size_t pos) {
-    if (pos >= text.size() || !IsLetter(text[pos])) return {};
+    if (pos >= text.size() || !IsAsciiLetter(text[pos])) return {};
     std::size_t end = pos;
     while (end < text.size() && IsNameChar(text[end])) ++end;
     return text.substr(pos, end - pos);
@@ -70,7 +53,7 @@ std::optional<std::size_t> WrapPoint(std::string_view text) {
     const std::string_view name = NameAt(text, 1);
     if (name.empty()) return std::nullopt;
     const std::size_t attributes = 1 + name.size();
-    if (attributes < text.size() && text[attributes] != '>' && !IsSpace(text[attributes]))
+    if (attributes < text.size() && text[attributes] != '>' && !IsHtmlSpace(text[attributes]))
         return std::nullopt;
     const std::optional<std::size_t> open = StartTagEnd(text, attributes);
     if (!open) return std::nullopt;
@@ -86,9 +69,9 @@ std::optional<std::size_t> WrapPoint(std::string_view text) {
     const std::string_view end = text.substr(close);
     if (end.substr(0, 2) != "</" || end.back() != '>') return std::nullopt;
     const std::string_view endName = NameAt(end, 2);
-    if (!SameName(endName, name)) return std::nullopt;
+    if (!SameNameInAnyCase(endName, name)) return std::nullopt;
     for (std::size_t i = 2 + endName.size(); i + 1 < end.size(); ++i)
-        if (!IsSpace(end[i])) return std::nullopt;
+        if (!IsHtmlSpace(end[i])) return std::nullopt;
     return point;
 }
 

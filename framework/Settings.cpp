@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cassert>
+#include <climits>
 #include <string>
 
+#include "framework/NumberText.h"
 #include "framework/Profile.h"
 
 namespace orvane {
@@ -12,24 +14,16 @@ namespace {
 
 constexpr std::string_view kSection = "Settings";
 
-// A stored text that is a number: blanks, an optional '-', digits. Anything else is no value.
-bool IsNumber(std::string_view text) {
-    std::size_t i = text.find_first_not_of(" \t");
-    if (i == std::string_view::npos) return false;
-    if (text[i] == '-') ++i;
-    if (i >= text.size()) return false;
-    for (; i < text.size(); ++i)
-        if (text[i] < '0' || text[i] > '9') break;
-    return text.find_first_not_of(" \t", i) == std::string_view::npos;
-}
-
 int ReadValue(const Profile& profile, const SettingDeclaration& setting) {
     const std::string text = profile.GetString(kSection, setting.key, "");
-    if (!IsNumber(text)) return setting.defaultValue;
-    const int value = ParseProfileInt(text);
-    if (setting.type == SettingType::Bool) return value != 0 ? 1 : 0;
-    if (value < setting.minimum || value > setting.maximum) return setting.defaultValue;
-    return value;
+    if (setting.type == SettingType::Bool) {
+        // Any number but 0 is on, however large.
+        const NumberTextResult number = ReadNumberText(text, LONG_MIN, LONG_MAX);
+        if (number.error == NumberTextError::NotANumber) return setting.defaultValue;
+        return number.error == NumberTextError::OutOfRange || number.value != 0 ? 1 : 0;
+    }
+    const NumberTextResult number = ReadNumberText(text, setting.minimum, setting.maximum);
+    return number.error == NumberTextError::None ? static_cast<int>(number.value) : setting.defaultValue;
 }
 
 }  // namespace
