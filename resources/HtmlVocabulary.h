@@ -7,7 +7,7 @@
 
 namespace orvane {
 
-// The tables are static data (resources/HtmlVocabulary.cpp, written by
+// The tables are static data (resources/HtmlElementTable.cpp and HtmlReferenceTable.cpp, written by
 // tools/generate-html-vocabulary.py); every name is ASCII, elements and attributes in lower case.
 struct HtmlAttribute {
     std::string_view name;
