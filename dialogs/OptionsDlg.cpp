@@ -29,6 +29,8 @@ constexpr OptionRow kRows[] = {
     {&settings::kKeepIndentation, OptionsIds::kKeepIndentation},
     {&settings::kNewLineEnding, OptionsIds::kLineEnding},
     {&settings::kNewSkeleton, OptionsIds::kSkeleton},
+    {&settings::kPreviewFollowsCaret, OptionsIds::kPreviewFollowsCaret},
+    {&settings::kCheckAsYouType, OptionsIds::kCheckAsYouType},
 };
 
 }  // namespace

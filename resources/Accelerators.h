@@ -21,6 +21,8 @@ enum VirtualKey : std::uint16_t {
     VK_F5,
     VK_F6,
     VK_F7,
+    VK_F8,
+    VK_F9,
     VK_F12 = 0x7B,
 };
 

@@ -116,6 +116,13 @@ inline constexpr CommandId ID_EDIT_SELECT_ELEMENT = 32967;
 inline constexpr CommandId ID_EDIT_CLOSE_TAG = 32968;
 inline constexpr CommandId ID_EDIT_COMPLETE = 32969;
 
+// The live preview beside the documents, and checking a document's markup.
+inline constexpr CommandId ID_VIEW_LIVE_PREVIEW = 32970;
+inline constexpr CommandId ID_VIEW_PREVIEW_CARET = 32971;
+inline constexpr CommandId ID_DOC_CHECK = 32972;
+inline constexpr CommandId ID_DOC_NEXT_PROBLEM = 32973;
+inline constexpr CommandId ID_DOC_PREVIOUS_PROBLEM = 32974;
+
 // The HTML5 vocabulary of the Structure menu: tag commands like the ones above, in a range of
 // their own.
 inline constexpr CommandId ID_HTML5_HEADER = 32980;
@@ -323,6 +330,13 @@ inline constexpr CommandInfo kRows[] = {
     {ID_EDIT_CLOSE_TAG, kAdded, kView, Ctrl('E'), "Close the innermost element left open at the caret"},
     {ID_EDIT_COMPLETE, kAdded, kDocumentWindow, Ctrl(VK_SPACE),
      "List the names that complete the text at the caret"},
+    {ID_VIEW_LIVE_PREVIEW, kAdded, kNobody, Ctrl(VK_F12),
+     "Show the active HTML document rendered beside it as it is typed"},
+    {ID_VIEW_PREVIEW_CARET, kAdded, kNobody, CtrlShift(VK_F12),
+     "Scroll the live preview to the element at the caret"},
+    {ID_DOC_CHECK, kAdded, kNobody, Key(VK_F9), "List the problems of the active HTML document's markup"},
+    {ID_DOC_NEXT_PROBLEM, kAdded, kNobody, Key(VK_F8), "Move to the next problem of the markup"},
+    {ID_DOC_PREVIOUS_PROBLEM, kAdded, kNobody, Shift(VK_F8), "Move to the previous problem of the markup"},
     {ID_HTML5_HEADER, kAdded, kView, kNoKey, "Define the header of a page or section"},
     {ID_HTML5_NAV, kAdded, kView, kNoKey, "Define a block of navigation links"},
     {ID_HTML5_MAIN, kAdded, kView, kNoKey, "Define the main content of the page"},

@@ -11,10 +11,11 @@ struct OptionsIds {
     static constexpr int kTemplate = 170, kLineNumbers = 1401, kTabbedWindows = 1402,
                          kReopenLastSession = 1403, kCloseTags = 1404, kWrapSelection = 1405,
                          kCompleteAsYouType = 1406, kTabWidth = 1407, kInsertSpaces = 1408,
-                         kKeepIndentation = 1409, kLineEnding = 1410, kSkeleton = 1412;
+                         kKeepIndentation = 1409, kLineEnding = 1410, kSkeleton = 1412,
+                         kPreviewFollowsCaret = 1414, kCheckAsYouType = 1415;
 };
 
-// The settings in four boxes, in the order of their list; OK and Cancel on the right, as in the
+// The settings in five boxes, in the order of their list; OK and Cancel on the right, as in the
 // other dialogs. Every control has a mnemonic of its own.
 inline constexpr DialogItem kOptionsItems[] = {
     {ControlKind::GroupBox, kStatic, "View", 7, 7, 190, 50, 0},
@@ -45,13 +46,18 @@ inline constexpr DialogItem kOptionsItems[] = {
     {ControlKind::Label, kStatic, "Skeleton:", 14, 196, 50, 8, 0},
     {ControlKind::RadioButton, OptionsIds::kSkeleton, "Stan&dard", 66, 195, 64, 10, kGroup | kTabStop},
     {ControlKind::RadioButton, 1413, "&HTML5", 132, 195, 58, 10, 0},
+    {ControlKind::GroupBox, kStatic, "Preview and checks", 7, 214, 190, 38, 0},
+    {ControlKind::CheckBox, OptionsIds::kPreviewFollowsCaret, "Preview &follows the caret", 14, 225, 176, 10,
+     kGroup | kTabStop},
+    {ControlKind::CheckBox, OptionsIds::kCheckAsYouType, "Check &as I type", 14, 237, 176, 10,
+     kGroup | kTabStop},
     {ControlKind::DefPushButton, kIdOk, "OK", 204, 7, 50, 14, kGroup | kTabStop},
     {ControlKind::PushButton, kIdCancel, "Cancel", 204, 24, 50, 14, kTabStop},
 };
 
 // The group's templates, in the order FindDialogTemplate walks them.
 inline constexpr DialogTemplate kOptionsDialogTemplates[] = {
-    {OptionsIds::kTemplate, "Options", 261, 217, kOptionsItems},
+    {OptionsIds::kTemplate, "Options", 261, 259, kOptionsItems},
 };
 
 }  // namespace orvane

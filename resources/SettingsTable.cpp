@@ -7,7 +7,8 @@ namespace {
 constexpr const SettingDeclaration* kAll[] = {
     &kLineNumbers,     &kTabbedWindows,     &kReopenLastSession, &kCloseTags,
     &kWrapSelection,   &kCompleteAsYouType, &kTabWidth,          &kInsertSpaces,
-    &kKeepIndentation, &kNewLineEnding,     &kNewSkeleton,
+    &kKeepIndentation, &kNewLineEnding,     &kNewSkeleton,       &kPreviewFollowsCaret,
+    &kCheckAsYouType,
 };
 
 }  // namespace

@@ -18,6 +18,10 @@ inline constexpr SettingDeclaration kCompleteAsYouType{"CompleteAsYouType", Sett
 inline constexpr SettingDeclaration kTabWidth{"TabWidth", SettingType::Int, 8, 1, 16};
 inline constexpr SettingDeclaration kInsertSpaces{"InsertSpaces", SettingType::Bool, 0};
 inline constexpr SettingDeclaration kKeepIndentation{"KeepIndentation", SettingType::Bool, 0};
+// The live preview scrolls to the element at the caret as the caret moves, not only when asked.
+inline constexpr SettingDeclaration kPreviewFollowsCaret{"PreviewFollowsCaret", SettingType::Bool, 0};
+// The active document is checked again whenever typing pauses.
+inline constexpr SettingDeclaration kCheckAsYouType{"CheckAsYouType", SettingType::Bool, 0};
 
 // The line breaks of new documents.
 enum NewLineEnding : int { kNewLineCrLf = 0, kNewLineLf = 1 };

@@ -8,6 +8,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config make patch python3
   qmake6 dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libx11-dev
+  qt6-webengine-dev libtidy-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool wmctrl x11-utils x11-xserver-utils imagemagick openbox time
   fonts-dejavu-core

@@ -18,7 +18,7 @@ std::optional<KeyChord> KeyChordOf(const QKeyEvent& event) {
         vk = static_cast<std::uint16_t>('A' + (key - Qt::Key_A));
     else if (key >= Qt::Key_0 && key <= Qt::Key_9 && !(qtMods & Qt::KeypadModifier))
         vk = static_cast<std::uint16_t>('0' + (key - Qt::Key_0));
-    else if (key >= Qt::Key_F1 && key <= Qt::Key_F7)
+    else if (key >= Qt::Key_F1 && key <= Qt::Key_F9)
         vk = static_cast<std::uint16_t>(VK_F1 + (key - Qt::Key_F1));
     else if (key == Qt::Key_F12)
         vk = VK_F12;

@@ -71,7 +71,7 @@ struct OptionsTest : ::testing::Test {
 const std::string kEveryOther =
     "[Settings]\r\nLineNumbers=0\r\nTabbedWindows=1\r\nReopenLastSession=1\r\nCloseTags=1\r\n"
     "WrapSelection=1\r\nCompleteAsYouType=1\r\nTabWidth=4\r\nInsertSpaces=1\r\nKeepIndentation=1\r\n"
-    "NewLineEnding=1\r\nSkeleton=1\r\n";
+    "NewLineEnding=1\r\nSkeleton=1\r\nPreviewFollowsCaret=1\r\nCheckAsYouType=1\r\n";
 
 }  // namespace
 
@@ -80,7 +80,7 @@ TEST(OptionsTemplate, IsAnAddedDialogWithOkAndCancel) {
     ASSERT_NE(tmpl, nullptr);
     EXPECT_STREQ(tmpl->caption, "Options");
     EXPECT_EQ(tmpl->cx, 261);
-    EXPECT_EQ(tmpl->cy, 217);
+    EXPECT_EQ(tmpl->cy, 259);
     // An added command's dialog: not one of the program's own templates.
     for (const DialogTemplate* own : AllDialogTemplates()) EXPECT_NE(own->id, tmpl->id);
 
@@ -129,6 +129,8 @@ TEST_F(OptionsTest, ShowsEachSettingInAControlOfItsKindOfItsOwn) {
         {"KeepIndentation", "&Keep indentation"},
         {"NewLineEnding", "LF (&Unix)"},
         {"Skeleton", "&HTML5"},
+        {"PreviewFollowsCaret", "Preview &follows the caret"},
+        {"CheckAsYouType", "Check &as I type"},
     };
     const DialogTemplate& tmpl = Template();
     const std::vector<std::string> defaults = Snapshot(Shown());

@@ -51,7 +51,7 @@ std::optional<Key> ParseKeyName(std::string_view name) {
         k.key = VK_RETURN;
     } else if (name == "F12") {
         k.key = VK_F12;
-    } else if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '7') {
+    } else if (name.size() == 2 && name[0] == 'F' && name[1] >= '1' && name[1] <= '9') {
         k.key = static_cast<std::uint16_t>(VK_F1 + (name[1] - '1'));
     } else if (name.size() == 1 &&
                ((name[0] >= 'A' && name[0] <= 'Z') || (name[0] >= '0' && name[0] <= '9'))) {
@@ -79,7 +79,8 @@ TEST(KeyNameParser, ReadsTheMenusSpelling) {
     EXPECT_EQ(ParseKeyName("Ctrl+6"), (Key{'6', MOD_CONTROL}));
     EXPECT_EQ(ParseKeyName("Shift+F1"), std::nullopt);
     EXPECT_EQ(ParseKeyName("Ctrl+"), std::nullopt);
-    EXPECT_EQ(ParseKeyName("F8"), std::nullopt);
+    EXPECT_EQ(ParseKeyName("Shft+F8"), (Key{VK_F8, MOD_SHIFT}));
+    EXPECT_EQ(ParseKeyName("F10"), std::nullopt);
 }
 
 TEST(Accelerators, TableHas37DistinctKeysInItsOrder) {
