@@ -4,7 +4,13 @@
 # AppStream metainfo in their standard places under the prefix; `cpack` (the build's
 # CPackConfig.cmake) makes a .deb of the same files. Only these are installed: tests and
 # benchmarks never are.
+#
+# Two components, each its own Debian package: `main` (orvane: everything but the live preview's
+# engine) and, where Qt WebEngine was found, `preview` (orvane-preview: the engine's module, which
+# the program loads when the preview is first shown). The main package recommends the preview one,
+# so that Qt WebEngine and its few hundred megabytes stay a choice.
 include(GNUInstallDirs)
+set(CMAKE_INSTALL_DEFAULT_COMPONENT_NAME main)
 
 # The application's id: the desktop entry's file name, the icon's name and the AppStream component
 # id. CQuenApp::SetIdentity gives Qt the same name as the desktop file name.
@@ -43,10 +49,14 @@ endforeach()
 # Debian wants the licence of every package under /usr/share/doc/<package>.
 install(FILES "${_orvane_packaging}/copyright"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/orvane")
+if(TARGET orvane_preview_qt)
+  install(FILES "${_orvane_packaging}/copyright"
+          DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/orvane-preview" COMPONENT preview)
+endif()
 
-# The Debian package: orvane_<version>_<arch>.deb, its dependencies computed from the binary by
-# dpkg-shlibdeps (the patched QScintilla is linked in, so none of Debian's qscintilla packages is
-# needed), the binary stripped.
+# The Debian packages: orvane_<version>_<arch>.deb and orvane-preview_<version>_<arch>.deb, their
+# dependencies computed from the binaries by dpkg-shlibdeps (the patched QScintilla is linked in, so
+# none of Debian's qscintilla packages is needed), the binaries stripped.
 set(CPACK_GENERATOR "DEB")
 set(CPACK_PACKAGE_NAME "orvane")
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
@@ -72,4 +82,21 @@ set(CPACK_DEBIAN_FILE_NAME "DEB-DEFAULT")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_DEB_COMPONENT_INSTALL ON)
+set(CPACK_COMPONENTS_ALL main)
+set(CPACK_DEBIAN_MAIN_PACKAGE_NAME "orvane")
+set(CPACK_DEBIAN_MAIN_FILE_NAME "DEB-DEFAULT")
+if(TARGET orvane_preview_qt)
+  list(APPEND CPACK_COMPONENTS_ALL preview)
+  set(CPACK_DEBIAN_MAIN_PACKAGE_RECOMMENDS "orvane-preview")
+  set(CPACK_DEBIAN_PREVIEW_PACKAGE_NAME "orvane-preview")
+  set(CPACK_DEBIAN_PREVIEW_FILE_NAME "DEB-DEFAULT")
+  set(CPACK_DEBIAN_PREVIEW_PACKAGE_SECTION "editors")
+  # The module is of this very build: its program, of the same version.
+  set(CPACK_DEBIAN_PREVIEW_PACKAGE_DEPENDS "orvane (= ${PROJECT_VERSION})")
+  set(CPACK_COMPONENT_PREVIEW_DESCRIPTION "live preview for the Orvane HTML editor\n"
+    "Shows the HTML document being edited in Orvane rendered by Qt WebEngine, in a pane beside\n"
+    "the document, updated as it is typed. Orvane loads it when View > Live Preview is first\n"
+    "chosen; without it, Orvane runs and says that the preview is not installed.")
+endif()
 include(CPack)

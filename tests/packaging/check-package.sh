@@ -7,8 +7,11 @@
 # afresh. The package's control fields and file modes are checked, then it is unpacked with
 # dpkg -x: every file in its standard place and nothing else, the icons as drawn, the program
 # stripped, needing no QScintilla and no build-tree RPATH, the desktop entry and the AppStream
-# metainfo valid and naming each other, the program and the icon. Last, `cmake --install` into
-# a DESTDIR must give the very same files. Every failure is reported, not only the first.
+# metainfo valid and naming each other, the program and the icon. A build with the live preview's
+# module (BUILD_DIR/orvane-preview.so) also makes orvane-preview, which the main package recommends:
+# the module alone, depending on Qt WebEngine and on this very orvane. Last, `cmake --install`
+# into a DESTDIR must give the very same files as both packages. Every failure is reported, not
+# only the first.
 set -uo pipefail
 
 if [ $# -ne 5 ]; then
@@ -66,6 +69,18 @@ Section|editors
 Maintainer|The Orvane developers <orvane@orvane.example>
 EOF
 [ -n "$(field Description)" ] || fail "the package has no description"
+preview_deb="$scratch/cpack/orvane-preview_${version}_${arch}.deb"
+with_preview=0
+[ -f "$build/orvane-preview.so" ] && with_preview=1
+if [ "$with_preview" = 1 ]; then
+  [ "$(field Recommends)" = "orvane-preview" ] && ok "Recommends: orvane-preview" ||
+    fail "Recommends is '$(field Recommends)', expected orvane-preview"
+  [ -f "$preview_deb" ] && ok "package file $(basename "$preview_deb")" ||
+    fail "no $(basename "$preview_deb"), though the build has the preview's module"
+else
+  [ -z "$(field Recommends)" ] && ok "no Recommends in a build without the preview" ||
+    fail "Recommends is '$(field Recommends)' in a build without the preview's module"
+fi
 
 # Depends comes from dpkg-shlibdeps: the Qt 6 libraries and libc, none of Debian's qscintilla.
 depends="$(field Depends)"
@@ -123,11 +138,14 @@ for size in "${sizes[@]}"; do
 done
 [ "$icons_ok" = 1 ] && ok "icons: scalable and ${sizes[*]}"
 
-# check_binary LABEL PATH [stripped]: an executable that needs no QScintilla, finds every library
-# it needs on this system and carries no RPATH (nothing of the build tree); stripped when asked.
+# check_binary LABEL PATH [stripped [module]]: an executable (a module: a shared object, not
+# executable) that needs no QScintilla, finds every library it needs on this system and carries no
+# RPATH (nothing of the build tree); stripped when asked.
 check_binary() {
-  local label="$1" bin="$2" strip="${3:-}" dyn sections libs
-  if [ ! -x "$bin" ]; then fail "$label: $bin is not an executable file"; return; fi
+  local label="$1" bin="$2" strip="${3:-}" kind="${4:-program}" dyn sections libs
+  if [ "$kind" = module ]; then
+    [ -f "$bin" ] || { fail "$label: no $bin"; return; }
+  elif [ ! -x "$bin" ]; then fail "$label: $bin is not an executable file"; return; fi
   dyn="$(readelf -d "$bin" 2>&1)" || { fail "$label: readelf -d failed: $dyn"; return; }
   if ! grep -q '(NEEDED)' <<<"$dyn"; then fail "$label: no NEEDED entries (not a dynamic ELF program?)"; fi
   if grep -i '(NEEDED).*qscintilla' <<<"$dyn"; then fail "$label: NEEDED names QScintilla"; else ok "$label: NEEDED has no QScintilla"; fi
@@ -140,6 +158,44 @@ check_binary() {
   fi
 }
 check_binary "packaged program" "$root/usr/bin/orvane" stripped
+
+# The preview's package: the module and the copyright file only, its Depends from dpkg-shlibdeps
+# (Qt WebEngine) and this orvane. Unpacked into the same root, as installing both would.
+if [ "$with_preview" = 1 ] && [ -f "$preview_deb" ]; then
+  pfield() { dpkg-deb -f "$preview_deb" "$1"; }
+  [ "$(pfield Package)" = orvane-preview ] && ok "Package: orvane-preview" || fail "Package is '$(pfield Package)'"
+  [ "$(pfield Version)" = "$version" ] && ok "orvane-preview Version: $version" || fail "orvane-preview Version is '$(pfield Version)'"
+  [ -n "$(pfield Description)" ] || fail "orvane-preview has no description"
+  pdepends="$(pfield Depends)"
+  echo "     orvane-preview Depends: $pdepends"
+  for pkg in libqt6webenginecore6 libqt6webenginewidgets6 libqt6widgets6; do
+    if [[ ", $pdepends," =~ ,\ $pkg[\ ,] ]]; then ok "orvane-preview depends on $pkg"; else fail "orvane-preview Depends lacks $pkg"; fi
+  done
+  [[ ", $pdepends," == *", orvane (= $version),"* ]] && ok "orvane-preview depends on orvane (= $version)" ||
+    fail "orvane-preview Depends lacks orvane (= $version)"
+  bad_members="$(dpkg-deb -c "$preview_deb" | awk '
+    { mode = $1; owner = $2; path = $6 }
+    owner != "root/root" { print "owner " owner ": " path; next }
+    path !~ /^\.\/usr\// { print "outside /usr: " path; next }
+    mode ~ /^d/ { if (mode != "drwxr-xr-x") print mode ": " path; next }
+    mode != "-rw-r--r--" { print mode ": " path }')"
+  if [ -z "$bad_members" ]; then ok "owners and modes of orvane-preview's files"; else fail "orvane-preview members:"$'\n'"$bad_members"; fi
+  proot="$scratch/preview-root"
+  if dpkg -x "$preview_deb" "$proot"; then
+    mapfile -t pfiles < <(file_list "$proot")
+    module=""
+    for f in "${pfiles[@]}"; do [[ "$f" == usr/lib/*orvane/orvane-preview.so ]] && module="$f"; done
+    if [ ${#pfiles[@]} -eq 2 ] && [ -n "$module" ] && [[ " ${pfiles[*]} " == *" usr/share/doc/orvane-preview/copyright "* ]]; then
+      ok "orvane-preview's files: $module and its copyright"
+    else
+      fail "orvane-preview's files: ${pfiles[*]}"
+    fi
+    [ -n "$module" ] && check_binary "packaged preview module" "$proot/$module" stripped module
+    dpkg -x "$preview_deb" "$root" || fail "dpkg -x could not unpack orvane-preview"
+  else
+    fail "dpkg -x could not unpack orvane-preview"
+  fi
+fi
 
 # The desktop entry and the metainfo: valid, and naming the program, the icon and each other.
 desktop="$root/usr/share/applications/$app_id.desktop"
