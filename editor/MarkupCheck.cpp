@@ -1,0 +1,196 @@
+// The markup check: HTML Tidy's parse and its reports, placed on bytes the way Tidy reads them.
+#include "editor/MarkupCheck.h"
+
+#include <tidy/tidy.h>
+#include <tidy/tidybuffio.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <mutex>
+
+#include "editor/CaretPosition.h"
+#include "editor/Utf8.h"
+
+namespace orvane {
+namespace {
+
+// A report as Tidy gives it: its line and column (both from 1) count what Tidy read.
+struct TidyReport {
+    ProblemSeverity severity;
+    std::string message;
+    std::size_t line;
+    std::size_t column;
+    // About a character Tidy read and dropped: its column is that of the character after it.
+    bool aboutDroppedCharacter;
+};
+
+// Tidy's info reports are remarks on usage that HTML allows (unquoted attribute values), its
+// dialogue the summary and footnotes of its own run, its configuration reports about the options
+// set here, and its accessibility reports off (their level is 0): only errors and warnings are
+// problems of the document.
+Bool CollectReport(TidyMessage message) {
+    const TidyReportLevel level = tidyGetMessageLevel(message);
+    ProblemSeverity severity;
+    if (level == TidyWarning)
+        severity = ProblemSeverity::Warning;
+    else if (level == TidyError || level == TidyBadDocument || level == TidyFatal)
+        severity = ProblemSeverity::Error;
+    else
+        return no;
+    auto* reports = static_cast<std::vector<TidyReport>*>(tidyGetAppData(tidyGetMessageDoc(message)));
+    const char* text = tidyGetMessageDefault(message);
+    const char* key = tidyGetMessageKey(message);
+    reports->push_back({severity, text ? text : "", static_cast<std::size_t>(std::max(tidyGetMessageLine(message), 0)),
+                        static_cast<std::size_t>(std::max(tidyGetMessageColumn(message), 1)),
+                        key && std::strcmp(key, "INVALID_SGML_CHARS") == 0});
+    return no;  // nothing goes to Tidy's own output
+}
+
+// How Tidy steps over the bytes of a line: one character at a time, each counting one column
+// except those it drops. Tidy's UTF-8 reader takes a lead byte with as many continuation bytes as
+// the lead announces and follow it (a sequence cut short, overlong or out of range is still one
+// character, which it reports and replaces); a stray continuation byte is one character. Either
+// way it drops the control characters below space other than tab, and in 8-bit text it also drops
+// the five bytes that Windows-1252 leaves undefined.
+struct TidyStep {
+    std::size_t length;
+    bool counts;
+};
+
+TidyStep StepAt(std::string_view text, std::size_t pos, bool utf8) {
+    const auto byte = static_cast<unsigned char>(text[pos]);
+    if (byte < 0x20) return {1, byte == '\t'};
+    if (!utf8) {
+        const bool undefined = byte == 0x81 || byte == 0x8D || byte == 0x8F || byte == 0x90 || byte == 0x9D;
+        return {1, !undefined};
+    }
+    const std::size_t wanted = byte < 0xC0   ? 1
+                               : byte < 0xE0 ? 2
+                               : byte < 0xF0 ? 3
+                               : byte < 0xF8 ? 4
+                               : byte < 0xFC ? 5
+                               : byte < 0xFE ? 6
+                                             : 1;
+    std::size_t length = 1;
+    while (length < wanted && pos + length < text.size() &&
+           (static_cast<unsigned char>(text[pos + length]) & 0xC0) == 0x80)
+        ++length;
+    return {length, true};
+}
+
+bool IsLineBreak(char c) {
+    return c == '\n' || c == '\r';
+}
+
+// Walks the text once, line by line, placing reports given in the order of their places.
+class ReportPlacer {
+public:
+    ReportPlacer(std::string_view text, bool utf8, std::size_t start)
+        : m_text(text), m_utf8(utf8), m_pos(start), m_lineStart(start) {}
+
+    // The byte of the line and column given: the character Tidy counted there (or the dropped one
+    // right before it, when the report is about that), or the line's end when the column is past
+    // it, or the text's end when the line is.
+    std::size_t Place(std::size_t line, std::size_t column, bool dropped) {
+        while (m_line < line)
+            if (!NextLine()) return m_text.size();
+        while (m_column < column && m_pos < m_text.size() && !IsLineBreak(m_text[m_pos])) {
+            const TidyStep step = StepAt(m_text, m_pos, m_utf8);
+            if (step.counts) ++m_column;
+            m_pos += step.length;
+        }
+        // What Tidy dropped lies between the last column's character and this one's.
+        std::size_t pos = m_pos;
+        while (pos < m_text.size() && !IsLineBreak(m_text[pos])) {
+            const TidyStep step = StepAt(m_text, pos, m_utf8);
+            if (step.counts) break;
+            pos += step.length;
+        }
+        return dropped && pos > m_pos ? m_pos : pos;
+    }
+
+    std::size_t LineStart() const { return m_lineStart; }
+
+private:
+    // False when the text has no more lines.
+    bool NextLine() {
+        std::size_t pos = m_pos;
+        while (pos < m_text.size() && !IsLineBreak(m_text[pos])) ++pos;
+        if (pos == m_text.size()) return false;
+        if (m_text[pos] == '\r' && pos + 1 < m_text.size() && m_text[pos + 1] == '\n') ++pos;
+        m_pos = m_lineStart = pos + 1;
+        m_column = 1;
+        ++m_line;
+        return true;
+    }
+
+    std::string_view m_text;
+    bool m_utf8;
+    std::size_t m_pos;
+    std::size_t m_lineStart;
+    std::size_t m_line = 1;
+    std::size_t m_column = 1;  // Tidy's column of m_pos
+};
+
+// Tidy keeps a little state for the whole library (the language of its messages, chosen as a
+// document is made), so one check runs at a time.
+std::mutex& TidyTurn() {
+    static std::mutex turn;
+    return turn;
+}
+
+std::vector<TidyReport> RunTidy(std::string_view text, bool utf8) {
+    std::vector<TidyReport> reports;
+    std::lock_guard<std::mutex> lock(TidyTurn());
+    TidyDoc doc = tidyCreate();
+    tidySetAppData(doc, &reports);
+    tidySetMessageCallback(doc, CollectReport);
+    TidyBuffer errors;
+    tidyBufInit(&errors);
+    tidySetErrorBuffer(doc, &errors);  // whatever the callback lets through stays here
+    tidyOptSetBool(doc, TidyQuiet, yes);
+    tidyOptSetBool(doc, TidyShowWarnings, yes);
+    tidyOptSetInt(doc, TidyShowErrors, INT_MAX);
+    // Tidy counts a tab as one column: the status bar's column is worked out from the bytes.
+    tidyOptSetInt(doc, TidyTabSize, 1);
+    // Empty elements are sound markup: Tidy would report that its repair drops them.
+    tidyOptSetBool(doc, TidyDropEmptyElems, no);
+    tidyOptSetBool(doc, TidyDropEmptyParas, no);
+    tidyOptSetValue(doc, TidyInCharEncoding, utf8 ? "utf8" : "latin1");
+    tidyOptSetValue(doc, TidyOutCharEncoding, "utf8");  // the messages' encoding
+    TidyBuffer input;
+    tidyBufInit(&input);
+    // Tidy only reads the buffer it is lent.
+    tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(text.data())),
+                  static_cast<uint>(text.size()));
+    if (tidyParseBuffer(doc, &input) >= 0 && tidyCleanAndRepair(doc) >= 0) tidyRunDiagnostics(doc);
+    tidyBufDetach(&input);
+    tidyBufFree(&errors);
+    tidyRelease(doc);
+    return reports;
+}
+
+}  // namespace
+
+std::vector<MarkupProblem> CheckMarkup(std::string_view text, TextEncoding encoding, int tabWidth) {
+    const bool marked = text.starts_with(kUtf8ByteOrderMark);
+    const bool utf8 = encoding == TextEncoding::Utf8 || marked;
+    std::vector<TidyReport> reports = RunTidy(text, utf8);
+    std::stable_sort(reports.begin(), reports.end(), [](const TidyReport& a, const TidyReport& b) {
+        return a.line != b.line ? a.line < b.line : a.column < b.column;
+    });
+    const std::size_t start = marked ? kUtf8ByteOrderMark.size() : 0;
+    ReportPlacer placer(text, utf8, start);
+    std::vector<MarkupProblem> problems;
+    problems.reserve(reports.size());
+    for (TidyReport& report : reports) {
+        const std::size_t line = std::max<std::size_t>(report.line, 1);
+        const std::size_t offset = placer.Place(line, report.line == 0 ? 1 : report.column, report.aboutDroppedCharacter);
+        const ColumnWalk walk = WalkColumns(text, placer.LineStart(), offset, 0, tabWidth, encoding);
+        problems.push_back({report.severity, std::move(report.message), line, walk.column + 1, offset});
+    }
+    return problems;
+}
+
+}  // namespace orvane
