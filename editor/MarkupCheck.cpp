@@ -41,7 +41,8 @@ Bool CollectReport(TidyMessage message) {
     auto* reports = static_cast<std::vector<TidyReport>*>(tidyGetAppData(tidyGetMessageDoc(message)));
     const char* text = tidyGetMessageDefault(message);
     const char* key = tidyGetMessageKey(message);
-    reports->push_back({severity, text ? text : "", static_cast<std::size_t>(std::max(tidyGetMessageLine(message), 0)),
+    reports->push_back({severity, text ? text : "",
+                        static_cast<std::size_t>(std::max(tidyGetMessageLine(message), 0)),
                         static_cast<std::size_t>(std::max(tidyGetMessageColumn(message), 1)),
                         key && std::strcmp(key, "INVALID_SGML_CHARS") == 0});
     return no;  // nothing goes to Tidy's own output
@@ -186,7 +187,8 @@ std::vector<MarkupProblem> CheckMarkup(std::string_view text, TextEncoding encod
     problems.reserve(reports.size());
     for (TidyReport& report : reports) {
         const std::size_t line = std::max<std::size_t>(report.line, 1);
-        const std::size_t offset = placer.Place(line, report.line == 0 ? 1 : report.column, report.aboutDroppedCharacter);
+        const std::size_t offset =
+            placer.Place(line, report.line == 0 ? 1 : report.column, report.aboutDroppedCharacter);
         const ColumnWalk walk = WalkColumns(text, placer.LineStart(), offset, 0, tabWidth, encoding);
         problems.push_back({report.severity, std::move(report.message), line, walk.column + 1, offset});
     }

@@ -15,10 +15,10 @@ enum class ProblemSeverity { Error, Warning };
 // One report of the check.
 struct MarkupProblem {
     ProblemSeverity severity = ProblemSeverity::Warning;
-    std::string message;      // UTF-8
-    std::size_t line = 1;     // from 1, as the edit control counts lines (LF, CRLF and CR end one)
-    std::size_t column = 1;   // from 1, as the status bar counts: a tab goes to the next tab stop
-    std::size_t offset = 0;   // the byte of the text the report is about
+    std::string message;     // UTF-8
+    std::size_t line = 1;    // from 1, as the edit control counts lines (LF, CRLF and CR end one)
+    std::size_t column = 1;  // from 1, as the status bar counts: a tab goes to the next tab stop
+    std::size_t offset = 0;  // the byte of the text the report is about
     friend bool operator==(const MarkupProblem&, const MarkupProblem&) = default;
 };
 

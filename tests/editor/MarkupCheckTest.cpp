@@ -13,7 +13,8 @@ namespace orvane {
 namespace {
 
 const std::string kHead =
-    "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>t</title>\n</head>\n<body>\n";
+    "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta "
+    "charset=\"utf-8\">\n<title>t</title>\n</head>\n<body>\n";
 const std::string kEnd = "</body>\n</html>\n";
 constexpr std::size_t kBodyLine = 8;  // the first line after kHead
 
@@ -51,11 +52,13 @@ TEST(MarkupCheckTest, EachMistakeIsReportedWhereItIs) {
         {"misnested elements", "<p><B><I>x</B></I></p>\n", "replacing unexpected b", kBodyLine, 7, "<I>"},
         {"misnested elements, the end", "<p><B><I>x</B></I></p>\n", "inserting implicit <i>", kBodyLine, 15,
          "</I>"},
-        {"unknown attribute", "<p>x</p>\n<p class=\"a\" colour=\"red\">y</p>\n", "proprietary attribute \"colour\"",
-         kBodyLine + 1, 1, "<p class"},
+        {"unknown attribute", "<p>x</p>\n<p class=\"a\" colour=\"red\">y</p>\n",
+         "proprietary attribute \"colour\"", kBodyLine + 1, 1, "<p class"},
         {"missing alt", "<p>see <img src=\"a.png\"></p>\n", "lacks \"alt\" attribute", kBodyLine, 8, "<img"},
-        {"stray end tag", "<div>x</div>\n<div>y</P></div>\n", "inserting implicit <p>", kBodyLine + 1, 7, "</P>"},
-        {"bad entity", "<p>a &amp; b &nosuch; c</p>\n", "unknown entity \"&nosuch\"", kBodyLine, 14, "&nosuch;"},
+        {"stray end tag", "<div>x</div>\n<div>y</P></div>\n", "inserting implicit <p>", kBodyLine + 1, 7,
+         "</P>"},
+        {"bad entity", "<p>a &amp; b &nosuch; c</p>\n", "unknown entity \"&nosuch\"", kBodyLine, 14,
+         "&nosuch;"},
     };
     for (const MistakeCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,8 +92,10 @@ TEST(MarkupCheckTest, AnErrorIsAnError) {
 
 TEST(MarkupCheckTest, ACleanPageHasNoProblem) {
     const std::string page =
-        "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n<meta charset=\"utf-8\">\r\n<title>Über</title>\r\n"
-        "<link rel=\"stylesheet\" href=\"s.css\">\r\n</head>\r\n<body>\r\n<header><nav><a href=\"#a\">A</a></nav>"
+        "<!DOCTYPE html>\r\n<html lang=\"de\">\r\n<head>\r\n<meta "
+        "charset=\"utf-8\">\r\n<title>Über</title>\r\n"
+        "<link rel=\"stylesheet\" href=\"s.css\">\r\n</head>\r\n<body>\r\n<header><nav><a "
+        "href=\"#a\">A</a></nav>"
         "</header>\r\n<main>\r\n<h1 id=\"a\">Grüße &amp; more&nbsp;&#x20AC;</h1>\r\n\t<p>One<br>two</p>\r\n"
         "<ul><li>a<li>b</ul>\r\n<img src=\"x.png\" alt=\"\">\r\n<div></div>\r\n"
         "<table><tr><th>h<td>d</table>\r\n<form action=\"/f\"><input type=\"email\" name=\"e\" required>"
@@ -140,13 +145,19 @@ TEST(MarkupCheckTest, PositionsLandOnTheByteTheyAreAbout) {
         {"tabs", TextEncoding::Utf8, "\ta\t", 9},
         {"UTF-8 characters", TextEncoding::Utf8, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", 4},
         {"8-bit characters", TextEncoding::Latin1, "\xE9\xE9\xFF", 4},
-        {"8-bit undefined in Windows-1252", TextEncoding::Latin1, "a\x81\x8D\x8F\x90\x9D" "b", 8},
+        {"8-bit undefined in Windows-1252", TextEncoding::Latin1,
+         "a\x81\x8D\x8F\x90\x9D"
+         "b",
+         8},
         {"8-bit C1 characters", TextEncoding::Latin1, "\x80\x85\x9F", 4},
         {"control characters", TextEncoding::Utf8, "a\x01\x0B\x0C\x1F\x7F", 7},
         {"NUL bytes", TextEncoding::Utf8, std::string("a\0\0b", 4), 5},
         {"8-bit NUL bytes", TextEncoding::Latin1, std::string("\xE9\0b", 3), 4},
         {"a stray continuation byte", TextEncoding::Utf8, "\x80\xBF", 3},
-        {"a cut-short character before ASCII", TextEncoding::Utf8, "\xE2\x82" "A", 4},
+        {"a cut-short character before ASCII", TextEncoding::Utf8,
+         "\xE2\x82"
+         "A",
+         4},
         {"a cut-short character before a tag", TextEncoding::Utf8, "\xF0\x9F\x98", 4},
         {"an overlong form", TextEncoding::Utf8, "\xC0\xAF", 3},
         {"a surrogate", TextEncoding::Utf8, "\xED\xA0\x80", 4},
@@ -157,7 +168,9 @@ TEST(MarkupCheckTest, PositionsLandOnTheByteTheyAreAbout) {
     };
     for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
         for (const PlaceCase& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + (lineBreak[0] == '\n' ? " LF" : lineBreak[1] ? " CRLF" : " CR"));
+            SCOPED_TRACE(std::string(c.name) + (lineBreak[0] == '\n' ? " LF"
+                                                : lineBreak[1]       ? " CRLF"
+                                                                     : " CR"));
             const std::string head = WithLineBreaks(kHead + "<p>x</p>\n", lineBreak);
             const std::string page = head + c.before + "</i>" + lineBreak + "</body></html>" + lineBreak;
             const auto problems = CheckMarkup(page, c.encoding, 4);
@@ -174,8 +187,9 @@ TEST(MarkupCheckTest, TheByteOrderMarkIsNoColumn) {
     const std::string mark = "\xEF\xBB\xBF";
     // Tidy reads a marked text as UTF-8 even where the document is shown as 8-bit text.
     for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Latin1}) {
-        const std::string page = mark + "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>"
-                                        "\xC3\xA9</i></body></html>\n";
+        const std::string page = mark +
+                                 "<!DOCTYPE html><html lang=\"en\"><head><title>t</title></head><body>"
+                                 "\xC3\xA9</i></body></html>\n";
         const auto problems = CheckMarkup(page, encoding, 8);
         ASSERT_EQ(problems.size(), 1u) << Describe(problems);
         EXPECT_EQ(problems[0].offset, page.find("</i>"));
@@ -187,7 +201,9 @@ TEST(MarkupCheckTest, TheByteOrderMarkIsNoColumn) {
 }
 
 TEST(MarkupCheckTest, ADroppedCharacterIsReportedOnItsOwnByte) {
-    const std::string page = Page("<p>a\x81" "b</p>\n");
+    const std::string page = Page(
+        "<p>a\x81"
+        "b</p>\n");
     const auto problems = CheckMarkup(page, TextEncoding::Latin1, 8);
     const MarkupProblem* found = FindProblem(problems, "discarding invalid character code 129");
     ASSERT_NE(found, nullptr) << Describe(problems);
