@@ -72,9 +72,8 @@ void ProblemList::Checked(bool asked) {
     const ProblemMarkers& problems = m_window->Problems();
     const std::size_t errors = problems.ErrorCount();
     const std::size_t warnings = problems.Problems().size() - errors;
-    m_frame.ShowMessage(problems.Problems().empty()
-                            ? Str(IDS_CHECK_NO_PROBLEMS)
-                            : Str(IDS_CHECK_PROBLEMS).arg(errors).arg(warnings));
+    m_frame.ShowMessage(problems.Problems().empty() ? Str(IDS_CHECK_NO_PROBLEMS)
+                                                    : Str(IDS_CHECK_PROBLEMS).arg(errors).arg(warnings));
 }
 
 void ProblemList::OnDocCheck() {

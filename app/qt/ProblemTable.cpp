@@ -38,20 +38,21 @@ QVariant ProblemTable::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
     const MarkupProblem& problem = m_problems->Place(static_cast<std::size_t>(index.row()));
     switch (index.column()) {
-    case kLine:
-        return static_cast<qulonglong>(problem.line);
-    case kColumn:
-        return static_cast<qulonglong>(problem.column);
-    case kKind:
-        return Str(problem.severity == ProblemSeverity::Error ? IDS_PROBLEM_ERROR : IDS_PROBLEM_WARNING);
-    default:
-        return Utf8Text(problem.message);
+        case kLine:
+            return static_cast<qulonglong>(problem.line);
+        case kColumn:
+            return static_cast<qulonglong>(problem.column);
+        case kKind:
+            return Str(problem.severity == ProblemSeverity::Error ? IDS_PROBLEM_ERROR : IDS_PROBLEM_WARNING);
+        default:
+            return Utf8Text(problem.message);
     }
 }
 
 QVariant ProblemTable::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-    constexpr unsigned kHeaders[] = {IDS_PROBLEM_LINE, IDS_PROBLEM_COLUMN, IDS_PROBLEM_KIND, IDS_PROBLEM_MESSAGE};
+    constexpr unsigned kHeaders[] = {IDS_PROBLEM_LINE, IDS_PROBLEM_COLUMN, IDS_PROBLEM_KIND,
+                                     IDS_PROBLEM_MESSAGE};
     return section >= 0 && section < kColumns ? Str(kHeaders[section]) : QVariant();
 }
 

@@ -19,7 +19,8 @@ namespace orvane {
 namespace {
 
 constexpr int kMarginWidth = 14;
-constexpr unsigned kMarkerMask = (1u << ProblemMarkers::kErrorMarker) | (1u << ProblemMarkers::kWarningMarker);
+constexpr unsigned kMarkerMask =
+    (1u << ProblemMarkers::kErrorMarker) | (1u << ProblemMarkers::kWarningMarker);
 
 // The checks of all documents run in one worker thread, one after the other: Tidy takes them one
 // at a time anyway. The pool waits for a check still running when the program ends.
@@ -104,7 +105,10 @@ void ProblemMarkers::Start() {
         ProblemMarkers* owner = inbox->owner;
         if (!owner) return;
         QMetaObject::invokeMethod(
-            owner, [owner, changes, problems = std::move(problems)]() mutable { owner->Receive(changes, std::move(problems)); },
+            owner,
+            [owner, changes, problems = std::move(problems)]() mutable {
+                owner->Receive(changes, std::move(problems));
+            },
             Qt::QueuedConnection);
     });
 }
@@ -146,9 +150,9 @@ void ProblemMarkers::ShowMarkers() {
 }
 
 std::size_t ProblemMarkers::ErrorCount() const {
-    return static_cast<std::size_t>(std::count_if(m_problems.begin(), m_problems.end(), [](const MarkupProblem& p) {
-        return p.severity == ProblemSeverity::Error;
-    }));
+    return static_cast<std::size_t>(
+        std::count_if(m_problems.begin(), m_problems.end(),
+                      [](const MarkupProblem& p) { return p.severity == ProblemSeverity::Error; }));
 }
 
 // Problems after the change move with the text; one inside deleted text goes to where it was.
@@ -218,8 +222,8 @@ std::optional<ProblemMarkers::Step> ProblemMarkers::Next(std::size_t position) c
 
 std::optional<ProblemMarkers::Step> ProblemMarkers::Previous(std::size_t position) const {
     if (m_problems.empty()) return std::nullopt;
-    if (m_visited && *m_visited > 0 && *m_visited < m_problems.size() && m_problems[*m_visited].offset == position &&
-        m_problems[*m_visited - 1].offset == position)
+    if (m_visited && *m_visited > 0 && *m_visited < m_problems.size() &&
+        m_problems[*m_visited].offset == position && m_problems[*m_visited - 1].offset == position)
         return Step{*m_visited - 1, false};
     auto it = std::lower_bound(m_problems.begin(), m_problems.end(), position,
                                [](const MarkupProblem& p, std::size_t pos) { return p.offset < pos; });

@@ -27,7 +27,8 @@ const QByteArray kPage =
     "<!DOCTYPE html>\r\n<html lang=\"en\">\r\n<head><title>t</title></head>\r\n<body>\r\n<p>ok</p>\r\n"
     "<p>a &nosuch; b</p>\r\n<xyz>q</xyz>\r\n<p><img src=\"a.png\"></p>\r\n</body>\r\n</html>\r\n";
 const QByteArray kCleanPage =
-    "<!DOCTYPE html>\n<html lang=\"en\">\n<head><title>t</title></head>\n<body>\n<p>ok</p>\n</body>\n</html>\n";
+    "<!DOCTYPE html>\n<html "
+    "lang=\"en\">\n<head><title>t</title></head>\n<body>\n<p>ok</p>\n</body>\n</html>\n";
 
 struct Row {
     QString line, column, kind;
@@ -84,7 +85,8 @@ private slots:
         const QList<Row> rows = Rows();
         QStringList places;
         for (const Row& row : rows) places << row.line + ":" + row.column + " " + row.kind;
-        QCOMPARE(places, QStringList({"6:6 Warning", "7:1 Error", "7:1 Warning", "7:7 Warning", "8:4 Warning"}));
+        QCOMPARE(places,
+                 QStringList({"6:6 Warning", "7:1 Error", "7:1 Warning", "7:7 Warning", "8:4 Warning"}));
         QVERIFY(List()->model()->index(0, 3).data().toString().contains("&nosuch"));
         QVERIFY(List()->model()->index(4, 3).data().toString().contains("alt"));
         QCOMPARE(m_frame->MessagePane().text(), QString("Problems found: 1 errors, 4 warnings"));
@@ -101,7 +103,8 @@ private slots:
         QVERIFY(!window->Document().IsModified());
         QCOMPARE(ReadAll(path), kPage);
         QCOMPARE(QFileInfo(path).lastModified(), written);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"page.htm"});
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"page.htm"});
     }
 
     void aCleanPageHasNoProblem() {
@@ -154,9 +157,10 @@ private slots:
         QVERIFY(CheckActive());
         TextModel& text = window->View().GetTextModel();
         // Two problems on one byte are two steps.
-        const std::size_t places[] = {std::size_t(kPage.indexOf("&nosuch")), std::size_t(kPage.indexOf("<xyz>")),
-                                      std::size_t(kPage.indexOf("<xyz>")), std::size_t(kPage.indexOf("</xyz>")),
-                                      std::size_t(kPage.indexOf("<img"))};
+        const std::size_t places[] = {
+            std::size_t(kPage.indexOf("&nosuch")), std::size_t(kPage.indexOf("<xyz>")),
+            std::size_t(kPage.indexOf("<xyz>")), std::size_t(kPage.indexOf("</xyz>")),
+            std::size_t(kPage.indexOf("<img"))};
         QsciScintilla& edit = EditControlOf(*window);
         edit.setFocus();
         text.SetSelection(0, 0, true);
@@ -167,7 +171,8 @@ private slots:
         QVERIFY(m_frame->MessagePane().text().startsWith("Ln 8, Col 4: "));
         QTest::keyClick(&edit, Qt::Key_F8);
         QCOMPARE(text.CaretPosition(), places[0]);
-        QVERIFY(m_frame->MessagePane().text().startsWith("Past the last problem, back to the first: Ln 6, Col 6"));
+        QVERIFY(m_frame->MessagePane().text().startsWith(
+            "Past the last problem, back to the first: Ln 6, Col 6"));
         QTest::keyClick(&edit, Qt::Key_F8, Qt::ShiftModifier);
         QCOMPARE(text.CaretPosition(), places[4]);
         QVERIFY(m_frame->MessagePane().text().startsWith("Before the first problem, on to the last: Ln 8"));
@@ -212,7 +217,8 @@ private slots:
         DocumentWindow* first = OpenWithBytes(*m_app, m_dir.filePath("page.htm"), kPage);
         QVERIFY(first);
         QVERIFY(CheckActive());
-        DocumentWindow* second = OpenWithBytes(*m_app, m_dir.filePath("clean.htm"), kPage.left(kPage.indexOf("<xyz>")));
+        DocumentWindow* second =
+            OpenWithBytes(*m_app, m_dir.filePath("clean.htm"), kPage.left(kPage.indexOf("<xyz>")));
         QVERIFY(second);
         QCOMPARE(m_frame->ActiveDocumentWindow(), second);
         QCOMPARE(List()->model()->rowCount(), 0);
@@ -230,8 +236,9 @@ private slots:
 
     // An 8-bit document's problems land on their bytes.
     void anEightBitDocumentsProblemsLandOnTheirBytes() {
-        const QByteArray page = "<!DOCTYPE html>\r\n<html lang=\"fr\"><head><title>caf\xe9</title></head><body>\r\n"
-                                "<p>\xe9t\xe9 &nosuch;</p></body></html>\r\n";
+        const QByteArray page =
+            "<!DOCTYPE html>\r\n<html lang=\"fr\"><head><title>caf\xe9</title></head><body>\r\n"
+            "<p>\xe9t\xe9 &nosuch;</p></body></html>\r\n";
         DocumentWindow* window = OpenWithBytes(*m_app, m_dir.filePath("latin.htm"), page);
         QVERIFY(window);
         QCOMPARE(window->Encoding(), TextEncoding::Latin1);
@@ -289,13 +296,15 @@ private slots:
         }
         // The list is not brought up by the checks as you type.
         QVERIFY(!m_frame->Problems().Dock() || !m_frame->Problems().Dock()->isVisible());
-        QCOMPARE(QByteArray::fromStdString(text.GetText()), kCleanPage.left(int(at)) + "<b>x</i>" + kCleanPage.mid(int(at)));
+        QCOMPARE(QByteArray::fromStdString(text.GetText()),
+                 kCleanPage.left(int(at)) + "<b>x</i>" + kCleanPage.mid(int(at)));
     }
 
     // A window that closes while its check runs gets no result; the next check still works.
     void closingAWindowWithACheckRunning() {
         QByteArray big = kPage.left(kPage.indexOf("</body>"));
-        while (big.size() < 4 * 1024 * 1024) big += "<p>a &nosuch; <img src=\"b.png\"> <b><i>x</b></i></p>\r\n";
+        while (big.size() < 4 * 1024 * 1024)
+            big += "<p>a &nosuch; <img src=\"b.png\"> <b><i>x</b></i></p>\r\n";
         DocumentWindow* doomed = OpenWithBytes(*m_app, m_dir.filePath("big.htm"), big);
         QVERIFY(doomed);
         QVERIFY(m_frame->RunCommand(ID_DOC_CHECK));
