@@ -8,7 +8,6 @@
 //         longest gap between ticks from the command to the result applied, less the 5 ms
 //         ("RESULT check.20mb.gui_stall_ms"), the command's own time (copying the text included),
 //         the copy of the text alone, and the time to the result ("check.20mb.result_ms").
-#include <QElapsedTimer>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>

@@ -35,9 +35,23 @@ void ProblemList::MakeDock() {
     m_view->setUniformRowHeights(true);
     m_view->setAllColumnsShowFocus(true);
     m_view->setModel(m_table);
-    m_view->header()->setStretchLastSection(true);
-    m_view->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    m_view->header()->setSectionResizeMode(ProblemTable::kMessage, QHeaderView::Stretch);
+    // Widths from the font rather than from the rows: measuring thousands of rows would hold up
+    // the list each time a check's result comes in.
+    QHeaderView* header = m_view->header();
+    header->setStretchLastSection(true);
+    const QFontMetrics metrics = m_view->fontMetrics();
+    const int padding = 2 * metrics.horizontalAdvance(QLatin1Char('0'));
+    auto widest = [&metrics](std::initializer_list<QString> texts) {
+        int width = 0;
+        for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+        return width;
+    };
+    const QString digits = QStringLiteral("0000000");
+    header->resizeSection(ProblemTable::kLine, padding + widest({digits, Str(IDS_PROBLEM_LINE)}));
+    header->resizeSection(ProblemTable::kColumn, padding + widest({digits, Str(IDS_PROBLEM_COLUMN)}));
+    header->resizeSection(
+        ProblemTable::kKind,
+        padding + widest({Str(IDS_PROBLEM_KIND), Str(IDS_PROBLEM_ERROR), Str(IDS_PROBLEM_WARNING)}));
     m_dock->setWidget(m_view);
     m_frame.addDockWidget(Qt::BottomDockWidgetArea, m_dock);
     m_activated = connect(m_view, &QTreeView::activated, this, [this](const QModelIndex& index) {

@@ -139,13 +139,14 @@ void ProblemMarkers::Receive(std::uint64_t changes, std::vector<MarkupProblem> p
 void ProblemMarkers::ShowMarkers() {
     m_edit.markerDeleteAll(kErrorMarker);
     m_edit.markerDeleteAll(kWarningMarker);
-    // One marker a line; a line with an error shows the error's.
-    for (ProblemSeverity severity : {ProblemSeverity::Error, ProblemSeverity::Warning})
-        for (const MarkupProblem& problem : m_problems) {
-            const int line = static_cast<int>(problem.line - 1);
-            if (problem.severity == severity && (m_edit.markersAtLine(line) & kMarkerMask) == 0)
-                m_edit.markerAdd(line, severity == ProblemSeverity::Error ? kErrorMarker : kWarningMarker);
-        }
+    // One marker a line; a line with an error shows the error's. The problems come by line.
+    for (std::size_t i = 0; i < m_problems.size();) {
+        const std::size_t line = m_problems[i].line;
+        bool error = false;
+        for (; i < m_problems.size() && m_problems[i].line == line; ++i)
+            error = error || m_problems[i].severity == ProblemSeverity::Error;
+        m_edit.markerAdd(static_cast<int>(line - 1), error ? kErrorMarker : kWarningMarker);
+    }
     m_edit.setMarginWidth(kMargin, m_problems.empty() ? 0 : kMarginWidth);
 }
 
