@@ -5,12 +5,14 @@
 #include <tidy/tidybuffio.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstring>
 #include <mutex>
 
 #include "editor/CaretPosition.h"
 #include "editor/Utf8.h"
+#include "resources/Strings.h"
 
 namespace orvane {
 namespace {
@@ -134,6 +136,48 @@ private:
     std::size_t m_column = 1;  // Tidy's column of m_pos
 };
 
+// What Tidy reads: the text's bytes in place, one of them (or none) read as a space.
+struct ByteSource {
+    std::string_view text;
+    std::size_t pos = 0;
+    std::size_t space = std::string_view::npos;
+
+    static int TIDY_CALL Get(void* data) {
+        auto* self = static_cast<ByteSource*>(data);
+        if (self->pos >= self->text.size()) return static_cast<int>(EndOfStream);
+        const std::size_t at = self->pos++;
+        return at == self->space ? ' ' : static_cast<unsigned char>(self->text[at]);
+    }
+    static void TIDY_CALL Unget(void* data, byte) {
+        auto* self = static_cast<ByteSource*>(data);
+        if (self->pos > 0) --self->pos;
+    }
+    static Bool TIDY_CALL AtEnd(void* data) {
+        auto* self = static_cast<ByteSource*>(data);
+        return self->pos >= self->text.size() ? yes : no;
+    }
+};
+
+bool SameLetters(std::string_view text, std::size_t pos, std::string_view word) {
+    if (text.size() - std::min(pos, text.size()) < word.size()) return false;
+    for (std::size_t i = 0; i < word.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[pos + i])) != word[i]) return false;
+    return true;
+}
+
+// The "=" of a declaration that opens the text as "<!DOCTYPE HTML PUBLIC=", as the Document Type
+// dialog writes it; npos when there is none. Tidy drops a declaration written so, and with it
+// all the rest of the text, which it then never checks: it is given a space in the "=" place.
+std::size_t EqualsAfterPublic(std::string_view text, std::size_t start) {
+    std::size_t pos = start;
+    while (pos < text.size() && std::isspace(static_cast<unsigned char>(text[pos]))) ++pos;
+    if (!SameLetters(text, pos, "<!doctype")) return std::string_view::npos;
+    const std::size_t end = std::min(text.find('>', pos), text.size());
+    for (std::size_t at = pos; at + 7 <= end; ++at)
+        if (SameLetters(text, at, "public=")) return at + 6;
+    return std::string_view::npos;
+}
+
 // Tidy keeps a little state for the whole library (the language of its messages, chosen as a
 // document is made), so one check runs at a time.
 std::mutex& TidyTurn() {
@@ -141,7 +185,7 @@ std::mutex& TidyTurn() {
     return turn;
 }
 
-std::vector<TidyReport> RunTidy(std::string_view text, bool utf8) {
+std::vector<TidyReport> RunTidy(ByteSource& bytes, bool utf8) {
     std::vector<TidyReport> reports;
     std::lock_guard<std::mutex> lock(TidyTurn());
     TidyDoc doc = tidyCreate();
@@ -160,13 +204,9 @@ std::vector<TidyReport> RunTidy(std::string_view text, bool utf8) {
     tidyOptSetBool(doc, TidyDropEmptyParas, no);
     tidyOptSetValue(doc, TidyInCharEncoding, utf8 ? "utf8" : "latin1");
     tidyOptSetValue(doc, TidyOutCharEncoding, "utf8");  // the messages' encoding
-    TidyBuffer input;
-    tidyBufInit(&input);
-    // Tidy only reads the buffer it is lent.
-    tidyBufAttach(&input, reinterpret_cast<byte*>(const_cast<char*>(text.data())),
-                  static_cast<uint>(text.size()));
-    if (tidyParseBuffer(doc, &input) >= 0 && tidyCleanAndRepair(doc) >= 0) tidyRunDiagnostics(doc);
-    tidyBufDetach(&input);
+    TidyInputSource source;
+    tidyInitSource(&source, &bytes, ByteSource::Get, ByteSource::Unget, ByteSource::AtEnd);
+    if (tidyParseSource(doc, &source) >= 0 && tidyCleanAndRepair(doc) >= 0) tidyRunDiagnostics(doc);
     tidyBufFree(&errors);
     tidyRelease(doc);
     return reports;
@@ -177,11 +217,12 @@ std::vector<TidyReport> RunTidy(std::string_view text, bool utf8) {
 std::vector<MarkupProblem> CheckMarkup(std::string_view text, TextEncoding encoding, int tabWidth) {
     const bool marked = text.starts_with(kUtf8ByteOrderMark);
     const bool utf8 = encoding == TextEncoding::Utf8 || marked;
-    std::vector<TidyReport> reports = RunTidy(text, utf8);
+    const std::size_t start = marked ? kUtf8ByteOrderMark.size() : 0;
+    ByteSource bytes{text, 0, EqualsAfterPublic(text, start)};
+    std::vector<TidyReport> reports = RunTidy(bytes, utf8);
     std::stable_sort(reports.begin(), reports.end(), [](const TidyReport& a, const TidyReport& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });
-    const std::size_t start = marked ? kUtf8ByteOrderMark.size() : 0;
     ReportPlacer placer(text, utf8, start);
     std::vector<MarkupProblem> problems;
     problems.reserve(reports.size());
@@ -191,6 +232,21 @@ std::vector<MarkupProblem> CheckMarkup(std::string_view text, TextEncoding encod
             placer.Place(line, report.line == 0 ? 1 : report.column, report.aboutDroppedCharacter);
         const ColumnWalk walk = WalkColumns(text, placer.LineStart(), offset, 0, tabWidth, encoding);
         problems.push_back({report.severity, std::move(report.message), line, walk.column + 1, offset});
+    }
+    if (bytes.space != std::string_view::npos) {
+        // The declaration's own report, first among those of its byte.
+        const std::string_view before = text.substr(0, bytes.space);
+        std::size_t line = 1, lineStart = start;
+        for (std::size_t i = start; i < before.size(); ++i)
+            if (before[i] == '\n' || (before[i] == '\r' && (i + 1 >= text.size() || text[i + 1] != '\n'))) {
+                ++line;
+                lineStart = i + 1;
+            }
+        const ColumnWalk walk = WalkColumns(text, lineStart, bytes.space, 0, tabWidth, encoding);
+        auto at = std::lower_bound(problems.begin(), problems.end(), bytes.space,
+                                   [](const MarkupProblem& p, std::size_t pos) { return p.offset < pos; });
+        problems.insert(at, {ProblemSeverity::Warning, std::string(LoadString(IDS_CHECK_DOCTYPE_EQUALS)),
+                             line, walk.column + 1, bytes.space});
     }
     return problems;
 }

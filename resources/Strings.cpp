@@ -96,6 +96,9 @@ constexpr StringEntry kStrings[] = {
     {IDS_PROBLEM_AT, "Ln %1, Col %2: %3"},
     {IDS_PROBLEM_WRAPPED_FIRST, "Past the last problem, back to the first: Ln %1, Col %2: %3"},
     {IDS_PROBLEM_WRAPPED_LAST, "Before the first problem, on to the last: Ln %1, Col %2: %3"},
+    {IDS_CHECK_DOCTYPE_EQUALS,
+     "malformed <!DOCTYPE>: \"=\" after PUBLIC (checked as if it were a space, by the rules Tidy applies to "
+     "this public identifier)"},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

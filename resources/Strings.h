@@ -104,6 +104,8 @@ inline constexpr unsigned IDS_PROBLEM_MESSAGE = 62389;
 inline constexpr unsigned IDS_PROBLEM_AT = 62390;
 inline constexpr unsigned IDS_PROBLEM_WRAPPED_FIRST = 62391;
 inline constexpr unsigned IDS_PROBLEM_WRAPPED_LAST = 62392;
+// The check's own report on a declaration written "<!DOCTYPE HTML PUBLIC=".
+inline constexpr unsigned IDS_CHECK_DOCTYPE_EQUALS = 62393;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

@@ -225,5 +225,54 @@ TEST(MarkupCheckTest, TheTextIsNotChanged) {
     EXPECT_EQ(page, copy);
 }
 
+// The document type decides the rules: HTML5's where none is declared or Tidy does not know the
+// public identifier, the old rules where it does, under which CENTER and FONT are sound. The
+// Document Type dialog writes "PUBLIC=", which Tidy would drop with all the text after it,
+// unchecked: the check reports the "=" and reads it as a space.
+struct DoctypeCase {
+    std::string declaration;
+    bool equals;
+    bool html5Rules;
+};
+
+TEST(MarkupCheckTest, EachDocumentTypeIsCheckedByItsOwnRules) {
+    const DoctypeCase cases[] = {
+        {"<!DOCTYPE html>", false, true},
+        {"", false, true},
+        {"<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">", false, false},
+        {"<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 3.2 Final//EN\">", false, false},
+        {"<!DOCTYPE HTML PUBLIC=\"//W3O//DTD W3 HTML 3.0//EN\">", true, true},
+        {"<!DOCTYPE HTML PUBLIC=\"//IETF//DTD HTML 2.0//EN\">", true, true},
+        {"<!DOCTYPE HTML PUBLIC=\"//Netscape Comm. Corp.//DTD HTML//EN\">", true, true},
+        {"<!DOCTYPE HTML PUBLIC=\"//Microsoft Corp.//DTD HTML//EN\">", true, true},
+    };
+    for (const DoctypeCase& c : cases) {
+        SCOPED_TRACE(c.declaration);
+        const std::string page =
+            c.declaration +
+            "\r\n<HTML>\r\n<HEAD>\r\n<TITLE>Document Title</TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+            "<CENTER><FONT SIZE=\"2\">x</FONT></CENTER>\r\n<IMG SRC=\"a.gif\">\r\n</BODY>\r\n</HTML>\r\n";
+        const std::string copy = page;
+        const auto problems = CheckMarkup(page, TextEncoding::Utf8, 8);
+        EXPECT_EQ(page, copy);
+        const MarkupProblem* equals = FindProblem(problems, "\"=\" after PUBLIC");
+        EXPECT_EQ(equals != nullptr, c.equals) << Describe(problems);
+        if (equals) {
+            EXPECT_EQ(equals->offset, page.find('='));
+            EXPECT_EQ(equals->line, 1u);
+            EXPECT_EQ(equals->column, 22u);
+            EXPECT_EQ(&problems.front(), equals);
+        }
+        EXPECT_EQ(FindProblem(problems, "malformed <!DOCTYPE>") != nullptr, c.equals) << Describe(problems);
+        EXPECT_EQ(FindProblem(problems, "<center> element removed from HTML5") != nullptr, c.html5Rules)
+            << Describe(problems);
+        // The whole text is checked, whatever its declaration.
+        const MarkupProblem* alt = FindProblem(problems, "lacks \"alt\"");
+        ASSERT_NE(alt, nullptr) << Describe(problems);
+        EXPECT_EQ(alt->offset, page.find("<IMG"));
+        EXPECT_EQ(FindProblem(problems, "missing <!DOCTYPE>") != nullptr, c.declaration.empty());
+    }
+}
+
 }  // namespace
 }  // namespace orvane
