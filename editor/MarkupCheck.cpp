@@ -178,17 +178,16 @@ std::size_t EqualsAfterPublic(std::string_view text, std::size_t start) {
     return std::string_view::npos;
 }
 
-// Tidy keeps a little state for the whole library (the language of its messages, chosen as a
-// document is made), so one check runs at a time.
+// Runs take turns: nothing says Tidy's few tables for the whole library may be set up by two
+// threads at once.
 std::mutex& TidyTurn() {
     static std::mutex turn;
     return turn;
 }
 
-std::vector<TidyReport> RunTidy(ByteSource& bytes, bool utf8) {
+std::vector<TidyReport> RunTidy(TidyDoc doc, ByteSource& bytes, bool utf8) {
     std::vector<TidyReport> reports;
     std::lock_guard<std::mutex> lock(TidyTurn());
-    TidyDoc doc = tidyCreate();
     tidySetAppData(doc, &reports);
     tidySetMessageCallback(doc, CollectReport);
     TidyBuffer errors;
@@ -207,19 +206,32 @@ std::vector<TidyReport> RunTidy(ByteSource& bytes, bool utf8) {
     TidyInputSource source;
     tidyInitSource(&source, &bytes, ByteSource::Get, ByteSource::Unget, ByteSource::AtEnd);
     if (tidyParseSource(doc, &source) >= 0 && tidyCleanAndRepair(doc) >= 0) tidyRunDiagnostics(doc);
+    tidySetErrorBuffer(doc, nullptr);
     tidyBufFree(&errors);
-    tidyRelease(doc);
     return reports;
 }
 
 }  // namespace
 
+MarkupChecker::MarkupChecker() {
+    std::lock_guard<std::mutex> lock(TidyTurn());
+    m_doc = tidyCreate();
+}
+
+MarkupChecker::~MarkupChecker() {
+    tidyRelease(static_cast<TidyDoc>(m_doc));
+}
+
 std::vector<MarkupProblem> CheckMarkup(std::string_view text, TextEncoding encoding, int tabWidth) {
+    return MarkupChecker().Check(text, encoding, tabWidth);
+}
+
+std::vector<MarkupProblem> MarkupChecker::Check(std::string_view text, TextEncoding encoding, int tabWidth) {
     const bool marked = text.starts_with(kUtf8ByteOrderMark);
     const bool utf8 = encoding == TextEncoding::Utf8 || marked;
     const std::size_t start = marked ? kUtf8ByteOrderMark.size() : 0;
     ByteSource bytes{text, 0, EqualsAfterPublic(text, start)};
-    std::vector<TidyReport> reports = RunTidy(bytes, utf8);
+    std::vector<TidyReport> reports = RunTidy(static_cast<TidyDoc>(m_doc), bytes, utf8);
     std::stable_sort(reports.begin(), reports.end(), [](const TidyReport& a, const TidyReport& b) {
         return a.line != b.line ? a.line < b.line : a.column < b.column;
     });

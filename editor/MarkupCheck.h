@@ -22,11 +22,30 @@ struct MarkupProblem {
     friend bool operator==(const MarkupProblem&, const MarkupProblem&) = default;
 };
 
-// Checks the text by the rules of the document type it declares (HTML5 when it declares none or
-// one Tidy does not know) and returns the errors and warnings in the order of their places. Tidy
-// reads the bytes in the document's encoding (a text that starts with the UTF-8 byte-order mark is
-// read as UTF-8 whatever the encoding, as Tidy itself would). Nothing is written anywhere: Tidy's
-// repaired document is never made. Safe to call from any thread; checks in two threads take turns.
+// One check of a text by HTML Tidy. Made on one thread and run on another: Tidy sets the process's
+// locale (to the environment's, as the toolkit has already set it) when its document is made,
+// which is safe only on the thread that owns the locale, the GUI thread; the run itself touches
+// nothing outside its own document and may take place in a worker thread. Runs in two threads
+// take turns. Owns Tidy's document.
+class MarkupChecker {
+public:
+    MarkupChecker();
+    ~MarkupChecker();
+    MarkupChecker(const MarkupChecker&) = delete;
+    MarkupChecker& operator=(const MarkupChecker&) = delete;
+
+    // Checks the text by the rules of the document type it declares (HTML5 when it declares none
+    // or one Tidy does not know) and returns the errors and warnings in the order of their places.
+    // Tidy reads the bytes in the document's encoding (a text that starts with the UTF-8
+    // byte-order mark is read as UTF-8 whatever the encoding, as Tidy itself would). Nothing is
+    // written anywhere: Tidy's repaired document is never made. Once per checker.
+    std::vector<MarkupProblem> Check(std::string_view text, TextEncoding encoding, int tabWidth);
+
+private:
+    const void* m_doc;  // Tidy's document
+};
+
+// A checker made and run on the calling thread.
 std::vector<MarkupProblem> CheckMarkup(std::string_view text, TextEncoding encoding, int tabWidth);
 
 }  // namespace orvane

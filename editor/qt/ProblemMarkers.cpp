@@ -99,8 +99,10 @@ void ProblemMarkers::Start() {
     const TextEncoding encoding = m_text.Encoding();
     const int tabWidth = SettingValue(m_settings, settings::kTabWidth);
     const std::uint64_t changes = m_changes;
-    CheckThread().start([inbox = m_inbox, text = std::move(snapshot), encoding, tabWidth, changes] {
-        std::vector<MarkupProblem> problems = CheckMarkup(text, encoding, tabWidth);
+    // Made here, on the GUI thread: see MarkupChecker.
+    auto checker = std::make_shared<MarkupChecker>();
+    CheckThread().start([inbox = m_inbox, checker, text = std::move(snapshot), encoding, tabWidth, changes] {
+        std::vector<MarkupProblem> problems = checker->Check(text, encoding, tabWidth);
         std::lock_guard<std::mutex> lock(inbox->lock);
         ProblemMarkers* owner = inbox->owner;
         if (!owner) return;
