@@ -84,7 +84,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_NO_ELEMENT_TO_CLOSE, "No element left open to close"},
     {IDS_SESSION_FILES_MISSING, "These files of the last session could not be opened again:\n%1"},
     {IDS_CHECK_NO_PROBLEMS, "No problems found"},
-    {IDS_CHECK_PROBLEMS, "Problems found: %1 errors, %2 warnings"},
+    {IDS_CHECK_PROBLEMS, "Problems found: %1 error(s), %2 warning(s)"},
     {IDS_CHECK_RUNNING, "Checking the document..."},
     {IDS_PROBLEMS_TITLE, "Problems"},
     {IDS_PROBLEM_ERROR, "Error"},

@@ -20,6 +20,7 @@ ProblemList::~ProblemList() {
     // The dock belongs to the frame, which may outlive this by a moment.
     QObject::disconnect(m_checked);
     QObject::disconnect(m_moved);
+    QObject::disconnect(m_gone);
     QObject::disconnect(m_activated);
 }
 
@@ -68,6 +69,7 @@ void ProblemList::Follow() {
     if (window == m_window && m_table->Source()) return;
     QObject::disconnect(m_checked);
     QObject::disconnect(m_moved);
+    QObject::disconnect(m_gone);
     m_window = window;
     if (!window) {
         m_table->SetSource(nullptr);
@@ -77,6 +79,8 @@ void ProblemList::Follow() {
     m_table->SetSource(&problems);
     m_checked = connect(&problems, &ProblemMarkers::checked, this, &ProblemList::Checked);
     m_moved = connect(&problems, &ProblemMarkers::problemsMoved, m_table, &ProblemTable::PlacesMoved);
+    // A window that closes takes its rows with it, before the next window is activated.
+    m_gone = connect(&problems, &QObject::destroyed, m_table, [this] { m_table->SetSource(nullptr); });
 }
 
 void ProblemList::Checked(bool asked) {

@@ -53,6 +53,7 @@ private:
     QPointer<DocumentWindow> m_window;  // the one the list shows
     QMetaObject::Connection m_checked;
     QMetaObject::Connection m_moved;
+    QMetaObject::Connection m_gone;
     QMetaObject::Connection m_activated;
 };
 

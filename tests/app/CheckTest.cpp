@@ -89,7 +89,7 @@ private slots:
                  QStringList({"6:6 Warning", "7:1 Error", "7:1 Warning", "7:7 Warning", "8:4 Warning"}));
         QVERIFY(List()->model()->index(0, 3).data().toString().contains("&nosuch"));
         QVERIFY(List()->model()->index(4, 3).data().toString().contains("alt"));
-        QCOMPARE(m_frame->MessagePane().text(), QString("Problems found: 1 errors, 4 warnings"));
+        QCOMPARE(m_frame->MessagePane().text(), QString("Problems found: 1 error(s), 4 warning(s)"));
 
         QVERIFY(EditControlOf(*window).marginWidth(ProblemMarkers::kMargin) > 0);
         QVERIFY(Marked(*window, 5, ProblemMarkers::kWarningMarker));
