@@ -94,7 +94,7 @@ void ProblemMarkers::Start() {
         return;
     }
     m_running = true;
-    // The copy is the only work here: a plain copy of the bytes, cheap even for tens of megabytes.
+    // A plain copy of the bytes: a few milliseconds even for tens of megabytes.
     std::string snapshot(m_text.TextView());
     const TextEncoding encoding = m_text.Encoding();
     const int tabWidth = SettingValue(m_settings, settings::kTabWidth);
