@@ -19,7 +19,7 @@ starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench core_bench; do
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench core_bench check_bench; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -96,6 +96,9 @@ step "saving 100 MB: plain writes, the file store and File Save, $saves runs eac
 
 step "attribute dialogs, command to painted window"
 "$bin/dialog_bench" 10 >>"$out"
+
+step "the markup check of 1 MB and 20 MB, and the GUI thread while 20 MB is checked"
+"$bin/check_bench" "$work/doc20.htm" 10 >>"$out"
 
 step "core suite"
 "$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
@@ -204,6 +207,13 @@ row "8   of which the search (ms)" "mean $(r "$k.search_ms" mean), p95 $(r "$k.s
 row "8   to the next repaint (ms)" "mean $(r "$k.latency_ms" mean), p95 $(r "$k.latency_ms" p95)" "" "info"
 k=tags.20mb.slash
 row "8 20 MB at the end, </ typed, Close Tags on (ms)" "handled p95 $(r "$k.handled_ms" p95), repaint p95 $(r "$k.latency_ms" p95)" "" "info"
+
+c95=$(r check.1mb.check_ms p95)
+row "9 Check Document, 1 MB page (ms)" "median $(r check.1mb.check_ms median), p95 $c95" "< 300" "$(verdict "$c95" 300)"
+row "9 Check Document, 20 MB page, in the worker (ms)" "median $(r check.20mb.check_ms median), to the result $(r check.20mb.result_ms median)" "" "info"
+s95=$(r check.20mb.gui_stall_ms max)
+row "9   longest GUI stall meanwhile (ms)" "median $(r check.20mb.gui_stall_ms median), max $s95" "< 50" "$(verdict "$s95" 50)"
+row "9   of which the text's copy (ms)" "median $(r check.20mb.snapshot_ms median), max $(r check.20mb.snapshot_ms max)" "" "info"
 
 echo
 echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"

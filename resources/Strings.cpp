@@ -83,6 +83,22 @@ constexpr StringEntry kStrings[] = {
     {IDS_NO_ELEMENT_TO_SELECT, "No element to select"},
     {IDS_NO_ELEMENT_TO_CLOSE, "No element left open to close"},
     {IDS_SESSION_FILES_MISSING, "These files of the last session could not be opened again:\n%1"},
+    {IDS_CHECK_NO_PROBLEMS, "No problems found"},
+    {IDS_CHECK_PROBLEMS, "Problems found: %1 error(s), %2 warning(s)"},
+    {IDS_CHECK_RUNNING, "Checking the document..."},
+    {IDS_PROBLEMS_TITLE, "Problems"},
+    {IDS_PROBLEM_ERROR, "Error"},
+    {IDS_PROBLEM_WARNING, "Warning"},
+    {IDS_PROBLEM_LINE, "Line"},
+    {IDS_PROBLEM_COLUMN, "Column"},
+    {IDS_PROBLEM_KIND, "Kind"},
+    {IDS_PROBLEM_MESSAGE, "Message"},
+    {IDS_PROBLEM_AT, "Ln %1, Col %2: %3"},
+    {IDS_PROBLEM_WRAPPED_FIRST, "Past the last problem, back to the first: Ln %1, Col %2: %3"},
+    {IDS_PROBLEM_WRAPPED_LAST, "Before the first problem, on to the last: Ln %1, Col %2: %3"},
+    {IDS_CHECK_DOCTYPE_EQUALS,
+     "malformed <!DOCTYPE>: \"=\" after PUBLIC (checked as if it were a space, by the rules Tidy applies to "
+     "this public identifier)"},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

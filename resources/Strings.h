@@ -88,6 +88,24 @@ inline constexpr unsigned IDS_NO_ELEMENT_TO_SELECT = 62301;
 inline constexpr unsigned IDS_NO_ELEMENT_TO_CLOSE = 62302;
 // The files of the last session that could not be reopened at start-up ("%1" their paths, one a line).
 inline constexpr unsigned IDS_SESSION_FILES_MISSING = 62340;
+// The markup check: the outcome in the message pane ("%1" errors, "%2" warnings), the problem list's
+// title, kinds and column headers, the message of a problem moved to ("%1" line, "%2" column, "%3"
+// the problem's text), and the words for going round the list.
+inline constexpr unsigned IDS_CHECK_NO_PROBLEMS = 62380;
+inline constexpr unsigned IDS_CHECK_PROBLEMS = 62381;
+inline constexpr unsigned IDS_CHECK_RUNNING = 62382;
+inline constexpr unsigned IDS_PROBLEMS_TITLE = 62383;
+inline constexpr unsigned IDS_PROBLEM_ERROR = 62384;
+inline constexpr unsigned IDS_PROBLEM_WARNING = 62385;
+inline constexpr unsigned IDS_PROBLEM_LINE = 62386;
+inline constexpr unsigned IDS_PROBLEM_COLUMN = 62387;
+inline constexpr unsigned IDS_PROBLEM_KIND = 62388;
+inline constexpr unsigned IDS_PROBLEM_MESSAGE = 62389;
+inline constexpr unsigned IDS_PROBLEM_AT = 62390;
+inline constexpr unsigned IDS_PROBLEM_WRAPPED_FIRST = 62391;
+inline constexpr unsigned IDS_PROBLEM_WRAPPED_LAST = 62392;
+// The check's own report on a declaration written "<!DOCTYPE HTML PUBLIC=".
+inline constexpr unsigned IDS_CHECK_DOCTYPE_EQUALS = 62393;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

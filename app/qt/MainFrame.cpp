@@ -67,7 +67,8 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile, FileStore& 
       m_profile(profile),
       m_search(*this),
       m_goToLine(*this),
-      m_preview(*this, files, urls) {
+      m_preview(*this, files, urls),
+      m_problems(*this) {
     setObjectName("CMainFrame");
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
@@ -398,6 +399,9 @@ std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
         {ID_EDIT_REPLACE, &CMainFrame::OnEditReplace, &CMainFrame::OnUpdateDocumentCommand},
         {ID_EDIT_GOTO_LINE, &CMainFrame::OnEditGoToLine, &CMainFrame::OnUpdateDocumentCommand},
         {ID_VIEW_PREVIEW, &CMainFrame::OnViewPreview, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_DOC_CHECK, &CMainFrame::OnDocCheck, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_DOC_NEXT_PROBLEM, &CMainFrame::OnNextProblem, &CMainFrame::OnUpdateProblemMove},
+        {ID_DOC_PREVIOUS_PROBLEM, &CMainFrame::OnPreviousProblem, &CMainFrame::OnUpdateProblemMove},
     };
     return kMap;
 }
@@ -452,6 +456,18 @@ void CMainFrame::OnEditGoToLine() {
 }
 void CMainFrame::OnViewPreview() {
     m_preview.OnViewPreview();
+}
+void CMainFrame::OnDocCheck() {
+    m_problems.OnDocCheck();
+}
+void CMainFrame::OnNextProblem() {
+    m_problems.OnNextProblem();
+}
+void CMainFrame::OnPreviousProblem() {
+    m_problems.OnPreviousProblem();
+}
+void CMainFrame::OnUpdateProblemMove(CommandState& state) const {
+    m_problems.OnUpdateProblemMove(state);
 }
 void CMainFrame::OnUpdateDocumentCommand(CommandState& state) const {
     state.enabled = ActiveDocumentWindow() != nullptr;

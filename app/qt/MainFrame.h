@@ -8,6 +8,7 @@
 #include "app/qt/BrowserPreview.h"
 #include "app/qt/GoToLineCommand.h"
 #include "app/qt/MenuBuilder.h"
+#include "app/qt/ProblemList.h"
 #include "app/qt/SearchCommands.h"
 #include "framework/CommandRouter.h"
 #include "framework/CommandTarget.h"
@@ -96,6 +97,12 @@ public:
     void OnEditReplace();
     void OnEditGoToLine();
     void OnViewPreview();
+    void OnDocCheck();
+    void OnNextProblem();
+    void OnPreviousProblem();
+    void OnUpdateProblemMove(CommandState& state) const;
+    // The markup check's commands and its list of problems.
+    orvane::ProblemList& Problems() { return m_problems; }
     // The added commands work on the active document: enabled while a document window is active.
     void OnUpdateDocumentCommand(CommandState& state) const;
 
@@ -171,4 +178,5 @@ private:
     orvane::SearchCommands m_search;
     orvane::GoToLineCommand m_goToLine;
     orvane::BrowserPreview m_preview;
+    orvane::ProblemList m_problems;
 };

@@ -28,6 +28,7 @@
 #include "editor/qt/EditControl.h"
 #include "editor/qt/IndentationKeys.h"
 #include "editor/qt/LineNumberMargin.h"
+#include "editor/qt/ProblemMarkers.h"
 #include "editor/qt/ScintillaPrinting.h"
 #include "editor/qt/ScintillaTextModel.h"
 #include "editor/qt/TagHighlight.h"
@@ -111,6 +112,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     m_lineNumbers = std::make_unique<LineNumberMargin>(*m_edit, host.GetSettings());
     m_indentation = std::make_unique<IndentationKeys>(*m_edit, *m_text, host.GetSettings());
     m_caret = std::make_unique<CaretPositionWatch>(*m_edit, *m_text, host.GetSettings());
+    m_problems = std::make_unique<ProblemMarkers>(*m_edit, *m_text, host.GetSettings());
 
     auto changed = [this] { emit commandStateChanged(); };
     connect(m_edit, &QsciScintilla::selectionChanged, this, changed);
@@ -121,6 +123,7 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
 DocumentWindow::~DocumentWindow() {
     // The view and the text model refer to the edit control: end them before the widget goes.
     m_completion.reset();
+    m_problems.reset();
     m_caret.reset();
     m_indentation.reset();
     m_lineNumbers.reset();

@@ -27,6 +27,7 @@ class PageSetup;
 class LineNumberMargin;
 class IndentationKeys;
 class CaretPositionWatch;
+class ProblemMarkers;
 }  // namespace orvane
 
 namespace orvane {
@@ -47,6 +48,8 @@ public:
     ScintillaPrinting& Printing() const { return *m_printing; }
     // The caret's line and column, told as they change.
     CaretPositionWatch& CaretPosition() const { return *m_caret; }
+    // The markup problems of the document's last check, and its checks.
+    ProblemMarkers& Problems() const { return *m_problems; }
     // Gives the keyboard focus to the text.
     void FocusText();
 
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<LineNumberMargin> m_lineNumbers;
     std::unique_ptr<IndentationKeys> m_indentation;
     std::unique_ptr<CaretPositionWatch> m_caret;
+    std::unique_ptr<ProblemMarkers> m_problems;
     std::function<bool(CQuenDoc&)> m_closeGuard;
     bool m_closing = false;
 };

@@ -78,8 +78,10 @@ private slots:
         Settle();
         PullMenuStates(*m_frame);
 
-        const QSet<std::uint16_t> forbiddenByState = {ID_FILE_SAVE, ID_EDIT_CUT,  ID_EDIT_COPY,
-                                                      ID_EDIT_UNDO, ID_EDIT_REDO, ID_EDIT_PASTE};
+        // Next and Previous Problem: an unchecked document has no problems to go to.
+        const QSet<std::uint16_t> forbiddenByState = {
+            ID_FILE_SAVE, ID_EDIT_CUT,   ID_EDIT_COPY,        ID_EDIT_UNDO,
+            ID_EDIT_REDO, ID_EDIT_PASTE, ID_DOC_NEXT_PROBLEM, ID_DOC_PREVIOUS_PROBLEM};
         QStringList wrong;
         int items = 0;
         for (QAction* action : CommandItems(*m_frame)) {
