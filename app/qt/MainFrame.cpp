@@ -67,7 +67,8 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile, FileStore& 
       m_profile(profile),
       m_search(*this),
       m_goToLine(*this),
-      m_preview(*this, files, urls) {
+      m_preview(*this, files, urls),
+      m_livePreview(*this, urls) {
     setObjectName("CMainFrame");
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
@@ -398,6 +399,8 @@ std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
         {ID_EDIT_REPLACE, &CMainFrame::OnEditReplace, &CMainFrame::OnUpdateDocumentCommand},
         {ID_EDIT_GOTO_LINE, &CMainFrame::OnEditGoToLine, &CMainFrame::OnUpdateDocumentCommand},
         {ID_VIEW_PREVIEW, &CMainFrame::OnViewPreview, &CMainFrame::OnUpdateDocumentCommand},
+        {ID_VIEW_LIVE_PREVIEW, &CMainFrame::OnViewLivePreview, &CMainFrame::OnUpdateViewLivePreview},
+        {ID_VIEW_PREVIEW_CARET, &CMainFrame::OnViewPreviewCaret, &CMainFrame::OnUpdateViewPreviewCaret},
     };
     return kMap;
 }
@@ -452,6 +455,18 @@ void CMainFrame::OnEditGoToLine() {
 }
 void CMainFrame::OnViewPreview() {
     m_preview.OnViewPreview();
+}
+void CMainFrame::OnViewLivePreview() {
+    m_livePreview.OnViewLivePreview();
+}
+void CMainFrame::OnUpdateViewLivePreview(CommandState& state) const {
+    m_livePreview.OnUpdateViewLivePreview(state);
+}
+void CMainFrame::OnViewPreviewCaret() {
+    m_livePreview.OnViewPreviewCaret();
+}
+void CMainFrame::OnUpdateViewPreviewCaret(CommandState& state) const {
+    m_livePreview.OnUpdateViewPreviewCaret(state);
 }
 void CMainFrame::OnUpdateDocumentCommand(CommandState& state) const {
     state.enabled = ActiveDocumentWindow() != nullptr;

@@ -7,6 +7,7 @@
 
 #include "app/qt/BrowserPreview.h"
 #include "app/qt/GoToLineCommand.h"
+#include "app/qt/LivePreview.h"
 #include "app/qt/MenuBuilder.h"
 #include "app/qt/SearchCommands.h"
 #include "framework/CommandRouter.h"
@@ -96,6 +97,12 @@ public:
     void OnEditReplace();
     void OnEditGoToLine();
     void OnViewPreview();
+    void OnViewLivePreview();
+    void OnUpdateViewLivePreview(CommandState& state) const;
+    void OnViewPreviewCaret();
+    void OnUpdateViewPreviewCaret(CommandState& state) const;
+    // The live preview's pane, for the tests and the benchmarks.
+    orvane::LivePreview& LivePreviewPane() { return m_livePreview; }
     // The added commands work on the active document: enabled while a document window is active.
     void OnUpdateDocumentCommand(CommandState& state) const;
 
@@ -167,8 +174,9 @@ private:
     QList<QAction*> m_windowListActions;
     bool m_placedByWindowManager = false;
     bool m_holdWithFrame = false;
-    // The added commands' work: Find and Replace, Go to Line, Preview in Browser.
+    // The added commands' work: Find and Replace, Go to Line, Preview in Browser, Live Preview.
     orvane::SearchCommands m_search;
     orvane::GoToLineCommand m_goToLine;
     orvane::BrowserPreview m_preview;
+    orvane::LivePreview m_livePreview;
 };
