@@ -11,8 +11,8 @@ namespace orvane {
 std::optional<PreviewElement> PreviewElementAt(std::string_view text, std::size_t pos) {
     HtmlTagScanner scanner(text, 0);
     OpenElements open;
-    std::unordered_map<std::string, int> seen;             // start tags read, by name
-    std::unordered_map<std::size_t, int> ordinalAt;        // an open element's ordinal, by its start
+    std::unordered_map<std::string, int> seen;       // start tags read, by name
+    std::unordered_map<std::size_t, int> ordinalAt;  // an open element's ordinal, by its start
     std::optional<PreviewElement> last;
     HtmlTag tag;
     while (scanner.Next(tag) && tag.start < pos) {

@@ -1,13 +1,13 @@
 // View > Live Preview: the active document rendered by a browser engine in a pane beside it.
 #include "app/qt/LivePreview.h"
 
+#include <Qsci/qsciscintilla.h>
 #include <QCoreApplication>
 #include <QDockWidget>
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QPluginLoader>
-#include <Qsci/qsciscintilla.h>
 #include <cstdlib>
 
 #include "app/qt/MainFrame.h"
@@ -63,7 +63,7 @@ PreviewEngine* LoadPreviewEngine(QString& error) {
     auto* loader = new QPluginLoader(place, QCoreApplication::instance());
     loader->setLoadHints(QLibrary::PreventUnloadHint);
     engine = qobject_cast<PreviewEngine*>(loader->instance());
-    if (!engine) failure = loader->errorString().isEmpty() ? place : loader->errorString();
+    if (!engine) failure = place + QStringLiteral(": ") + loader->errorString();
     error = failure;
     return engine;
 }

@@ -6,18 +6,18 @@ namespace orvane {
 void PreviewRequestFilter::interceptRequest(QWebEngineUrlRequestInfo& info) {
     if (!info.requestUrl().isLocalFile()) return;
     switch (info.resourceType()) {
-    case QWebEngineUrlRequestInfo::ResourceTypeXhr:  // fetch too
-    case QWebEngineUrlRequestInfo::ResourceTypeWorker:
-    case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
-    case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
-    case QWebEngineUrlRequestInfo::ResourceTypePrefetch:
-    case QWebEngineUrlRequestInfo::ResourceTypePing:
-    case QWebEngineUrlRequestInfo::ResourceTypeCspReport:
-    case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
-        info.block(true);
-        break;
-    default:
-        break;
+        case QWebEngineUrlRequestInfo::ResourceTypeXhr:  // fetch too
+        case QWebEngineUrlRequestInfo::ResourceTypeWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeSharedWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypeServiceWorker:
+        case QWebEngineUrlRequestInfo::ResourceTypePrefetch:
+        case QWebEngineUrlRequestInfo::ResourceTypePing:
+        case QWebEngineUrlRequestInfo::ResourceTypeCspReport:
+        case QWebEngineUrlRequestInfo::ResourceTypePluginResource:
+            info.block(true);
+            break;
+        default:
+            break;
     }
 }
 

@@ -30,17 +30,17 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
-        case QEvent::Paint:
-        case QEvent::UpdateRequest:
-            m_painted();
-            break;
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::KeyPress:
-            m_input();
-            break;
-        default:
-            break;
+            case QEvent::Paint:
+            case QEvent::UpdateRequest:
+                m_painted();
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::KeyPress:
+                m_input();
+                break;
+            default:
+                break;
         }
         return QObject::eventFilter(watched, event);
     }
@@ -113,7 +113,8 @@ void WebPreviewSurface::Show(const QByteArray& page, const QUrl& documentUrl, co
     const QString dir = m_dir.filePath(QString::number(m_turn));
     m_turn = 1 - m_turn;
     QDir().mkpath(dir);
-    const QString name = fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ? QStringLiteral("page.htm") : fileName;
+    const QString name =
+        fileName.isEmpty() || fileName.contains(QLatin1Char('/')) ? QStringLiteral("page.htm") : fileName;
     QFile file(dir + QLatin1Char('/') + name);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(page) != page.size()) return;
     file.close();
@@ -130,14 +131,15 @@ void WebPreviewSurface::Show(const QByteArray& page, const QUrl& documentUrl, co
         keep.setInjectionPoint(QWebEngineScript::DocumentReady);
         keep.setRunsOnSubFrames(false);
         // Again at load: images and style sheets that come later make the page taller.
-        keep.setSourceCode(QStringLiteral("(function () {"
-                                          " var x = %1, y = %2;"
-                                          " window.scrollTo(x, y);"
-                                          " window.addEventListener('load', function () {"
-                                          "  if (window.scrollY < y || window.scrollX < x) window.scrollTo(x, y);"
-                                          " });"
-                                          "})();")
-                               .arg(Number(at.x()), Number(at.y())));
+        keep.setSourceCode(
+            QStringLiteral("(function () {"
+                           " var x = %1, y = %2;"
+                           " window.scrollTo(x, y);"
+                           " window.addEventListener('load', function () {"
+                           "  if (window.scrollY < y || window.scrollX < x) window.scrollTo(x, y);"
+                           " });"
+                           "})();")
+                .arg(Number(at.x()), Number(at.y())));
         scripts.insert(keep);
     }
     m_awaitingPaint = false;
@@ -173,13 +175,14 @@ void WebPreviewSurface::Painted() {
 }
 
 void WebPreviewSurface::ScrollToFragment(const QString& fragment) {
-    m_page->runJavaScript(QStringLiteral("(function () {"
-                                         " var f = %1;"
-                                         " var e = document.getElementById(f) || document.getElementsByName(f)[0];"
-                                         " if (e) e.scrollIntoView();"
-                                         "})();")
-                              .arg(Quoted(fragment)),
-                          QWebEngineScript::ApplicationWorld);
+    m_page->runJavaScript(
+        QStringLiteral("(function () {"
+                       " var f = %1;"
+                       " var e = document.getElementById(f) || document.getElementsByName(f)[0];"
+                       " if (e) e.scrollIntoView();"
+                       "})();")
+            .arg(Quoted(fragment)),
+        QWebEngineScript::ApplicationWorld);
 }
 
 void WebPreviewSurface::ScrollToElement(const QString& name, int ordinal) {
@@ -195,9 +198,10 @@ void WebPreviewSurface::ScrollToElement(const QString& name, int ordinal) {
 
 void WebPreviewSurface::RunIsolatedScript(const QString& script, std::function<void(const QVariant&)> done) {
     if (!m_view) return;
-    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld, [done = std::move(done)](const QVariant& v) {
-        if (done) done(v);
-    });
+    m_page->runJavaScript(script, QWebEngineScript::ApplicationWorld,
+                          [done = std::move(done)](const QVariant& v) {
+                              if (done) done(v);
+                          });
 }
 
 }  // namespace orvane

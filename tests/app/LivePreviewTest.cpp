@@ -119,7 +119,8 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(Text("document.getElementById('t').textContent"), QString("one"), kWait);
         Replace(*window, "one", "two &amp; three");
         Replace(*window, "Before", "After");
-        QTRY_COMPARE_WITH_TIMEOUT(Text("document.getElementById('t').textContent"), QString("two & three"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Text("document.getElementById('t').textContent"), QString("two & three"),
+                                  kWait);
         QCOMPARE(Text("document.title"), QString("After"));
         QCOMPARE(ReadAll(path), bytes);
     }
@@ -133,9 +134,11 @@ private slots:
         Settle();
         ShowPane();
         const QString dir = QUrl::fromLocalFile(m_dir.path() + "/").toString();
-        QTRY_COMPARE_WITH_TIMEOUT(Text("document.images.length ? document.images[0].src : ''"), dir + "dot.png", kWait);
-        QTRY_COMPARE_WITH_TIMEOUT(Text("var i = document.images[0]; i.complete ? i.naturalWidth + 'x' + i.naturalHeight : ''"),
-                                  QString("4x4"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Text("document.images.length ? document.images[0].src : ''"),
+                                  dir + "dot.png", kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Text("var i = document.images[0]; i.complete ? i.naturalWidth + 'x' + i.naturalHeight : ''"),
+            QString("4x4"), kWait);
         QTRY_COMPARE_WITH_TIMEOUT(Text("getComputedStyle(document.getElementById('styled')).color"),
                                   QString("rgb(0, 128, 0)"), kWait);
         // The page's own script wrote what it saw: one script, the one base element that names the
@@ -151,8 +154,9 @@ private slots:
         ShowPane();
         QTRY_COMPARE_WITH_TIMEOUT(Text("document.title"), QString("Untitled"), kWait);
         QVERIFY(!Text("document.images[0].src").startsWith(QUrl::fromLocalFile(m_dir.path()).toString()));
-        QTRY_COMPARE_WITH_TIMEOUT(Text("var i = document.images[0]; i.complete ? 'done ' + i.naturalWidth : ''"),
-                                  QString("done 0"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            Text("var i = document.images[0]; i.complete ? 'done ' + i.naturalWidth : ''"), QString("done 0"),
+            kWait);
     }
 
     // The engine finds the encoding by its own rules, from the very bytes: each shows "café".
@@ -160,12 +164,15 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QString>("charset");
         QTest::newRow("Latin-1, no declaration") << QByteArray("<p id=t>caf\xe9</p>") << "windows-1252";
-        QTest::newRow("Latin-1, meta charset") << QByteArray("<meta charset=iso-8859-1><p id=t>caf\xe9</p>")
-                                               << "windows-1252";
-        QTest::newRow("UTF-8, meta charset") << QByteArray("<meta charset=utf-8><p id=t>caf\xc3\xa9</p>") << "UTF-8";
-        QTest::newRow("UTF-8, byte order mark") << QByteArray("\xef\xbb\xbf<p id=t>caf\xc3\xa9</p>") << "UTF-8";
+        QTest::newRow("Latin-1, meta charset")
+            << QByteArray("<meta charset=iso-8859-1><p id=t>caf\xe9</p>") << "windows-1252";
+        QTest::newRow("UTF-8, meta charset")
+            << QByteArray("<meta charset=utf-8><p id=t>caf\xc3\xa9</p>") << "UTF-8";
+        QTest::newRow("UTF-8, byte order mark")
+            << QByteArray("\xef\xbb\xbf<p id=t>caf\xc3\xa9</p>") << "UTF-8";
         QTest::newRow("UTF-8, http-equiv") << QByteArray(
-            "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\"><p id=t>caf\xc3\xa9</p>")
+                                                  "<meta http-equiv=\"Content-Type\" content=\"text/html; "
+                                                  "charset=utf-8\"><p id=t>caf\xc3\xa9</p>")
                                            << "UTF-8";
     }
     void encodingIsTheEngines() {
@@ -187,8 +194,9 @@ private slots:
     }
     void linkOpensInTheBrowser() {
         QFETCH(QString, target);
-        const QByteArray page = "<title>Links</title><a id=l target=\"" + target.toUtf8() +
-                                "\" href=\"other.htm\" style=\"display:block;width:300px;height:200px\">other</a>";
+        const QByteArray page =
+            "<title>Links</title><a id=l target=\"" + target.toUtf8() +
+            "\" href=\"other.htm\" style=\"display:block;width:300px;height:200px\">other</a>";
         DocumentWindow* window = Open(m_dir.path() + "/links.htm", page);
         QVERIFY(window);
         ShowPane();
@@ -213,14 +221,16 @@ private slots:
             "  .then(function (t) { document.getElementById('fetch').textContent = 'read ' + t; },\n"
             "        function () { document.getElementById('fetch').textContent = 'refused'; });\n"
             "var x = new XMLHttpRequest();\n"
-            "try { x.open('GET', 'secret.txt', false); x.send(); document.getElementById('xhr').textContent = 'read ' + x.responseText; }\n"
+            "try { x.open('GET', 'secret.txt', false); x.send(); document.getElementById('xhr').textContent "
+            "= 'read ' + x.responseText; }\n"
             "catch (e) { document.getElementById('xhr').textContent = 'refused'; }\n"
             "document.getElementById('open').textContent = window.open('other.htm') ? 'opened' : 'refused';\n"
             "</script>";
         DocumentWindow* window = Open(m_dir.path() + "/rights.htm", page);
         QVERIFY(window);
         ShowPane();
-        QTRY_COMPARE_WITH_TIMEOUT(Text("document.getElementById('fetch').textContent"), QString("refused"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Text("document.getElementById('fetch').textContent"), QString("refused"),
+                                  kWait);
         QCOMPARE(Text("document.getElementById('xhr').textContent"), QString("refused"));
         QCOMPARE(Text("document.getElementById('open').textContent"), QString("refused"));
         // The page sends itself elsewhere: the pane stays, and nothing goes to the browser.
@@ -235,14 +245,16 @@ private slots:
     // An update keeps the page where it was scrolled to.
     void scrollPositionIsKeptAcrossAnUpdate() {
         DocumentWindow* window =
-            Open(m_dir.filePath("tall.htm"), "<title>Tall</title><div style=\"height:6000px\">top</div><p id=t>end</p>");
+            Open(m_dir.filePath("tall.htm"),
+                 "<title>Tall</title><div style=\"height:6000px\">top</div><p id=t>end</p>");
         QVERIFY(window);
         ShowPane();
         QTRY_COMPARE_WITH_TIMEOUT(Text("document.title"), QString("Tall"), kWait);
         Eval("window.scrollTo(0, 1500); 1");
         QTRY_COMPARE_WITH_TIMEOUT(Eval("window.scrollY").toInt(), 1500, kWait);
         Replace(*window, "end", "changed");
-        QTRY_COMPARE_WITH_TIMEOUT(Text("document.getElementById('t').textContent"), QString("changed"), kWait);
+        QTRY_COMPARE_WITH_TIMEOUT(Text("document.getElementById('t').textContent"), QString("changed"),
+                                  kWait);
         QCOMPARE(Eval("window.scrollY").toInt(), 1500);
     }
 
