@@ -131,12 +131,20 @@ void LivePreview::OnUpdateViewLivePreview(CommandState& state) const {
     state.checked = IsShown();
 }
 
+// Shows the pane first when it is hidden: the element is scrolled to once the page is there.
 void LivePreview::OnViewPreviewCaret() {
-    ScrollToCaret();
+    if (IsShown()) {
+        ScrollToCaret();
+        return;
+    }
+    if (!Make()) return;
+    m_scrollWhenShown = true;
+    m_dock->show();
+    Follow();
 }
 
 void LivePreview::OnUpdateViewPreviewCaret(CommandState& state) const {
-    state.enabled = IsShown() && m_frame.ActiveDocumentWindow() != nullptr;
+    state.enabled = m_frame.ActiveDocumentWindow() != nullptr;
 }
 
 // Watches the active document window's text and caret, and the MDI area for another becoming
@@ -168,6 +176,7 @@ void LivePreview::Unfollow() {
     m_window = nullptr;
     m_pause.stop();
     m_schedule.Reset();
+    m_scrollWhenShown = false;
 }
 
 void LivePreview::TextChanged() {
@@ -196,7 +205,12 @@ void LivePreview::StartUpdate() {
 }
 
 void LivePreview::Updated() {
-    if (m_schedule.Finished()) StartUpdate();
+    if (m_schedule.Finished()) {
+        StartUpdate();
+    } else if (m_scrollWhenShown) {
+        m_scrollWhenShown = false;
+        ScrollToCaret();
+    }
     emit updated();
 }
 

@@ -36,7 +36,8 @@ public:
     // loaded, says why.
     void OnViewLivePreview();
     void OnUpdateViewLivePreview(CommandState& state) const;
-    // View > Scroll Preview to Caret: the element at the caret scrolled into view.
+    // View > Scroll Preview to Caret: the element at the caret scrolled into view, the pane shown
+    // first when hidden.
     void OnViewPreviewCaret();
     void OnUpdateViewPreviewCaret(CommandState& state) const;
 
@@ -65,6 +66,7 @@ private:
     PreviewSchedule m_schedule;
     QTimer m_pause;
     QPointer<DocumentWindow> m_window;  // the document window followed
+    bool m_scrollWhenShown = false;     // Scroll Preview to Caret showed the pane
     QMetaObject::Connection m_activation, m_textWatch, m_caretWatch;
 };
 
