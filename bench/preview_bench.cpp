@@ -36,14 +36,17 @@ namespace {
 
 // A page of about `bytes` bytes: headings, paragraphs with inline markup, a list and a table.
 std::string Page(std::size_t bytes) {
-    std::string page = "<!DOCTYPE html>\n<html><head><meta charset=utf-8><title>Bench</title>\n"
-                       "<style>body{font-family:sans-serif} td{border:1px solid #ccc}</style></head><body>\n";
+    std::string page =
+        "<!DOCTYPE html>\n<html><head><meta charset=utf-8><title>Bench</title>\n"
+        "<style>body{font-family:sans-serif} td{border:1px solid #ccc}</style></head><body>\n";
     for (int section = 0; page.size() < bytes; ++section) {
         page += "<h2>Section " + std::to_string(section) + "</h2>\n";
         for (int p = 0; p < 8; ++p)
-            page += "<p>Some <b>bold</b> and <i>italic</i> text with a <a href=\"#s" + std::to_string(section) +
+            page += "<p>Some <b>bold</b> and <i>italic</i> text with a <a href=\"#s" +
+                    std::to_string(section) +
                     "\">link</a>, enough words to wrap across the width of the pane.</p>\n";
-        page += "<ul><li>one</li><li>two</li><li>three</li></ul>\n<table><tr><td>a</td><td>b</td></tr></table>\n";
+        page +=
+            "<ul><li>one</li><li>two</li><li>three</li></ul>\n<table><tr><td>a</td><td>b</td></tr></table>\n";
     }
     return page + "<p id=last>end</p>\n</body></html>\n";
 }
@@ -88,8 +91,9 @@ double MiB(std::int64_t bytes) {
 int main(int argc, char** argv) {
     BenchApplication qapp(argc, argv);
     const int count = argc > 1 ? std::atoi(argv[1]) : 40;
-    const std::string path = (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) +
-                             "/orvane-preview-bench-" + std::to_string(::getpid()) + ".htm";
+    const std::string path =
+        (std::getenv("TMPDIR") ? std::string(std::getenv("TMPDIR")) : std::string("/tmp")) +
+        "/orvane-preview-bench-" + std::to_string(::getpid()) + ".htm";
     const std::string page = Page(100 * 1024);
     {
         std::ofstream out(path, std::ios::binary);
@@ -113,11 +117,11 @@ int main(int argc, char** argv) {
     // The page holds `marker`: asked of the engine, answered through the event loop.
     auto pageHolds = [&](const std::string& marker) {
         bool done = false, holds = false;
-        pane.Surface()->RunIsolatedScript(
-            QStringLiteral("document.getElementById('last').textContent"), [&](const QVariant& v) {
-                holds = v.toString().toStdString() == marker;
-                done = true;
-            });
+        pane.Surface()->RunIsolatedScript(QStringLiteral("document.getElementById('last').textContent"),
+                                          [&](const QVariant& v) {
+                                              holds = v.toString().toStdString() == marker;
+                                              done = true;
+                                          });
         qapp.ProcessUntil([&] { return done; }, 10000);
         return holds;
     };
@@ -163,7 +167,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < 200; ++i) {
         const char c = static_cast<char>('a' + i % 26);
         const char key[2] = {c, 0};
-        keys.push_back(session.TimeUntilPainted([&] { session.SendKey(Qt::Key_A + (c - 'a'), key); }).paintMs);
+        keys.push_back(
+            session.TimeUntilPainted([&] { session.SendKey(Qt::Key_A + (c - 'a'), key); }).paintMs);
         qapp.ProcessUntil([] { return false; }, 30);
     }
     std::printf("%s\n", ResultLine("preview.100kb.key_latency_ms", Summarize(keys)).c_str());

@@ -11,9 +11,6 @@ int main(int argc, char** argv) {
     std::string commandLine = CQuenApp::CommandLineOf(argc, argv);
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
-    // The live preview's engine, loaded later from a module, draws with contexts shared with the
-    // application's; Qt must be told before the application object exists. Nothing is loaded here.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication qapp(qtArgc, qtArgv);
     CQuenApp::SetIdentity();
 

@@ -297,11 +297,5 @@ private slots:
     }
 };
 
-// As the program's main: the engine, loaded from its module, shares the application's contexts.
-int main(int argc, char** argv) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    LivePreviewTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+QTEST_MAIN(LivePreviewTest)
 #include "LivePreviewTest.moc"
