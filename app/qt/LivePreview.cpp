@@ -33,15 +33,6 @@ namespace {
 
 constexpr char kModuleName[] = "orvane-preview.so";
 
-// The engine draws with OpenGL contexts shared with the application's, which Qt must be told of
-// before the application object is made; without it, the engine's first page crashes. Every
-// program that makes a main frame links this file, so it is set as the program loads, before any
-// main() runs. It loads nothing.
-const bool kSharedContexts = [] {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    return true;
-}();
-
 // The places the module is looked for, in order.
 QStringList ModulePlaces() {
     const QByteArray given = qgetenv("ORVANE_PREVIEW_PLUGIN");
@@ -59,12 +50,6 @@ PreviewEngine* LoadPreviewEngine(QString& error) {
     if (engine || !failure.isEmpty()) {
         error = failure;
         return engine;
-    }
-    if (!QCoreApplication::testAttribute(Qt::AA_ShareOpenGLContexts)) {
-        failure =
-            QStringLiteral("Qt::AA_ShareOpenGLContexts was not set before the application object was made");
-        error = failure;
-        return nullptr;
     }
     const QStringList places = ModulePlaces();
     QString place = places.back();
