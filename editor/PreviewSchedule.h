@@ -10,7 +10,7 @@ namespace orvane {
 class PreviewSchedule {
 public:
     // The pause after the last change, in milliseconds.
-    static constexpr int kPause = 120;
+    static constexpr int kPause = 50;
 
     // The text changed: the owner (re)starts its timer of kPause.
     void Changed() { m_changed = true; }
