@@ -77,6 +77,8 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
     const bool exposure = type == QEvent::Expose && IsWatchedClassWindow(receiver) &&
                           static_cast<QWindow*>(receiver)->isExposed();
     if (exposure) Note(m_classExposures, start);
+    // Asked before the delivery: a timer may delete itself, or its owner, while it is handled.
+    const bool idleTick = type == QEvent::Timer && IsScintillaIdleTimer(receiver);
     ++m_depth;
     const bool result = QApplication::notify(receiver, event);
     --m_depth;
@@ -105,7 +107,7 @@ bool BenchApplication::notify(QObject* receiver, QEvent* event) {
             break;
         }
         case QEvent::Timer:
-            if (IsScintillaIdleTimer(receiver)) {
+            if (idleTick) {
                 ++m_idleTicks;
                 m_idleTotalNs += end - start;
                 if (end - start > m_longestIdleNs) m_longestIdleNs = end - start;

@@ -19,7 +19,7 @@ starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench core_bench check_bench; do
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -96,6 +96,13 @@ step "saving 100 MB: plain writes, the file store and File Save, $saves runs eac
 
 step "attribute dialogs, command to painted window"
 "$bin/dialog_bench" 10 >>"$out"
+# The live preview's engine from the build tree (where it is built: Qt WebEngine installed), drawing
+# without a GPU as under any Xvfb; as root its sandbox is off (the module does that itself).
+if [ -e "$build/orvane-preview.so" ]; then
+  step "the live preview of 100 KB: last key to the pane painted, memory, keys meanwhile"
+  ORVANE_PREVIEW_PLUGIN="$build/orvane-preview.so" QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu \
+    "$bin/preview_bench" 40 >>"$out"
+fi
 
 step "the markup check of 1 MB and 20 MB, and the GUI thread while 20 MB is checked"
 "$bin/check_bench" "$work/doc20.htm" 10 >>"$out"
@@ -190,6 +197,11 @@ for kind in store app; do
   ratio=$(f "save.${kind}_bandwidth_ratio")
   row "6 $kind bandwidth / plain write + fsync's" "$ratio x" ">= 0.5 x" "$(verdict_at_least "$ratio" 0.5)"
 done
+
+k=preview.100kb.key_to_painted_ms
+row "8 live preview of 100 KB, last key to painted (ms)" "median $(r "$k" median), p95 $(r "$k" p95), max $(r "$k" max)" "< 150" "$(verdict "$(r "$k" median)" 150)"
+row "8   a key in the source with the preview open (ms)" "mean $(r preview.100kb.key_latency_ms mean), p95 $(r preview.100kb.key_latency_ms p95)" "" "info"
+row "8   memory: program before / shown, engine's processes (MiB)" "$(f preview.100kb.program_rss_before_mib) / $(f preview.100kb.program_rss_shown_mib), $(f preview.100kb.engine_processes_rss_mib)" "" "info"
 
 for what in word_any_case word_match_case regex_groups; do
   k="search.20mb.$what"

@@ -1,6 +1,7 @@
 # One static library per layer, linked to the layers that layers.txt says it may use.
 #
-# orvane_layer(FOLDER): the target of FOLDER, as the table names it; the caller lists its sources.
+# orvane_layer(FOLDER [MODULE]): the target of FOLDER, as the table names it; the caller lists its
+# sources. MODULE: a module the program loads at run time in place of a static library.
 file(STRINGS "${PROJECT_SOURCE_DIR}/layers.txt" _orvane_layer_lines REGEX "^[a-z]")
 set(ORVANE_LAYER_FOLDERS "")
 foreach(line IN LISTS _orvane_layer_lines)
@@ -21,7 +22,11 @@ function(orvane_layer folder)
   if(NOT target)
     message(FATAL_ERROR "layers.txt has no layer ${folder}")
   endif()
-  add_library(${target} STATIC)
+  if(ARGV1 STREQUAL "MODULE")
+    add_library(${target} MODULE)
+  else()
+    add_library(${target} STATIC)
+  endif()
   target_include_directories(${target} PUBLIC ${PROJECT_SOURCE_DIR})
   foreach(used IN LISTS ORVANE_LAYER_USES_${key})
     string(REPLACE "/" "_" used_key "${used}")

@@ -83,6 +83,10 @@ constexpr StringEntry kStrings[] = {
     {IDS_NO_ELEMENT_TO_SELECT, "No element to select"},
     {IDS_NO_ELEMENT_TO_CLOSE, "No element left open to close"},
     {IDS_SESSION_FILES_MISSING, "These files of the last session could not be opened again:\n%1"},
+    {IDS_LIVE_PREVIEW_TITLE, "Live Preview"},
+    {IDS_LIVE_PREVIEW_NO_ENGINE,
+     "The live preview cannot be shown: its browser engine (Qt WebEngine) could not be loaded.\n"
+     "Install the program's preview package, then try again.\n\n%1"},
     {IDS_CHECK_NO_PROBLEMS, "No problems found"},
     {IDS_CHECK_PROBLEMS, "Problems found: %1 error(s), %2 warning(s)"},
     {IDS_CHECK_RUNNING, "Checking the document..."},

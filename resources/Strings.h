@@ -88,6 +88,9 @@ inline constexpr unsigned IDS_NO_ELEMENT_TO_SELECT = 62301;
 inline constexpr unsigned IDS_NO_ELEMENT_TO_CLOSE = 62302;
 // The files of the last session that could not be reopened at start-up ("%1" their paths, one a line).
 inline constexpr unsigned IDS_SESSION_FILES_MISSING = 62340;
+// The live preview: its pane's title, and why it cannot be shown ("%1" what the loader said).
+inline constexpr unsigned IDS_LIVE_PREVIEW_TITLE = 62360;
+inline constexpr unsigned IDS_LIVE_PREVIEW_NO_ENGINE = 62361;
 // The markup check: the outcome in the message pane ("%1" errors, "%2" warnings), the problem list's
 // title, kinds and column headers, the message of a problem moved to ("%1" line, "%2" column, "%3"
 // the problem's text), and the words for going round the list.

@@ -47,7 +47,7 @@ bool AcceleratorFilter::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     const bool isKey =
         type == QEvent::ShortcutOverride || type == QEvent::KeyPress || type == QEvent::KeyRelease;
-    auto* widget = qobject_cast<QWidget*>(watched);
+    auto* widget = isKey ? qobject_cast<QWidget*>(watched) : nullptr;
     if (isKey && widget && widget->window() == &m_frame &&
         m_boxKeys.Redirect(*static_cast<QKeyEvent*>(event)))
         return true;

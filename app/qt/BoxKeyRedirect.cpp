@@ -15,6 +15,13 @@ bool BoxKeyRedirect::IsBox(const QWidget& widget) const {
 }
 
 void BoxKeyRedirect::Observe(QObject* watched, QEvent* event) {
+    // Every event of the application passes here: the object is looked at only for the events
+    // that matter (some receivers, such as the browser engine's, are objects whose type the
+    // sanitizers cannot check).
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::WindowActivate && type != QEvent::Hide &&
+        type != QEvent::MouseButtonPress)
+        return;
     auto* widget = qobject_cast<QWidget*>(watched);
     if (!widget) return;
     switch (event->type()) {

@@ -68,7 +68,8 @@ CMainFrame::CMainFrame(CommandTarget& application, Profile& profile, FileStore& 
       m_search(*this),
       m_goToLine(*this),
       m_preview(*this, files, urls),
-      m_problems(*this) {
+      m_problems(*this),
+      m_livePreview(*this, urls) {
     setObjectName("CMainFrame");
     m_mdi = new QMdiArea(this);
     m_mdi->setBackground(QColor(0x80, 0x80, 0x80));
@@ -402,6 +403,8 @@ std::span<const CommandMapEntry<CMainFrame>> CMainFrame::CommandMap() {
         {ID_DOC_CHECK, &CMainFrame::OnDocCheck, &CMainFrame::OnUpdateDocumentCommand},
         {ID_DOC_NEXT_PROBLEM, &CMainFrame::OnNextProblem, &CMainFrame::OnUpdateProblemMove},
         {ID_DOC_PREVIOUS_PROBLEM, &CMainFrame::OnPreviousProblem, &CMainFrame::OnUpdateProblemMove},
+        {ID_VIEW_LIVE_PREVIEW, &CMainFrame::OnViewLivePreview, &CMainFrame::OnUpdateViewLivePreview},
+        {ID_VIEW_PREVIEW_CARET, &CMainFrame::OnViewPreviewCaret, &CMainFrame::OnUpdateViewPreviewCaret},
     };
     return kMap;
 }
@@ -468,6 +471,18 @@ void CMainFrame::OnPreviousProblem() {
 }
 void CMainFrame::OnUpdateProblemMove(CommandState& state) const {
     m_problems.OnUpdateProblemMove(state);
+}
+void CMainFrame::OnViewLivePreview() {
+    m_livePreview.OnViewLivePreview();
+}
+void CMainFrame::OnUpdateViewLivePreview(CommandState& state) const {
+    m_livePreview.OnUpdateViewLivePreview(state);
+}
+void CMainFrame::OnViewPreviewCaret() {
+    m_livePreview.OnViewPreviewCaret();
+}
+void CMainFrame::OnUpdateViewPreviewCaret(CommandState& state) const {
+    m_livePreview.OnUpdateViewPreviewCaret(state);
 }
 void CMainFrame::OnUpdateDocumentCommand(CommandState& state) const {
     state.enabled = ActiveDocumentWindow() != nullptr;

@@ -7,6 +7,7 @@
 
 #include "app/qt/BrowserPreview.h"
 #include "app/qt/GoToLineCommand.h"
+#include "app/qt/LivePreview.h"
 #include "app/qt/MenuBuilder.h"
 #include "app/qt/ProblemList.h"
 #include "app/qt/SearchCommands.h"
@@ -103,6 +104,12 @@ public:
     void OnUpdateProblemMove(CommandState& state) const;
     // The markup check's commands and its list of problems.
     orvane::ProblemList& Problems() { return m_problems; }
+    void OnViewLivePreview();
+    void OnUpdateViewLivePreview(CommandState& state) const;
+    void OnViewPreviewCaret();
+    void OnUpdateViewPreviewCaret(CommandState& state) const;
+    // The live preview's pane, for the tests and the benchmarks.
+    orvane::LivePreview& LivePreviewPane() { return m_livePreview; }
     // The added commands work on the active document: enabled while a document window is active.
     void OnUpdateDocumentCommand(CommandState& state) const;
 
@@ -174,9 +181,10 @@ private:
     QList<QAction*> m_windowListActions;
     bool m_placedByWindowManager = false;
     bool m_holdWithFrame = false;
-    // The added commands' work: Find and Replace, Go to Line, Preview in Browser.
+    // The added commands' work: Find and Replace, Go to Line, Preview in Browser, Live Preview.
     orvane::SearchCommands m_search;
     orvane::GoToLineCommand m_goToLine;
     orvane::BrowserPreview m_preview;
     orvane::ProblemList m_problems;
+    orvane::LivePreview m_livePreview;
 };

@@ -1,9 +1,11 @@
 // Soak test of the real program under a real X server: two cycles, each opening 200 documents (files with
 // CRLF and bare line breaks, NUL bytes, bytes that are not UTF-8, no final line break), running in each
 // every command of the document menus that leaves the program and the machine alone, opening and
-// cancelling every dialog among them, typing, and closing them all with Yes to the save question for some
-// and No for the others. Nothing may crash, every file must hold what its answer says, and the second
-// cycle may not grow the resident memory by 5 % or more over the first.
+// cancelling every dialog among them, checking the markup, opening the live preview until it shows
+// the document and closing it again (in every tenth, where its engine is built), typing, and closing
+// them all with Yes to the
+// save question for some and No for the others. Nothing may crash, every file must hold what its answer says,
+// and the second cycle may not grow the resident memory by 5 % or more over the first.
 #include <malloc.h>
 
 #include <Qsci/qsciscintilla.h>
@@ -21,6 +23,7 @@
 #include <map>
 #include <string>
 
+#include "app/qt/LivePreview.h"
 #include "dialogs/qt/DialogWindow.h"
 #include "resources/CommandIds.h"
 #include "resources/DialogTemplates.h"
@@ -35,6 +38,10 @@ namespace {
 
 constexpr int kDocuments = 200;
 constexpr int kCycles = 2;
+// The live preview is opened until it shows the document and closed again in every tenth document:
+// opening it takes about 1.7 s here (software rendering under Xvfb), which in every document would
+// take the soak past its time limit.
+constexpr int kPreviewEvery = 10;
 
 // The commands of the menus the walk leaves out, and why.
 const std::map<std::uint16_t, const char*> kSkipped = {
@@ -47,6 +54,8 @@ const std::map<std::uint16_t, const char*> kSkipped = {
     {ID_EDIT_FIND_PREVIOUS, "repeats a search: left to the search commands' own tests"},
     {ID_FILE_SAVE, "writes the file the closing question decides about"},
     {ID_FILE_CLOSE, "closes the document: the cycle closes every one at its end, answering the question"},
+    {ID_VIEW_LIVE_PREVIEW, "opens the live preview: the cycle opens it in every document and waits for it"},
+    {ID_VIEW_PREVIEW_CARET, "opens the live preview: the cycle scrolls it once it shows the document"},
 };
 
 // The document files: every kind of bytes a document may hold, and each file its own text.
@@ -152,6 +161,9 @@ private slots:
         m_app = StartApp();
         QVERIFY(m_app);
         m_frame = m_app->MainFrame();
+        QString why;
+        m_withPreview = LoadPreviewEngine(why) != nullptr;
+        if (!m_withPreview) qInfo("the live preview is left out: %s", qPrintable(why));
     }
     void cleanupTestCase() { StopApp(m_app); }
 
@@ -204,6 +216,7 @@ private:
             QVERIFY2(window, qPrintable(paths[i]));
             Settle();
             WalkTheMenus(*window);
+            if (m_withPreview && i % kPreviewEvery == 0) OpenAndCloseThePreview();
             // The user keeps the window they work in maximized: with the windows tiled, every later
             // document would open tiled too, and each command would repaint all of them.
             window->showMaximized();
@@ -276,6 +289,22 @@ private:
         }
     }
 
+    // View > Live Preview until the pane shows the active document, Scroll Preview to Caret, and
+    // View > Live Preview again, which hides it.
+    void OpenAndCloseThePreview() {
+        LivePreview& preview = m_frame->LivePreviewPane();
+        QVERIFY(!preview.IsShown());
+        bool shown = false;
+        const QMetaObject::Connection watch = connect(&preview, &LivePreview::updated, [&] { shown = true; });
+        QVERIFY(m_frame->RunCommand(ID_VIEW_LIVE_PREVIEW));
+        const bool updated = QTest::qWaitFor([&] { return shown; }, 20000);
+        disconnect(watch);
+        QVERIFY2(updated, "the live preview did not show the document");
+        QVERIFY(m_frame->RunCommand(ID_VIEW_PREVIEW_CARET));
+        QVERIFY(m_frame->RunCommand(ID_VIEW_LIVE_PREVIEW));
+        QVERIFY(!preview.IsShown());
+    }
+
     // Presses Cancel of the one modeless box that is open; false when none is.
     static bool CancelModelessBox() {
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -291,6 +320,7 @@ private:
 
     QTemporaryDir m_dir;
     std::vector<std::uint16_t> m_commands;
+    bool m_withPreview = false;
     std::unique_ptr<CQuenApp> m_app;
     CMainFrame* m_frame = nullptr;
 };
