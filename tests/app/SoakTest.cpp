@@ -2,7 +2,7 @@
 // CRLF and bare line breaks, NUL bytes, bytes that are not UTF-8, no final line break), running in each
 // every command of the document menus that leaves the program and the machine alone, opening and
 // cancelling every dialog among them, checking the markup, opening the live preview until it shows
-// the document and closing it again (in every tenth, where its engine is built), typing, and closing
+// the document and closing it again (in every twentieth, where its engine is built), typing, and closing
 // them all with Yes to the
 // save question for some and No for the others. Nothing may crash, every file must hold what its answer says,
 // and the second cycle may not grow the resident memory by 5 % or more over the first.
@@ -38,10 +38,11 @@ namespace {
 
 constexpr int kDocuments = 200;
 constexpr int kCycles = 2;
-// The live preview is opened until it shows the document and closed again in every tenth document:
-// opening it takes about 1.7 s here (software rendering under Xvfb), which in every document would
-// take the soak past its time limit.
-constexpr int kPreviewEvery = 10;
+// The live preview is opened until it shows the document and closed again in every twentieth
+// document: opening it takes about 1.7 s here (software rendering under Xvfb), and with the engine
+// loaded every other step of the walk is slower too; in every document it would take the soak
+// past its time limit.
+constexpr int kPreviewEvery = 20;
 
 // The commands of the menus the walk leaves out, and why.
 const std::map<std::uint16_t, const char*> kSkipped = {
