@@ -31,6 +31,7 @@ constexpr OptionRow kRows[] = {
     {&settings::kNewSkeleton, OptionsIds::kSkeleton},
     {&settings::kPreviewFollowsCaret, OptionsIds::kPreviewFollowsCaret},
     {&settings::kCheckAsYouType, OptionsIds::kCheckAsYouType},
+    {&settings::kKeepRecovery, OptionsIds::kKeepRecovery},
 };
 
 }  // namespace

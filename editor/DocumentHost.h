@@ -8,6 +8,9 @@
 namespace orvane {
 class FileStore;
 class Settings;
+namespace recovery {
+class RecoveryStore;
+}
 }  // namespace orvane
 class CQuenDoc;
 
@@ -40,6 +43,9 @@ public:
     virtual void AddToRecentFileList(const std::string& path) { (void)path; }
     // The program's settings, which every document window follows; null: every setting's default.
     virtual const orvane::Settings* GetSettings() const { return nullptr; }
+    // Where the documents' unsaved changes are journaled; null: nowhere (recovery is off, or the
+    // host keeps none).
+    virtual recovery::RecoveryStore* Recovery() { return nullptr; }
 };
 
 }  // namespace orvane

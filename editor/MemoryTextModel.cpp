@@ -39,6 +39,7 @@ void MemoryTextModel::ReplaceSelection(std::string_view text) {
     const Selection sel = GetSelection();
     KeepForUndo();
     m_text.replace(sel.start, sel.end - sel.start, text);
+    NotifyEdited(sel.start, sel.end - sel.start, text);
     m_anchor = m_caret = sel.start + text.size();
     m_modified = true;
     ++m_scrolls;
@@ -59,6 +60,7 @@ void MemoryTextModel::LoadText(std::string_view bytes) {
     m_undo.clear();
     m_redo.clear();
     m_modified = false;
+    NotifyLoaded();
 }
 
 void MemoryTextModel::LoadNewText(orvane::LineEndings kind) {
@@ -80,6 +82,16 @@ void MemoryTextModel::Redo() {
 void MemoryTextModel::Step(std::vector<Snapshot>& from, std::vector<Snapshot>& to) {
     to.push_back({std::move(m_text), m_anchor, m_caret});
     m_text = std::move(from.back().text);
+    // Told as one replacement of the bytes that differ.
+    const std::string_view before = to.back().text, after = m_text;
+    std::size_t head = 0;
+    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < before.size() - head && tail < after.size() - head &&
+           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
+        ++tail;
+    if (before.size() != after.size() || head != before.size())
+        NotifyEdited(head, before.size() - head - tail, after.substr(head, after.size() - head - tail));
     m_anchor = from.back().anchor;
     m_caret = from.back().caret;
     from.pop_back();
@@ -141,6 +153,7 @@ void MemoryTextModel::ReplaceRange(std::size_t start, std::size_t end, std::stri
     end = std::clamp(end, start, m_text.size());
     KeepForUndo();
     m_text.replace(start, end - start, text);
+    NotifyEdited(start, end - start, text);
     m_anchor = Moved(m_anchor, start, end, text.size());
     m_caret = Moved(m_caret, start, end, text.size());
     m_modified = true;

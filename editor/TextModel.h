@@ -38,6 +38,18 @@ struct RangeMatch {
     std::string error;  // not empty: the regular expression does not compile, for this reason
 };
 
+// Told of every change of a text model's bytes, as it happens: typing, pasting, undo and redo
+// included, a load excepted (TextLoaded stands for it).
+class TextEditListener {
+public:
+    virtual ~TextEditListener() = default;
+    // start..start+removed of the text was replaced by inserted; either may be empty.
+    virtual void TextEdited(std::size_t start, std::size_t removed, std::string_view inserted) = 0;
+    // The whole text was replaced by a load (LoadText, BeginLoad to EndLoad, LoadNewText), and the
+    // text is as loaded: not modified.
+    virtual void TextLoaded() = 0;
+};
+
 }  // namespace orvane
 
 // The view's window onto its edit control. The text is bytes, exactly as loaded, typed or inserted;
@@ -135,6 +147,18 @@ public:
     // The line of the text at the top of the screen; a wrapped line counts as one line of the text.
     virtual std::size_t TopLine() const { return 0; }
 
+    // One listener at most; null: none. It outlives its registration.
+    void SetEditListener(orvane::TextEditListener* listener) { m_editListener = listener; }
+
+protected:
+    void NotifyEdited(std::size_t start, std::size_t removed, std::string_view inserted) const {
+        if (m_editListener) m_editListener->TextEdited(start, removed, inserted);
+    }
+    void NotifyLoaded() const {
+        if (m_editListener) m_editListener->TextLoaded();
+    }
+
 private:
     std::string m_loading;
+    orvane::TextEditListener* m_editListener = nullptr;
 };

@@ -12,10 +12,10 @@ struct OptionsIds {
                          kReopenLastSession = 1403, kCloseTags = 1404, kWrapSelection = 1405,
                          kCompleteAsYouType = 1406, kTabWidth = 1407, kInsertSpaces = 1408,
                          kKeepIndentation = 1409, kLineEnding = 1410, kSkeleton = 1412,
-                         kPreviewFollowsCaret = 1414, kCheckAsYouType = 1415;
+                         kPreviewFollowsCaret = 1414, kCheckAsYouType = 1415, kKeepRecovery = 1416;
 };
 
-// The settings in five boxes, in the order of their list; OK and Cancel on the right, as in the
+// The settings in seven boxes, in the order of their list; OK and Cancel on the right, as in the
 // other dialogs. Every control has a mnemonic of its own.
 inline constexpr DialogItem kOptionsItems[] = {
     {ControlKind::GroupBox, kStatic, "View", 7, 7, 190, 50, 0},
@@ -51,13 +51,16 @@ inline constexpr DialogItem kOptionsItems[] = {
      kGroup | kTabStop},
     {ControlKind::CheckBox, OptionsIds::kCheckAsYouType, "Check &as I type", 14, 237, 176, 10,
      kGroup | kTabStop},
+    {ControlKind::GroupBox, kStatic, "Recovery", 7, 256, 190, 26, 0},
+    {ControlKind::CheckBox, OptionsIds::kKeepRecovery, "Keep unsaved changes for reco&very", 14, 267, 176, 10,
+     kGroup | kTabStop},
     {ControlKind::DefPushButton, kIdOk, "OK", 204, 7, 50, 14, kGroup | kTabStop},
     {ControlKind::PushButton, kIdCancel, "Cancel", 204, 24, 50, 14, kTabStop},
 };
 
 // The group's templates, in the order FindDialogTemplate walks them.
 inline constexpr DialogTemplate kOptionsDialogTemplates[] = {
-    {OptionsIds::kTemplate, "Options", 261, 259, kOptionsItems},
+    {OptionsIds::kTemplate, "Options", 261, 289, kOptionsItems},
 };
 
 }  // namespace orvane

@@ -8,7 +8,7 @@ constexpr const SettingDeclaration* kAll[] = {
     &kLineNumbers,     &kTabbedWindows,     &kReopenLastSession, &kCloseTags,
     &kWrapSelection,   &kCompleteAsYouType, &kTabWidth,          &kInsertSpaces,
     &kKeepIndentation, &kNewLineEnding,     &kNewSkeleton,       &kPreviewFollowsCaret,
-    &kCheckAsYouType,
+    &kCheckAsYouType,  &kKeepRecovery,
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ inline constexpr SettingDeclaration kKeepIndentation{"KeepIndentation", SettingT
 inline constexpr SettingDeclaration kPreviewFollowsCaret{"PreviewFollowsCaret", SettingType::Bool, 0};
 // The active document is checked again whenever typing pauses.
 inline constexpr SettingDeclaration kCheckAsYouType{"CheckAsYouType", SettingType::Bool, 0};
+// Unsaved changes are kept in a recovery journal, offered back after the program was killed or
+// crashed. On by default: without it a crash loses typed work.
+inline constexpr SettingDeclaration kKeepRecovery{"KeepRecovery", SettingType::Bool, 1};
 
 // The line breaks of new documents.
 enum NewLineEnding : int { kNewLineCrLf = 0, kNewLineLf = 1 };

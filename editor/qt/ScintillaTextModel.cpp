@@ -36,10 +36,24 @@ int SearchFlags(const orvane::RangeSearch& search) {
 ScintillaTextModel::ScintillaTextModel(QsciScintillaBase& control) : m_control(control) {
     m_savePointLeft = QObject::connect(&m_control, &QsciScintillaBase::SCN_SAVEPOINTLEFT, &m_control,
                                        [this] { m_changedSinceSave = true; });
+    // Every change of the bytes but a load's, each as it happens: the control reports insertions
+    // and deletions apart, an undone or redone one among them.
+    m_modified = QObject::connect(
+        &m_control, &QsciScintillaBase::SCN_MODIFIED, &m_control,
+        [this](int position, int type, const char* text, int length, int, int, int, int, int, int) {
+            if (m_loading || length <= 0) return;
+            const auto start = static_cast<std::size_t>(position);
+            const auto size = static_cast<std::size_t>(length);
+            if (type & SB::SC_MOD_INSERTTEXT)
+                NotifyEdited(start, 0, std::string_view(text, size));
+            else if (type & SB::SC_MOD_DELETETEXT)
+                NotifyEdited(start, size, {});
+        });
 }
 
 ScintillaTextModel::~ScintillaTextModel() {
     QObject::disconnect(m_savePointLeft);
+    QObject::disconnect(m_modified);
 }
 
 long ScintillaTextModel::Send(unsigned msg, unsigned long wParam, long lParam) const {
@@ -102,6 +116,7 @@ void ScintillaTextModel::BeginLoad(std::size_t expectedSize) {
     // Wrapping while the text arrives would lay out the whole document before the first paint;
     // with wrap off it is laid out afterwards, in the background. Undo collection off keeps a
     // second copy of the file out of the undo history.
+    m_loading = true;
     m_wrapMode = Send(SB::SCI_GETWRAPMODE);
     Send(SB::SCI_SETWRAPMODE, SB::SC_WRAP_NONE);
     Send(SB::SCI_SETUNDOCOLLECTION, 0);
@@ -126,6 +141,8 @@ void ScintillaTextModel::EndLoad() {
     Send(SB::SCI_SETEMPTYSELECTION, LowestPosition());
     Send(SB::SCI_SCROLLCARET);
     Send(SB::SCI_SETWRAPMODE, static_cast<unsigned long>(m_wrapMode));
+    m_loading = false;
+    NotifyLoaded();
 }
 
 void ScintillaTextModel::LoadNewText(LineEndings kind) {

@@ -89,6 +89,8 @@ private:
     // document stays modified after any change until it is saved or loaded again.
     bool m_changedSinceSave = false;
     QMetaObject::Connection m_savePointLeft;
+    QMetaObject::Connection m_modified;
+    bool m_loading = false;  // BeginLoad to EndLoad: the changes are the load's, not edits
     orvane::LineEndingScanner m_loadedLineEndings;
     orvane::LineEndings m_lineEndings = orvane::LineEndings::Crlf;
     long m_wrapMode = 0;

@@ -71,7 +71,7 @@ struct OptionsTest : ::testing::Test {
 const std::string kEveryOther =
     "[Settings]\r\nLineNumbers=0\r\nTabbedWindows=1\r\nReopenLastSession=1\r\nCloseTags=1\r\n"
     "WrapSelection=1\r\nCompleteAsYouType=1\r\nTabWidth=4\r\nInsertSpaces=1\r\nKeepIndentation=1\r\n"
-    "NewLineEnding=1\r\nSkeleton=1\r\nPreviewFollowsCaret=1\r\nCheckAsYouType=1\r\n";
+    "NewLineEnding=1\r\nSkeleton=1\r\nPreviewFollowsCaret=1\r\nCheckAsYouType=1\r\nKeepRecovery=0\r\n";
 
 }  // namespace
 
@@ -80,7 +80,7 @@ TEST(OptionsTemplate, IsAnAddedDialogWithOkAndCancel) {
     ASSERT_NE(tmpl, nullptr);
     EXPECT_STREQ(tmpl->caption, "Options");
     EXPECT_EQ(tmpl->cx, 261);
-    EXPECT_EQ(tmpl->cy, 259);
+    EXPECT_EQ(tmpl->cy, 289);
     // An added command's dialog: not one of the program's own templates.
     for (const DialogTemplate* own : AllDialogTemplates()) EXPECT_NE(own->id, tmpl->id);
 
@@ -131,6 +131,7 @@ TEST_F(OptionsTest, ShowsEachSettingInAControlOfItsKindOfItsOwn) {
         {"Skeleton", "&HTML5"},
         {"PreviewFollowsCaret", "Preview &follows the caret"},
         {"CheckAsYouType", "Check &as I type"},
+        {"KeepRecovery", "Keep unsaved changes for reco&very"},
     };
     const DialogTemplate& tmpl = Template();
     const std::vector<std::string> defaults = Snapshot(Shown());
@@ -192,6 +193,7 @@ TEST_F(OptionsTest, ShowsTheSettingsAsTheyStand) {
     struct Case {
         const char* name;
         std::string profile;
+        // Line numbers and recovery are on by default, every other switch off.
         int lineNumbers, otherSwitches;
         const char* tabWidth;
         int choices;
@@ -209,7 +211,8 @@ TEST_F(OptionsTest, ShowsTheSettingsAsTheyStand) {
             SCOPED_TRACE(item.text);
             if (item.kind == ControlKind::CheckBox) {
                 EXPECT_EQ(shown.GetCheck(item.id),
-                          item.id == Ids::kLineNumbers ? c.lineNumbers : c.otherSwitches);
+                          item.id == Ids::kLineNumbers || item.id == Ids::kKeepRecovery ? c.lineNumbers
+                                                                                        : c.otherSwitches);
             }
         }
         EXPECT_EQ(shown.GetText(Ids::kTabWidth), c.tabWidth);
