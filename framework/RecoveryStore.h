@@ -104,8 +104,13 @@ public:
         bool tooLarge = false;         // over kMaxJournalSize: not read
     };
     // The journals in the directory, each read and checked (files over kMaxJournalSize are listed
-    // unread). Nothing when the directory does not exist.
-    std::vector<Entry> List() const;
+    // unread). Nothing when the directory does not exist. headersOnly: only the magic and the
+    // header record are read (scan.counts and textSize stay 0), for a cheap look at who edits what.
+    std::vector<Entry> List(bool headersOnly = false) const;
+    // Whether a write of this many bytes may succeed now: the directory can be made or written, and
+    // has the room (statvfs). Cheap: for trying again after a failure without copying a text for
+    // nothing.
+    bool MayWrite(std::uint64_t bytes) const;
     // A journal file's bytes (at most kMaxJournalSize), or nothing when it cannot be read.
     static std::optional<std::string> ReadJournalFile(const std::string& file);
     // Removes a journal file that no live process holds; false when it could not be removed or is
