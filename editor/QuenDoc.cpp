@@ -273,6 +273,8 @@ bool CQuenDoc::DoFileSave() {
     return DoSave(m_strPathName);
 }
 
+void CQuenDoc::FlushRecovery() {}
+
 std::span<const CommandMapEntry<CQuenDoc>> CQuenDoc::CommandMap() {
     static constexpr CommandMapEntry<CQuenDoc> kMap[] = {
         {ID_FILE_SAVE, &CQuenDoc::OnFileSave, nullptr},

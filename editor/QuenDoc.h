@@ -53,6 +53,10 @@ public:
     bool DoSave(const std::string& path);
     bool DoFileSave();
 
+    // Writes the unsaved changes' journal out now and waits (a bounded time) until it is on the
+    // disk: before anything that may fail or take long.
+    void FlushRecovery();
+
     bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
     bool ExecuteCommand(orvane::CommandId id) override;
 

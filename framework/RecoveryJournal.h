@@ -71,7 +71,7 @@ private:
 // checksum, is of no known type, or does not fit the text (an edit beyond its end): everything
 // before it is the valid prefix.
 struct JournalScan {
-    bool valid = false;          // the magic and a whole header were read
+    bool valid = false;  // the magic and a whole header were read
     JournalHeader header;
     bool selfContained = false;  // a snapshot was read: the text needs no base file
     ChangeCounts counts;         // since the base, as far as the valid prefix goes

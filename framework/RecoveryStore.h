@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,10 +96,10 @@ public:
     std::unique_ptr<Journal> Begin(const JournalHeader& header, JournalBase base);
 
     struct Entry {
-        std::string file;       // the journal file's path
-        JournalScan scan;       // what reading it found
-        bool live = false;      // locked by a process still running (this one included)
-        bool own = false;       // written by this store
+        std::string file;              // the journal file's path
+        JournalScan scan;              // what reading it found
+        bool live = false;             // locked by a process still running (this one included)
+        bool own = false;              // written by this store
         std::int64_t lastWritten = 0;  // the file's modification time, nanoseconds since the epoch
         std::uint64_t size = 0;        // the file's size in bytes
         bool tooLarge = false;         // over kMaxJournalSize: not read

@@ -17,6 +17,8 @@
 #include "editor/QuenDoc.h"
 #include "editor/qt/DocumentWindow.h"
 #include "framework/RecentFileList.h"
+#include "framework/Settings.h"
+#include "resources/SettingsTable.h"
 #include "resources/Strings.h"
 
 using namespace orvane;
@@ -278,6 +280,10 @@ std::vector<DocumentWindow*> DocManager::Windows() const {
     for (QMdiSubWindow* sub : m_area.subWindowList())
         if (auto* window = qobject_cast<DocumentWindow*>(sub)) windows.push_back(window);
     return windows;
+}
+
+recovery::RecoveryStore* DocManager::Recovery() {
+    return SettingIsOn(m_settings, settings::kKeepRecovery) ? m_recovery : nullptr;
 }
 
 DocumentWindow* DocManager::WindowOf(const CQuenDoc& doc) const {

@@ -75,6 +75,10 @@ public:
     const orvane::Settings* GetSettings() const override { return m_settings; }
     // The program's settings, given once after construction; they outlive this.
     void SetSettings(orvane::Settings* settings) { m_settings = settings; }
+    // The store of the recovery journals while the setting keeps them; null when it is off.
+    recovery::RecoveryStore* Recovery() override;
+    // Given once after construction; it outlives this.
+    void SetRecoveryStore(recovery::RecoveryStore* store) { m_recovery = store; }
 
 signals:
     void documentsChanged();
@@ -84,6 +88,7 @@ signals:
 
 private:
     orvane::Settings* m_settings = nullptr;
+    recovery::RecoveryStore* m_recovery = nullptr;
     DocumentWindow* CreateWindow();
     void Show(DocumentWindow* window);
     DocumentWindow* WindowOf(const CQuenDoc& doc) const;

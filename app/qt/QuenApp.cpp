@@ -22,6 +22,7 @@
 #include "framework/PosixFileStore.h"
 #include "framework/ProfileFile.h"
 #include "framework/ProfilePath.h"
+#include "framework/RecoveryStore.h"
 #include "framework/Settings.h"
 #include "framework/qt/DialogColours.h"
 #include "resources/CommandIds.h"
@@ -48,7 +49,8 @@ CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd, AppServices s
       m_urls(GivenOrOwn<DesktopUrlOpener>(services.urls, m_ownUrls)),
       m_files(std::make_unique<PosixFileStore>()),
       m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())),
-      m_settings(std::make_unique<Settings>(m_profile.get(), settings::All())) {}
+      m_settings(std::make_unique<Settings>(m_profile.get(), settings::All())),
+      m_recovery(std::make_unique<recovery::RecoveryStore>(recovery::DefaultRecoveryDirectory())) {}
 
 CQuenApp::~CQuenApp() {
     if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
@@ -107,6 +109,7 @@ bool CQuenApp::InitInstance() {
     m_docManager = std::make_unique<DocManager>(m_pMainWnd->MdiArea(), *m_dialogs, *m_files, m_recentFiles,
                                                 m_pageSetup, m_pMainWnd.get());
     m_docManager->SetSettings(m_settings.get());
+    m_docManager->SetRecoveryStore(m_recovery.get());
     QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
                      &CMainFrame::ScheduleCommandUpdate);
     QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),

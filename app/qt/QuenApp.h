@@ -26,6 +26,9 @@ class Profile;
 class Settings;
 class TabbedWindows;
 class UrlOpener;
+namespace recovery {
+class RecoveryStore;
+}
 }  // namespace orvane
 
 // One for the whole run, made after the QApplication. Owns the main window, the document manager,
@@ -58,6 +61,8 @@ public:
     // The added settings, kept in the profile; every window follows them.
     orvane::Settings& GetSettings() const { return *m_settings; }
     orvane::DocManager& Documents() const { return *m_docManager; }
+    // Where the documents' unsaved changes are journaled, for the whole run.
+    orvane::recovery::RecoveryStore& Recovery() const { return *m_recovery; }
     // The encoding the active document is shown in: the attribute dialogs type text in it.
     orvane::TextEncoding ActiveDocumentEncoding() const;
 
@@ -92,6 +97,7 @@ private:
     std::unique_ptr<orvane::FileStore> m_files;
     std::unique_ptr<orvane::Profile> m_profile;
     std::unique_ptr<orvane::Settings> m_settings;
+    std::unique_ptr<orvane::recovery::RecoveryStore> m_recovery;
     orvane::RecentFileList m_recentFiles;
     orvane::PageSetup m_pageSetup;
     std::unique_ptr<DialogRunner> m_dialogs;
