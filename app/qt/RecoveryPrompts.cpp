@@ -41,7 +41,8 @@ void RecoveryPrompts::OfferKeptChanges() {
     DocManager* documents = m_documents;
     recovery::RecoveryStore* store = m_store;
     RecoveryDlg dialog(
-        std::move(rows), [documents](const RecoveryRow& row) { return documents->OpenRecovered(row) != nullptr; },
+        std::move(rows),
+        [documents](const RecoveryRow& row) { return documents->OpenRecovered(row) != nullptr; },
         [store](const RecoveryRow& row) { return store->RemoveJournal(row.journal); }, m_frame);
     dialog.exec();
 }
