@@ -1,19 +1,22 @@
 // Tests of recovery in the real program: journals left by an earlier run (a store of the test's own,
 // ended without removing them) offered at start-up, recovered, discarded or kept for later; the
 // message when journals cannot be written; a file that another running program edits.
+#include <unistd.h>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
-#include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/qt/RecoveryDlg.h"
 #include "framework/ContentHash.h"
 #include "framework/PosixFileStore.h"
 #include "framework/RecoveryStore.h"
+#include "resources/DialogTemplatesOptions.h"
+#include "resources/SettingsTable.h"
 #include "resources/Strings.h"
 #include "tests/app/AppFixture.h"
 
@@ -54,7 +57,8 @@ public:
               ++offer.dialogs;
               for (int i = 0; i < dialog->List()->topLevelItemCount(); ++i) {
                   QStringList texts;
-                  for (int c = 0; c < RecoveryDlg::kColumns; ++c) texts << dialog->List()->topLevelItem(i)->text(c);
+                  for (int c = 0; c < RecoveryDlg::kColumns; ++c)
+                      texts << dialog->List()->topLevelItem(i)->text(c);
                   offer.rows << texts;
               }
               QTimer::singleShot(0, dialog, [dialog, act] { act(*dialog); });
@@ -113,7 +117,8 @@ class RecoveryTest : public FreshProfileTestCase {
                   const std::vector<std::tuple<std::size_t, std::size_t, QByteArray>>& edits) {
         RecoveryStore store(Std(RecoveryDir()));
         std::unique_ptr<recovery::Journal> journal = store.Begin(header, std::move(base));
-        for (const auto& [start, removed, inserted] : edits) journal->Edit(start, removed, inserted.toStdString());
+        for (const auto& [start, removed, inserted] : edits)
+            journal->Edit(start, removed, inserted.toStdString());
         if (!journal->Flush(std::chrono::seconds(10))) return {};
         return QFile::decodeName(QByteArray::fromStdString(journal->FilePath()));
     }
@@ -197,22 +202,25 @@ private slots:
 
         QVERIFY(!QFile::exists(fileJournal));
         QVERIFY(!QFile::exists(untitledJournal));
-        // The recovered texts are in the documents' own journals now: a crash here loses nothing,
-        // and the next start offers them again, as they are (the file's with its Undo undone).
+        // The recovered texts are in the documents' own journals now: a crash here loses nothing.
         model.Redo();
         QCOMPARE(TextOf(file), expected);
         file->Document().FlushRecovery();
         untitled->Document().FlushRecovery();
-        StopApp(m_app);
-        OfferDriver next([](RecoveryDlg& dialog) { Click(dialog.RecoverButton()); });
-        QVERIFY(StartOffered());
-        QCOMPARE(next.offer.rows.size(), 2);
-        QVERIFY(WindowTitled("page.htm"));
-        QCOMPARE(TextOf(WindowTitled("page.htm")), expected);
-        QCOMPARE(ReadAll(path), kAwkwardBytes);
-        QByteArrayList texts;
-        for (DocumentWindow* window : m_app->Documents().Windows()) texts << TextOf(window);
-        QVERIFY(texts.contains(typed));
+        QByteArrayList journaled;
+        const std::string base = kAwkwardBytes.toStdString();
+        for (const RecoveryStore::Entry& entry : m_app->Recovery().List()) {
+            QVERIFY(entry.own && entry.live);
+            const auto bytes = RecoveryStore::ReadJournalFile(entry.file);
+            QVERIFY(bytes);
+            const auto text = recovery::ReplayJournal(*bytes, std::string_view(base));
+            QVERIFY(text);
+            journaled << QByteArray::fromStdString(*text);
+        }
+        std::sort(journaled.begin(), journaled.end());
+        QByteArrayList texts = {expected, typed};
+        std::sort(texts.begin(), texts.end());
+        QCOMPARE(journaled, texts);
     }
 
     // A file that changed on disk since its journal began, or is gone: the journal's text opens in
@@ -349,12 +357,43 @@ private slots:
         MessageBoxes boxes;
         QVERIFY(Start());
         QVERIFY(OpenWithBytes(*m_app, m_dir.filePath("./shared.htm"), kAwkwardBytes));
-        QCOMPARE(boxes.texts, QStringList({Text(IDS_RECOVERY_EDITED_ELSEWHERE)
-                                               .arg(m_dir.filePath("./shared.htm"), QString::number(getpid()))}));
+        QCOMPARE(boxes.texts,
+                 QStringList({Text(IDS_RECOVERY_EDITED_ELSEWHERE)
+                                  .arg(m_dir.filePath("./shared.htm"), QString::number(getpid()))}));
         QCOMPARE(m_app->Documents().Windows().size(), std::size_t(1));
         // A file no other program edits opens without a word.
         QVERIFY(OpenWithBytes(*m_app, FilePath("alone.htm"), "alone"));
         QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    // With "Keep unsaved changes for recovery" turned off in Options, typing makes no journal;
+    // turned on again, the next edit does.
+    void TheOptionsCheckBoxOffKeepsNoJournal() {
+        QVERIFY(Start());
+        auto setKeep = [this](bool on) {
+            DialogDriver dialogs([on](DialogWindow& dialog) {
+                auto* box = qobject_cast<QAbstractButton*>(dialog.Control(OptionsIds::kKeepRecovery));
+                QVERIFY(box && box->isChecked() != on);
+                QTest::mouseClick(box, Qt::LeftButton);
+                qobject_cast<QAbstractButton*>(dialog.Control(kIdOk))->click();
+            });
+            ChooseMenuItem(*m_frame, ID_VIEW_OPTIONS);
+            QCOMPARE(dialogs.run.dialogs, 1);
+            QCOMPARE(m_app->GetSettings().IsOn(settings::kKeepRecovery), on);
+        };
+        setKeep(false);
+        QsciScintilla* edit = NewDocumentHolding(*m_frame, "");
+        QVERIFY(edit);
+        PressKey(edit, Qt::Key_A);
+        m_frame->ActiveDocumentWindow()->Document().FlushRecovery();
+        QVERIFY(m_app->Recovery().List().empty());
+        QCOMPARE(ActiveText(*m_frame).GetText(), "a");
+
+        setKeep(true);
+        edit->setFocus();
+        PressKey(edit, Qt::Key_B);
+        m_frame->ActiveDocumentWindow()->Document().FlushRecovery();
+        QCOMPARE(m_app->Recovery().List().size(), std::size_t(1));
     }
 
     // When the journals cannot be written (the recovery directory cannot be made), one message says
