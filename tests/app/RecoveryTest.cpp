@@ -247,7 +247,7 @@ private slots:
         OfferDriver driver([](RecoveryDlg& dialog) { Click(dialog.RecoverButton()); });
         QVERIFY(StartOffered());
         QCOMPARE(driver.offer.rows.size(), 1);
-        QCOMPARE(driver.offer.rows[0][RecoveryDlg::kNote], Text(note).replace("%1", "changed.htm"));
+        QCOMPARE(driver.offer.rows[0][RecoveryDlg::kNote], Text(note));
         QCOMPARE(m_app->Documents().Windows().size(), std::size_t(1));
         DocumentWindow* window = m_app->Documents().Windows().front();
         QVERIFY(window->Document().GetPathName().empty());
