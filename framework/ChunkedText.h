@@ -23,8 +23,9 @@ public:
     // The whole text; leaves this empty.
     std::string Take();
 
-    // A piece is split when it grows past twice this.
-    static constexpr std::size_t kPieceSize = 64 * 1024;
+    // A piece is split when it grows past twice this: small enough that an insertion moves little,
+    // large enough that finding the piece walks few.
+    static constexpr std::size_t kPieceSize = 16 * 1024;
 
 private:
     // The piece holding position pos (the last one when pos is the end), and where it starts.
