@@ -15,7 +15,8 @@ namespace orvane {
 class ChunkedText {
 public:
     ChunkedText() = default;
-    explicit ChunkedText(std::string_view text);
+    // pieceSize: tests give small ones, to have edits cross many pieces.
+    explicit ChunkedText(std::string_view text, std::size_t pieceSize = kPieceSize);
 
     std::uint64_t Size() const { return m_size; }
     // start..start+removed is replaced by inserted; start + removed must be within the text.
@@ -33,6 +34,7 @@ private:
     void SplitIfLarge(std::size_t index);
 
     std::vector<std::string> m_pieces;
+    std::size_t m_pieceSize = kPieceSize;
     std::uint64_t m_size = 0;
     std::size_t m_cached = 0;  // a piece index, and where that piece starts
     std::uint64_t m_cachedStart = 0;
