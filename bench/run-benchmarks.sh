@@ -19,7 +19,7 @@ starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench; do
+for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench journal_bench; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -38,6 +38,7 @@ start_xvfb "$work" 1920x1200x24
 mkdir -p -m 700 "$work/run" "$work/config"
 export QT_QPA_PLATFORM=xcb
 export ORVANE_INI="$work/orvane.ini" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+use_fresh_state_dir "$work"
 unset ORVANE_TRACE ORVANE_BENCH_TRACE QT_ACCESSIBILITY
 out="$work/results.txt"
 : >"$out"
@@ -109,6 +110,11 @@ step "the markup check of 1 MB and 20 MB, and the GUI thread while 20 MB is chec
 
 step "core suite"
 "$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
+
+# The journal of unsaved edits writes to the work directory too (TMPDIR picks its disk); the hour of
+# typing is a minute of it in real time.
+step "the recovery journal: a key's cost, replays, a minute of typing"
+TMPDIR="$work" "$bin/journal_bench" --benchmark_min_time=0.2 --benchmark_counters_tabular=true >"$work/journal.txt" 2>&1
 
 # ---- summary ----
 # r KEY FIELD: a field of a RESULT line; f KEY: the median of the FIGURE lines of that key.
@@ -226,6 +232,16 @@ row "9 Check Document, 20 MB page, in the worker (ms)" "median $(r check.20mb.ch
 s95=$(r check.20mb.gui_stall_ms max)
 row "9   longest GUI stall meanwhile (ms)" "median $(r check.20mb.gui_stall_ms median), max $s95" "< 50" "$(verdict "$s95" 50)"
 row "9   of which the text's copy (ms)" "median $(r check.20mb.snapshot_ms median), max $(r check.20mb.snapshot_ms max)" "" "info"
+
+# j NAME COLUMN: a column of a journal_bench row (2: the time, 3: its unit; counters follow).
+j() { awk -v n="$1" -v c="$2" '$1 ~ "^" n { print $c; exit }' "$work/journal.txt"; }
+jc() { awk -v n="$1" -v c="$2" '/^Benchmark/ && /bytes_per_hour/ { for (i = 1; i <= NF; i++) col[$i] = i }
+  $1 ~ "^" n && col[c] { print $(col[c] + 2); exit }' "$work/journal.txt"; }
+edit_us=$(j BM_JournalEditOneByte 2)
+row "10 recovery journal, one key's Edit (us)" "$edit_us" "< 1000" "$(verdict "$edit_us" 1000)"
+row "10 replay 100,000 edits on 20 MB (ms)" "$(j 'BM_ReplayScatteredEdits/20/100000' 2)" "" "info"
+row "10 replay 60,000 edits on 100 MB (ms)" "$(j 'BM_ReplayScatteredEdits/100/60000' 2)" "" "info"
+row "10 an hour of typing: bytes, writes, fdatasyncs" "$(jc BM_TypingTrafficPerHour bytes_per_hour), $(jc BM_TypingTrafficPerHour writes_per_hour), $(jc BM_TypingTrafficPerHour fdatasyncs_per_hour)" "" "info"
 
 echo
 echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"
