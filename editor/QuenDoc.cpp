@@ -206,7 +206,7 @@ void CQuenDoc::Reload() {
     RecordFile(identity, ContentHash::Of(sink.text));
 }
 
-bool CQuenDoc::OnNewDocument() {
+bool CQuenDoc::OnNewDocument(bool withSkeleton) {
     if (!m_view) return false;
     m_view->GetTextModel().SetEncoding(TextEncoding::Utf8);
     // The settings as they are now decide the line breaks: a change later leaves this document be.
@@ -216,7 +216,7 @@ bool CQuenDoc::OnNewDocument() {
     RecordFile(std::nullopt, 0);
     // The skeleton goes in as if the user had chosen the command; what they answer in its dialogs
     // does not decide whether the document was made.
-    if (m_view->GetAutoInsertTags() != 0) m_view->InsertNewDocumentSkeleton();
+    if (withSkeleton && m_view->GetAutoInsertTags() != 0) m_view->InsertNewDocumentSkeleton();
     return true;
 }
 

@@ -51,8 +51,9 @@ public:
     // The file the document stands for may not be written, as it was last looked at.
     bool IsReadOnly() const;
 
-    // A new, empty document; true when it was set up.
-    bool OnNewDocument();
+    // A new, empty document; true when it was set up. withSkeleton false: no skeleton whatever
+    // Auto Insert Tags says (a document made to hold a text that is given).
+    bool OnNewDocument(bool withSkeleton = true);
     // Loads the file into the view, byte for byte; reports a failure and returns false.
     bool OnOpenDocument(const std::string& path);
     // Writes the view's text to path, atomically; reports a failure and returns false.

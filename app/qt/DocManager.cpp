@@ -201,13 +201,8 @@ DocumentWindow* DocManager::RecoverIntoUntitled(const RecoveryRow& row, std::str
     DocumentWindow* window = CreateWindow();
     CQuenDoc& doc = window->Document();
     CQuenView& view = window->View();
-    // A new document without the skeleton (whose dialogs would ask about a text not wanted here):
-    // the switch is the user's, put back at once.
-    const bool skeleton = view.GetAutoInsertTags() != 0;
-    if (skeleton) view.OnAutoInsertTags();
-    const bool made = doc.OnNewDocument();
-    if (skeleton) view.OnAutoInsertTags();
-    if (!made) {
+    // A new document without the skeleton, whose dialogs would ask about a text not wanted here.
+    if (!doc.OnNewDocument(false)) {
         delete window;
         return nullptr;
     }
