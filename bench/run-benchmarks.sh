@@ -6,7 +6,7 @@
 # Environment: ORVANE_BENCH_STARTS (start-up runs per program, 20), ORVANE_BENCH_OPENS (opens per
 # size, 3), ORVANE_BENCH_SAVES (saves of 100 MB per kind, 5), ORVANE_BENCH_KEEP=1 keeps the work
 # directory with the raw output. The saves write to the work directory: TMPDIR picks its disk.
-# The whole run takes 9 to 18 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB
+# Then bench/run-recovery-benchmarks.sh runs (the recovery journal's costs). The whole run takes 9 to 18 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB
 # in the background.
 set -euo pipefail
 
@@ -233,3 +233,7 @@ echo "single idle callback of QScintilla after the action: a key arriving meanwh
 echo
 echo "core suite (Google Benchmark):"
 grep -E '^(BM_|---|Benchmark)' "$work/core.txt" || cat "$work/core.txt"
+
+echo
+# The recovery journal's costs: keys with it off and on, and its write traffic (its own X server).
+"$repo/bench/run-recovery-benchmarks.sh" "$build"
