@@ -6,8 +6,9 @@
 # Environment: ORVANE_BENCH_STARTS (start-up runs per program, 20), ORVANE_BENCH_OPENS (opens per
 # size, 3), ORVANE_BENCH_SAVES (saves of 100 MB per kind, 5), ORVANE_BENCH_KEEP=1 keeps the work
 # directory with the raw output. The saves write to the work directory: TMPDIR picks its disk.
-# Then bench/run-recovery-benchmarks.sh runs (the recovery journal's costs). The whole run takes 9 to 18 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB
-# in the background.
+# At its end it runs bench/run-recovery-benchmarks.sh (the recovery journal's costs). The whole run
+# takes 9 to 18 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB in the
+# background, and the recovery part about 10 more.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
