@@ -8,7 +8,8 @@ namespace orvane::recovery {
 std::string DefaultRecoveryDirectory() {
     if (const char* state = std::getenv("ORVANE_STATE_DIR"); state && *state)
         return std::string(state) + "/recovery";
-    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg) return std::string(xdg) + "/orvane/recovery";
+    if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && *xdg)
+        return std::string(xdg) + "/orvane/recovery";
     const char* home = std::getenv("HOME");
     return std::string(home ? home : "") + "/.local/state/orvane/recovery";
 }

@@ -3,7 +3,7 @@
 # and runs one target for a while, growing a working corpus outside the repository.
 #
 # Usage: scripts/fuzz.sh TARGET SECONDS [JOBS]
-#   TARGET   profile, window_placement, number_text, dialogs or document (fuzz/TARGET_fuzz.cpp)
+#   TARGET   profile, window_placement, number_text, dialogs, document or recovery_journal (fuzz/TARGET_fuzz.cpp)
 #   SECONDS  how long to fuzz
 #   JOBS     fuzzing processes at once (default 1)
 #
@@ -13,7 +13,7 @@
 # crashed go to its crashes/ folder. Ends with the run's executions and coverage.
 set -euo pipefail
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-targets=(profile window_placement number_text dialogs document)
+targets=(profile window_placement number_text dialogs document recovery_journal)
 
 usage() {
   echo "usage: scripts/fuzz.sh TARGET SECONDS [JOBS]   (TARGET: ${targets[*]})" >&2
