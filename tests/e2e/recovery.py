@@ -381,7 +381,8 @@ def worker(display, work, seeds, results):
         try:
             results.put((seed, True, killed_while_typing(seed)))
         except TestFailure as e:
-            results.put((seed, False, str(e)))
+            message = str(e)
+            results.put((seed, False, message if message.startswith("seed ") else "%s: %s" % (describe(plan(seed)), e)))
         except Exception as e:  # a fault of the harness: reported with the seed, the others go on
             results.put((seed, False, "%s: %r" % (describe(plan(seed)), e)))
 
