@@ -39,6 +39,7 @@ start_xvfb "$work" 1920x1200x24
 mkdir -p -m 700 "$work/run" "$work/config"
 export QT_QPA_PLATFORM=xcb
 export ORVANE_INI="$work/orvane.ini" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/run"
+use_fresh_state_dir "$work"
 unset ORVANE_TRACE ORVANE_BENCH_TRACE QT_ACCESSIBILITY
 out="$work/results.txt"
 : >"$out"

@@ -103,6 +103,48 @@ constexpr StringEntry kStrings[] = {
     {IDS_CHECK_DOCTYPE_EQUALS,
      "malformed <!DOCTYPE>: \"=\" after PUBLIC (checked as if it were a space, by the rules Tidy applies to "
      "this public identifier)"},
+    {IDS_RECOVERY_TITLE, "Recover Unsaved Changes"},
+    {IDS_RECOVERY_INTRO,
+     "Orvane ended without closing these documents, and kept their unsaved changes. Recover opens the "
+     "selected ones with their changes, not yet saved; Discard throws the changes away; Later keeps "
+     "them for the next start."},
+    {IDS_RECOVERY_DOCUMENT, "Document"},
+    {IDS_RECOVERY_LAST_EDITED, "Last edited"},
+    {IDS_RECOVERY_CHANGES, "Changes"},
+    {IDS_RECOVERY_NOTE, "Note"},
+    {IDS_RECOVERY_RECOVER, "&Recover"},
+    {IDS_RECOVERY_DISCARD, "&Discard"},
+    {IDS_RECOVERY_LATER, "&Later"},
+    {IDS_RECOVERY_UNTITLED, "Untitled"},
+    {IDS_RECOVERY_ONE_EDIT, "1 edit"},
+    {IDS_RECOVERY_EDITS, "%1 edits"},
+    {IDS_RECOVERY_ADDED, "%1 added"},
+    {IDS_RECOVERY_REMOVED, "%1 removed"},
+    {IDS_RECOVERY_BYTES, "%1 bytes"},
+    {IDS_RECOVERY_KB, "%1 KB"},
+    {IDS_RECOVERY_MB, "%1 MB"},
+    {IDS_RECOVERY_INTO_FILE, "Opens as %1, modified."},
+    {IDS_RECOVERY_INTO_NEW, "Opens as a new untitled document."},
+    {IDS_RECOVERY_FILE_CHANGED, "%1 has changed since: the changes open as a new untitled document."},
+    {IDS_RECOVERY_FILE_GONE, "%1 is gone: the changes open as a new untitled document."},
+    {IDS_RECOVERY_DAMAGED, "Some of the last changes could not be read."},
+    {IDS_RECOVERY_UNREADABLE, "The kept changes cannot be read."},
+    {IDS_RECOVERY_TOO_LARGE, "The kept changes are larger than %1 and are not read."},
+    {IDS_RECOVERY_BASE_CHANGED,
+     "%1 has changed since, and the kept changes only apply to its earlier content: they cannot be "
+     "recovered."},
+    {IDS_RECOVERY_BASE_GONE,
+     "%1 is gone, and the kept changes only apply to its content: they cannot be recovered."},
+    {IDS_RECOVERY_ASK_DISCARD,
+     "Discard the unsaved changes of the selected documents?\nThey are lost for good."},
+    {IDS_RECOVERY_FAILED, "The unsaved changes of %1 could not be recovered."},
+    {IDS_RECOVERY_OFF,
+     "Unsaved changes cannot be kept for recovery for now:\n%1\nEditing goes on, and recovery resumes as "
+     "soon as its files can be written again."},
+    {IDS_RECOVERY_RESUMED, "Unsaved changes are kept for recovery again."},
+    {IDS_RECOVERY_EDITED_ELSEWHERE,
+     "%1 is being edited in another Orvane (process %2). Changes saved there and here will overwrite "
+     "each other."},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

@@ -109,6 +109,42 @@ inline constexpr unsigned IDS_PROBLEM_WRAPPED_FIRST = 62391;
 inline constexpr unsigned IDS_PROBLEM_WRAPPED_LAST = 62392;
 // The check's own report on a declaration written "<!DOCTYPE HTML PUBLIC=".
 inline constexpr unsigned IDS_CHECK_DOCTYPE_EQUALS = 62393;
+// The offer of unsaved changes kept from an earlier run: the dialog's title, words, columns and
+// buttons; a row's words ("%1" a count or a size); what Recover does with a row and why; the
+// question before Discard; a recovery that failed ("%1" the document's name).
+inline constexpr unsigned IDS_RECOVERY_TITLE = 62400;
+inline constexpr unsigned IDS_RECOVERY_INTRO = 62401;
+inline constexpr unsigned IDS_RECOVERY_DOCUMENT = 62402;
+inline constexpr unsigned IDS_RECOVERY_LAST_EDITED = 62403;
+inline constexpr unsigned IDS_RECOVERY_CHANGES = 62404;
+inline constexpr unsigned IDS_RECOVERY_NOTE = 62405;
+inline constexpr unsigned IDS_RECOVERY_RECOVER = 62406;
+inline constexpr unsigned IDS_RECOVERY_DISCARD = 62407;
+inline constexpr unsigned IDS_RECOVERY_LATER = 62408;
+inline constexpr unsigned IDS_RECOVERY_UNTITLED = 62409;
+inline constexpr unsigned IDS_RECOVERY_ONE_EDIT = 62410;
+inline constexpr unsigned IDS_RECOVERY_EDITS = 62411;
+inline constexpr unsigned IDS_RECOVERY_ADDED = 62412;
+inline constexpr unsigned IDS_RECOVERY_REMOVED = 62413;
+inline constexpr unsigned IDS_RECOVERY_BYTES = 62414;
+inline constexpr unsigned IDS_RECOVERY_KB = 62415;
+inline constexpr unsigned IDS_RECOVERY_MB = 62416;
+inline constexpr unsigned IDS_RECOVERY_INTO_FILE = 62417;
+inline constexpr unsigned IDS_RECOVERY_INTO_NEW = 62418;
+inline constexpr unsigned IDS_RECOVERY_FILE_CHANGED = 62419;
+inline constexpr unsigned IDS_RECOVERY_FILE_GONE = 62420;
+inline constexpr unsigned IDS_RECOVERY_DAMAGED = 62421;
+inline constexpr unsigned IDS_RECOVERY_UNREADABLE = 62422;
+inline constexpr unsigned IDS_RECOVERY_TOO_LARGE = 62423;
+inline constexpr unsigned IDS_RECOVERY_BASE_CHANGED = 62424;
+inline constexpr unsigned IDS_RECOVERY_BASE_GONE = 62425;
+inline constexpr unsigned IDS_RECOVERY_ASK_DISCARD = 62426;
+inline constexpr unsigned IDS_RECOVERY_FAILED = 62427;
+// Recovery's journals cannot be written for now ("%1" why, as a file message words it), and can
+// again; a file opened that another running Orvane edits ("%1" the file, "%2" its process id).
+inline constexpr unsigned IDS_RECOVERY_OFF = 62428;
+inline constexpr unsigned IDS_RECOVERY_RESUMED = 62429;
+inline constexpr unsigned IDS_RECOVERY_EDITED_ELSEWHERE = 62430;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

@@ -8,4 +8,6 @@ build="${ORVANE_BUILD_DIR:-$repo/build/main}"
 cd "$build"
 # Only read by sanitizer builds: system libraries' own leaks are not ours to report.
 export LSAN_OPTIONS="suppressions=$repo/tests/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# Every test names its own recovery directory; one that does not still never reaches the user's.
+export ORVANE_STATE_DIR="${ORVANE_STATE_DIR:-$build/test-state}"
 exec ctest --output-on-failure -j "$(nproc)" "$@"

@@ -81,6 +81,27 @@ inline QString UseFreshProfile(const QTemporaryDir& dir) {
     return ini;
 }
 
+// The recovery directory the next application made here is given: the one a test named with
+// UseStateDir, else a new, empty one of this test program's own. No test reaches the user's, nor
+// finds the journals an earlier test left (a document closed without the save question keeps its
+// journal, as after a crash).
+inline QString& GivenStateDir() {
+    static QString dir;
+    return dir;
+}
+inline void PointAtStateDir() {
+    static QTemporaryDir root;
+    static int made = 0;
+    const QString dir = GivenStateDir().isEmpty() ? root.filePath(QString::number(++made)) : GivenStateDir();
+    qputenv("ORVANE_STATE_DIR", QFile::encodeName(dir));
+}
+
+// Every application made from now on keeps its journals under dir (empty: each one a new place),
+// so that one start finds what an earlier one left.
+inline void UseStateDir(const QString& dir) {
+    GivenStateDir() = dir;
+}
+
 // A start-up credits box that shows nothing: tests of other things start without a modal window
 // to dismiss.
 class NoCreditsBox : public CreditsBox {
@@ -95,6 +116,7 @@ inline std::unique_ptr<CQuenApp> MakeApp(std::uint16_t showCmd = SW_SHOWNORMAL, 
                                          std::string commandLine = {}) {
     static NoCreditsBox noCredits;
     if (!services.credits) services.credits = &noCredits;
+    PointAtStateDir();
     return std::make_unique<CQuenApp>(std::move(commandLine), showCmd, services);
 }
 
@@ -365,8 +387,15 @@ protected slots:
     void init() {
         QVERIFY(m_dir.isValid());
         m_ini = UseFreshProfile(m_dir);
+        // The test's own recovery directory, as empty as its profile.
+        m_state = m_dir.filePath("state");
+        QDir(m_state).removeRecursively();
+        UseStateDir(m_state);
     }
-    void cleanup() { StopApp(m_app); }
+    void cleanup() {
+        StopApp(m_app);
+        UseStateDir({});
+    }
 
 protected:
     bool Start(std::string commandLine = {}) {
@@ -377,6 +406,7 @@ protected:
 
     QTemporaryDir m_dir;
     QString m_ini;
+    QString m_state;  // ORVANE_STATE_DIR: the recovery directory is its "recovery"
     std::unique_ptr<CQuenApp> m_app;
     CMainFrame* m_frame = nullptr;
 };

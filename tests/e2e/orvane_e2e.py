@@ -128,7 +128,12 @@ class Orvane:
         self.dir = scratch_dir()
         self.trace_path = os.path.join(self.dir, name + ".trace")
         self.document = document
+        # A recovery directory of its own, empty, unless the test named one: a program the test
+        # killed with unsaved changes leaves journals that the next start must not find.
+        state = (env or {}).get("ORVANE_STATE_DIR") or _given_state_dir or fresh_state_dir(name)
         env = dict(os.environ, ORVANE_TRACE="1", **(env or {}))
+        env["ORVANE_STATE_DIR"] = state
+        self.state_dir = env["ORVANE_STATE_DIR"]
         args = [self.binary] + (args if args is not None else [document] if document else [])
         self.stderr = open(self.trace_path, "wb")
         self.killed = False  # ended by the test itself with SIGKILL: not a crash of the program
@@ -312,6 +317,27 @@ def exit_by_menu(app):
     except Exception:
         raise TestFailure("orvane did not end after File > Exit")
     check(rc == 0, "orvane ended with %s" % rc)
+
+
+_given_state_dir = None
+_state_dirs = 0
+
+
+def fresh_state_dir(name="orvane"):
+    """A new, empty recovery directory's parent in the scratch directory; its path."""
+    global _state_dirs
+    _state_dirs += 1
+    path = os.path.join(scratch_dir(), "state-%s-%d" % (name, _state_dirs))
+    os.makedirs(path, exist_ok=True)
+    return path
+
+
+def use_state_dir(path):
+    """Points the next runs at this recovery directory's parent (None: a fresh one for each run), so
+    that a run finds the journals an earlier one left."""
+    global _given_state_dir
+    _given_state_dir = path
+    return path
 
 
 def use_profile(name, text=None):

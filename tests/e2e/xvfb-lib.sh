@@ -2,6 +2,14 @@
 # Starting a private X server and a window manager in it, and ending what was started, by its PID
 # only. Sourced by the end-to-end runner and the benchmark script.
 
+# Points the programs started from here at an empty recovery directory under work (made 0700 by
+# the program itself), so that no run reads or leaves journals in the user's, nor finds those an
+# earlier run left; a run that names its own with ORVANE_E2E_STATE_DIR keeps it.
+use_fresh_state_dir() {
+  local work="$1"
+  export ORVANE_STATE_DIR="${ORVANE_E2E_STATE_DIR:-$work/state}"
+}
+
 # Sends TERM, waits up to two seconds, then KILL. Never fails, also under set -e.
 # shellcheck disable=SC2317  # reached from EXIT traps
 stop_pid() {

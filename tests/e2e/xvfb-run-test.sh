@@ -60,6 +60,7 @@ mkdir -p "$work/tmp" "$work/runtime"
 chmod 700 "$work/runtime"
 export E2E_TMP="$work/tmp" E2E_WM="$wm" XDG_RUNTIME_DIR="$work/runtime" PYTHONDONTWRITEBYTECODE=1
 export ORVANE_INI="${ORVANE_INI:-$work/orvane.ini}"
+use_fresh_state_dir "$work"
 
 # In a sanitizer build the address and leak reports of every program the script starts go to files
 # here, and any report fails the test, whatever the script made of that program's exit (a report
