@@ -45,7 +45,8 @@ LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789"
 SAVE = 57603
 OPEN = 57601
 RECOVERY_TITLE = "Recover Unsaved Changes"
-RECOVERY_OFF = r"message .*[Rr]ecovery is off.*"
+RECOVERY_OFF = r"message Unsaved changes cannot be kept for recovery for now:.*"
+RECOVERY_BACK = r"message Unsaved changes are kept for recovery again\..*"
 EDITED_ELSEWHERE = r"message .*another .*Orvane.*"
 
 
@@ -85,6 +86,12 @@ def journal_records(state):
             counts["snapshots"] += data[pos + 8] == 2
             pos = end
     return counts
+
+
+def written(state):
+    """Some journal of the state directory holds a record past its header."""
+    counts = journal_records(state)
+    return counts["edits"] + counts["snapshots"] > 0
 
 
 def kill_after(app):
@@ -505,8 +512,8 @@ def fill(directory):
 
 def full_disk_in(mount):
     dummy = fill(mount)
-    doc = fixture("full.htm", b"<P>full</P>")
-    expected = b"<P>full</P>"
+    doc = fixture("full.htm", b"<P>full</P>\r\n")
+    expected = b"<P>full</P>\r\n"
     with Orvane(doc, name="full", env={"ORVANE_STATE_DIR": mount}) as app:
         # One key, then the message: keys sent while a box is up would not reach the text.
         app.key("ctrl+End", "a")
@@ -520,11 +527,17 @@ def full_disk_in(mount):
         # Every edit above was refused room: still the one message only.
         app.trace.expect_absent(RECOVERY_OFF, mark)
         check(app.process.poll() is None, "the program ended on a full disk")
+        check(not written(mount), "a journal was written on a full disk")
         os.remove(dummy)
-        app.key(*"vwxyz")
-        expected += b"vwxyz"
-        poll(lambda: journal_records(mount)["files"] > 0, 10, "the journal to come back once there is room")
-        app.key("Return", "1", "2")
+        app.key("v")
+        expected += b"v"
+        poll(lambda: written(mount), 10, "the journal to come back once there is room")
+        # Saying so is allowed, in a box too: a box would take the next keys.
+        time.sleep(1.5)
+        if any(re.fullmatch(RECOVERY_BACK, line) for line in app.trace.since(mark)):
+            answer_message(app, RECOVERY_BACK)
+        app.key(*"wxyz", "Return", "1", "2")
+        expected += b"wxyz"
         expected += b"\r\n12"
         time.sleep(2.5)
         app.trace.expect_absent(RECOVERY_OFF, mark)
