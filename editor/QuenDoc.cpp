@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "editor/DocumentHost.h"
+#include "editor/DocumentRecovery.h"
 #include "editor/FileMessages.h"
 #include "editor/QuenView.h"
 #include "editor/TextModel.h"
@@ -73,9 +74,25 @@ std::string FileNameOf(const std::string& path) {
 
 CQuenDoc::CQuenDoc(DocumentHost& host) : m_host(host) {}
 
+CQuenDoc::~CQuenDoc() = default;
+
 void CQuenDoc::SetView(CQuenView* view) {
+    m_recovery.reset();
     m_view = view;
-    if (m_view) m_view->SetDocument(this);
+    if (!m_view) return;
+    m_view->SetDocument(this);
+    m_recovery = std::make_unique<DocumentRecovery>(
+        m_view->GetTextModel(), [this] { return m_host.Recovery(); },
+        [this] {
+            RecoveryBase base;
+            base.untitled = m_strPathName.empty();
+            base.named = base.untitled || m_file.Known();
+            base.path = m_strPathName;
+            base.identity = m_file.Loaded();
+            base.hash = m_file.Hash();
+            base.title = m_strTitle;
+            return base;
+        });
 }
 
 void CQuenDoc::SetTitle(std::string title) {
@@ -228,6 +245,8 @@ bool CQuenDoc::OnOpenDocument(const std::string& path) {
 
 bool CQuenDoc::OnSaveDocument(const std::string& path) {
     if (!m_view) return false;
+    // Whatever the save meets, the journal holds the text as it is.
+    FlushRecovery();
     TextModel& text = m_view->GetTextModel();
     FileError error;
     try {
@@ -243,6 +262,7 @@ bool CQuenDoc::OnSaveDocument(const std::string& path) {
     }
     text.SetSavePoint();
     RecordFile(IdentityOf(m_host.Files(), path), ContentHash::Of(text.TextView()));
+    if (m_recovery) m_recovery->Saved();
     return true;
 }
 
@@ -273,7 +293,17 @@ bool CQuenDoc::DoFileSave() {
     return DoSave(m_strPathName);
 }
 
-void CQuenDoc::FlushRecovery() {}
+void CQuenDoc::FlushRecovery() {
+    if (m_recovery) m_recovery->Flush();
+}
+
+void CQuenDoc::RecoveryClosed() {
+    if (m_recovery) m_recovery->Closed();
+}
+
+void CQuenDoc::RecoveryTick() {
+    if (m_recovery) m_recovery->Tick();
+}
 
 std::span<const CommandMapEntry<CQuenDoc>> CQuenDoc::CommandMap() {
     static constexpr CommandMapEntry<CQuenDoc> kMap[] = {

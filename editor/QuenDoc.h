@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -13,15 +14,22 @@
 class CQuenView;
 namespace orvane {
 class DocumentHost;
-}
+class DocumentRecovery;
+}  // namespace orvane
 
 // Created with its window by the document manager, which owns it; the view is the window's and
 // outlives every call made here. The host outlives the document.
 class CQuenDoc : public CommandTarget {
 public:
     explicit CQuenDoc(orvane::DocumentHost& host);
+    // The journal of unsaved changes stays: the document did not end by the user's choice
+    // (RecoveryClosed tells that one).
+    ~CQuenDoc() override;
+    CQuenDoc(const CQuenDoc&) = delete;
+    CQuenDoc& operator=(const CQuenDoc&) = delete;
 
-    // The view also takes this document as its own.
+    // The view also takes this document as its own, and its text's edits are journaled from now
+    // on. The view's text model outlives the document.
     void SetView(CQuenView* view);
     CQuenView* GetView() const { return m_view; }
 
@@ -56,6 +64,12 @@ public:
     // Writes the unsaved changes' journal out now and waits (a bounded time) until it is on the
     // disk: before anything that may fail or take long.
     void FlushRecovery();
+    // The document closes by the user's choice: its journal goes.
+    void RecoveryClosed();
+    // Run every few seconds (see DocumentRecovery::Tick).
+    void RecoveryTick();
+    // The journal kept for the unsaved changes, while there is one; for tests and tools.
+    const orvane::DocumentRecovery* Recovery() const { return m_recovery.get(); }
 
     bool QueryCommand(orvane::CommandId id, CommandState& state) const override;
     bool ExecuteCommand(orvane::CommandId id) override;
@@ -86,4 +100,5 @@ private:
     // The changed file whose reload the user declined: not offered again, and the document counts
     // as modified, since the file no longer holds its text.
     std::optional<orvane::FileIdentity> m_declined;
+    std::unique_ptr<orvane::DocumentRecovery> m_recovery;
 };

@@ -8,7 +8,8 @@ namespace orvane {
 
 ChunkedText::ChunkedText(std::string_view text) : m_size(text.size()) {
     m_pieces.reserve(text.size() / kPieceSize + 1);
-    for (std::size_t at = 0; at < text.size(); at += kPieceSize) m_pieces.emplace_back(text.substr(at, kPieceSize));
+    for (std::size_t at = 0; at < text.size(); at += kPieceSize)
+        m_pieces.emplace_back(text.substr(at, kPieceSize));
 }
 
 std::size_t ChunkedText::Find(std::uint64_t pos, std::uint64_t& pieceStart) {
@@ -26,10 +27,11 @@ void ChunkedText::SplitIfLarge(std::size_t index) {
     if (m_pieces[index].size() <= 2 * kPieceSize) return;
     std::string whole = std::move(m_pieces[index]);
     std::vector<std::string> parts;
-    for (std::size_t at = 0; at < whole.size(); at += kPieceSize) parts.emplace_back(whole.substr(at, kPieceSize));
+    for (std::size_t at = 0; at < whole.size(); at += kPieceSize)
+        parts.emplace_back(whole.substr(at, kPieceSize));
     m_pieces[index] = std::move(parts.front());
-    m_pieces.insert(m_pieces.begin() + static_cast<std::ptrdiff_t>(index) + 1, std::make_move_iterator(parts.begin() + 1),
-                    std::make_move_iterator(parts.end()));
+    m_pieces.insert(m_pieces.begin() + static_cast<std::ptrdiff_t>(index) + 1,
+                    std::make_move_iterator(parts.begin() + 1), std::make_move_iterator(parts.end()));
 }
 
 void ChunkedText::Replace(std::uint64_t start, std::uint64_t removed, std::string_view inserted) {
@@ -43,7 +45,8 @@ void ChunkedText::Replace(std::uint64_t start, std::uint64_t removed, std::strin
     // piece goes, except the one the insertion lands in.
     while (removed > 0 && i < m_pieces.size()) {
         std::string& piece = m_pieces[i];
-        const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(removed, piece.size() - local));
+        const std::size_t n =
+            static_cast<std::size_t>(std::min<std::uint64_t>(removed, piece.size() - local));
         piece.erase(local, n);
         removed -= n;
         if (removed == 0) break;

@@ -22,7 +22,8 @@ constexpr Tables MakeTables() {
         tables[0][i] = crc;
     }
     for (std::uint32_t i = 0; i < 256; ++i)
-        for (std::size_t t = 1; t < 8; ++t) tables[t][i] = (tables[t - 1][i] >> 8) ^ tables[0][tables[t - 1][i] & 0xff];
+        for (std::size_t t = 1; t < 8; ++t)
+            tables[t][i] = (tables[t - 1][i] >> 8) ^ tables[0][tables[t - 1][i] & 0xff];
     return tables;
 }
 
@@ -35,8 +36,8 @@ std::uint32_t Software(std::uint32_t crc, const unsigned char* p, std::size_t n)
         if constexpr (std::endian::native == std::endian::big) word = __builtin_bswap64(word);
         word ^= crc;
         crc = kTables[7][word & 0xff] ^ kTables[6][(word >> 8) & 0xff] ^ kTables[5][(word >> 16) & 0xff] ^
-              kTables[4][(word >> 24) & 0xff] ^ kTables[3][(word >> 32) & 0xff] ^ kTables[2][(word >> 40) & 0xff] ^
-              kTables[1][(word >> 48) & 0xff] ^ kTables[0][word >> 56];
+              kTables[4][(word >> 24) & 0xff] ^ kTables[3][(word >> 32) & 0xff] ^
+              kTables[2][(word >> 40) & 0xff] ^ kTables[1][(word >> 48) & 0xff] ^ kTables[0][word >> 56];
         p += 8;
         n -= 8;
     }
@@ -45,7 +46,8 @@ std::uint32_t Software(std::uint32_t crc, const unsigned char* p, std::size_t n)
 }
 
 #if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
-__attribute__((target("sse4.2"))) std::uint32_t Hardware(std::uint32_t crc, const unsigned char* p, std::size_t n) {
+__attribute__((target("sse4.2"))) std::uint32_t Hardware(std::uint32_t crc, const unsigned char* p,
+                                                         std::size_t n) {
     std::uint64_t wide = crc;
     while (n >= 8) {
         std::uint64_t word;

@@ -25,6 +25,9 @@ public:
     // The document stands for no file.
     void Clear() { *this = LoadedFile(); }
     bool Known() const { return m_known; }
+    // The file as its bytes were loaded or saved, and their hash.
+    const FileIdentity& Loaded() const { return m_loaded; }
+    std::uint64_t Hash() const { return m_hash; }
     // The file as it was last found: its writable flag is the latest one seen.
     const FileIdentity& Current() const { return m_current; }
 

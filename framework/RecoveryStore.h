@@ -67,8 +67,8 @@ public:
 
 private:
     friend class RecoveryStore;
-    Journal(RecoveryStore& store, std::string file);
     struct State;
+    Journal(RecoveryStore& store, std::string file, std::shared_ptr<State> state);
     RecoveryStore& m_store;
     std::string m_file;
     std::shared_ptr<State> m_state;  // shared with the writer thread
@@ -122,7 +122,9 @@ private:
     friend class Journal;
     struct Writer;
     std::string m_directory;
-    std::unique_ptr<Writer> m_writer;
+    // Shared with the thread and with every journal's state: a journal that outlives the store (or
+    // a thread that outlives its bounded stop) still finds the mutex it locks.
+    std::shared_ptr<Writer> m_writer;
 };
 
 }  // namespace orvane::recovery

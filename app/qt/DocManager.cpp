@@ -254,6 +254,8 @@ void DocManager::CloseDocument(CQuenDoc& doc) {
 
 bool DocManager::SaveModified(CQuenDoc& doc) {
     if (!doc.IsModified()) return true;
+    // The changes are on the disk before the question, whatever the answer meets.
+    doc.FlushRecovery();
     const std::string question = FormatMessage1(LoadString(IDS_ASK_TO_SAVE), doc.GetTitle());
     switch (ShowMessageBox(m_dialogParent, question, MessageIcon::Question, MessageButtons::YesNoCancel)) {
         case MessageAnswer::Yes:

@@ -10,6 +10,7 @@
 #include "app/qt/Trace.h"
 #include "app/qt/UiText.h"
 #include "dialogs/qt/EncodedText.h"
+#include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/SearchText.h"
 #include "editor/TextModel.h"
@@ -196,6 +197,8 @@ void SearchCommands::OnReplaceAll(CFindReplaceDlg& dialog) {
     DocumentWindow* window = m_frame.ActiveDocumentWindow();
     if (!window || m_settings.findWhat.isEmpty()) return;
     const TextEncoding encoding = window->Encoding();
+    // A change of the whole document starts from a journal that is on the disk.
+    window->Document().FlushRecovery();
     ReplaceAllResult result;
     if (std::optional<std::string> pattern = FindBytes(m_settings.findWhat, encoding))
         result = TextSearch(TextOf(*window))

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTextDocument>
+#include <QTimer>
 #include <QToolTip>
 
 #include "resources/CommandIds.h"
@@ -118,6 +119,12 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     connect(m_edit, &QsciScintilla::selectionChanged, this, changed);
     connect(m_edit, &QsciScintilla::modificationChanged, this, changed);
     connect(m_edit, &QsciScintilla::textChanged, this, changed);
+
+    // The journal of unsaved changes follows the setting, and comes back after a full disk.
+    auto* recoveryTick = new QTimer(this);
+    recoveryTick->setInterval(kRecoveryTickMs);
+    connect(recoveryTick, &QTimer::timeout, this, [this] { m_doc->RecoveryTick(); });
+    recoveryTick->start();
 }
 
 DocumentWindow::~DocumentWindow() {
@@ -213,5 +220,7 @@ void DocumentWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // Saved, declined or never changed: nothing is left to recover.
+    m_doc->RecoveryClosed();
     QMdiSubWindow::closeEvent(event);
 }

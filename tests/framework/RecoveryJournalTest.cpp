@@ -90,7 +90,11 @@ private:
 Built SmallJournal() {
     const std::string base("<p>a\r\nb</p>\n", 12);
     Builder builder(FileHeader(base), base);
-    builder.Edit(3, 0, "X").Edit(0, 2, std::string("\0\xff\r\n", 4)).Edit(5, 3, "").Snapshot().Edit(0, 0, "\xe9t\xe9");
+    builder.Edit(3, 0, "X")
+        .Edit(0, 2, std::string("\0\xff\r\n", 4))
+        .Edit(5, 3, "")
+        .Snapshot()
+        .Edit(0, 0, "\xe9t\xe9");
     builder.Edit(2, 1, "zz");
     return builder.Get();
 }
@@ -206,8 +210,9 @@ TEST(RecoveryJournalTest, EveryCutGivesTheTextOfTheLastWholeRecord) {
         JournalScan scan;
         const std::optional<std::string> text = ReplayJournal(cut, journal.baseText, &scan);
         EXPECT_EQ(text, journal.TextAt(size)) << "cut at " << size;
-        const bool atBoundary = size == journal.headerEnd ||
-                                std::find(journal.ends.begin(), journal.ends.end(), size) != journal.ends.end();
+        const bool atBoundary =
+            size == journal.headerEnd ||
+            std::find(journal.ends.begin(), journal.ends.end(), size) != journal.ends.end();
         EXPECT_EQ(scan.damaged, !atBoundary && size > 0) << "cut at " << size;
         if (text) {
             EXPECT_EQ(scan.textSize, text->size()) << "cut at " << size;
