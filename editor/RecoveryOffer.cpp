@@ -130,6 +130,7 @@ std::string ChangesText(const recovery::ChangeCounts& counts) {
 
 std::string SizeText(std::uint64_t bytes) {
     constexpr std::uint64_t kKb = 1024, kMb = 1024 * 1024;
+    if (bytes == 1) return std::string(LoadString(IDS_RECOVERY_ONE_BYTE));
     if (bytes < kKb) return Format(IDS_RECOVERY_BYTES, std::to_string(bytes));
     if (bytes < kMb) return Format(IDS_RECOVERY_KB, Scaled(bytes, kKb));
     return Format(IDS_RECOVERY_MB, Scaled(bytes, kMb));

@@ -145,6 +145,7 @@ constexpr StringEntry kStrings[] = {
     {IDS_RECOVERY_EDITED_ELSEWHERE,
      "%1 is being edited in another Orvane (process %2). Changes saved there and here will overwrite "
      "each other."},
+    {IDS_RECOVERY_ONE_BYTE, "1 byte"},
 };
 
 constexpr bool IsStrictlyIncreasing(std::span<const StringEntry> entries) {

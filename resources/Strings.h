@@ -145,6 +145,8 @@ inline constexpr unsigned IDS_RECOVERY_FAILED = 62427;
 inline constexpr unsigned IDS_RECOVERY_OFF = 62428;
 inline constexpr unsigned IDS_RECOVERY_RESUMED = 62429;
 inline constexpr unsigned IDS_RECOVERY_EDITED_ELSEWHERE = 62430;
+// A size of one byte, in a row's words.
+inline constexpr unsigned IDS_RECOVERY_ONE_BYTE = 62431;
 
 // The copyright line: the message pane's idle text, and a line of both information boxes.
 inline constexpr char kCopyrightLine[] = "Copyright (C) 2026 The Orvane developers";

@@ -12,11 +12,16 @@
 #include "app/qt/FileDialog.h"
 #include "app/qt/MdiLayout.h"
 #include "app/qt/Trace.h"
+#include "app/qt/UiText.h"
 #include "dialogs/qt/MessageBox.h"
 #include "editor/FileMessages.h"
+#include "editor/LineEndings.h"
 #include "editor/QuenDoc.h"
+#include "editor/QuenView.h"
+#include "editor/RecoveryOffer.h"
 #include "editor/qt/DocumentWindow.h"
 #include "framework/RecentFileList.h"
+#include "framework/RecoveryStore.h"
 #include "framework/Settings.h"
 #include "resources/SettingsTable.h"
 #include "resources/Strings.h"
@@ -135,6 +140,90 @@ DocumentWindow* DocManager::OpenDocumentFile(const std::string& path) {
     }
     doc.SetPathName(ToPath(QFileInfo(FromPath(path)).absoluteFilePath()));
     Show(window);
+    WarnIfEditedElsewhere(path);
+    return window;
+}
+
+void DocManager::WarnIfEditedElsewhere(const std::string& path) {
+    if (!m_recovery) return;
+    const QString canonical = QFileInfo(FromPath(path)).canonicalFilePath();
+    for (const recovery::RecoveryStore::Entry& entry : m_recovery->List(true)) {
+        const recovery::JournalHeader& header = entry.scan.header;
+        if (!entry.live || entry.own || !entry.scan.valid || header.untitled) continue;
+        if (QFileInfo(FromPath(header.path)).canonicalFilePath() != canonical) continue;
+        const QString text =
+            Str(IDS_RECOVERY_EDITED_ELSEWHERE).arg(FromPath(path), QString::number(header.pid));
+        Trace("message " + text);
+        ShowMessageBox(m_dialogParent, text.toStdString(), MessageIcon::Warning);
+        return;
+    }
+}
+
+DocumentWindow* DocManager::OpenRecovered(const RecoveryRow& row) {
+    const std::optional<std::string> text = RecoveredText(row, m_files);
+    DocumentWindow* window = nullptr;
+    if (text && row.into == RecoverInto::File) window = RecoverIntoFile(row.header.path, *text);
+    if (text && !window) window = RecoverIntoUntitled(row, *text);
+    if (!window) {
+        ShowFileMessage(FormatMessage1(LoadString(IDS_RECOVERY_FAILED), row.name));
+        return nullptr;
+    }
+    // The text is in the document's own journal, on the disk, before the one it came from goes:
+    // at no moment does neither hold it.
+    window->Document().FlushRecovery();
+    if (m_recovery) m_recovery->RemoveJournal(row.journal);
+    return window;
+}
+
+DocumentWindow* DocManager::RecoverIntoFile(const std::string& path, std::string_view text) {
+    const QString canonical = QFileInfo(FromPath(path)).canonicalFilePath();
+    for (DocumentWindow* open : Windows())
+        if (QFileInfo(FromPath(open->Document().GetPathName())).canonicalFilePath() == canonical &&
+            open->Document().IsModified())
+            return nullptr;  // its own changes are not mixed with the kept ones
+    DocumentWindow* window = OpenDocumentFileQuietly(path);
+    if (!window || window->Document().IsModified()) return nullptr;
+    // Only what differs is replaced: the rest keeps its place, and Undo gives the file's text.
+    TextModel& model = window->View().GetTextModel();
+    const std::string_view now = model.TextView();
+    std::size_t head = 0;
+    while (head < now.size() && head < text.size() && now[head] == text[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < now.size() - head && tail < text.size() - head &&
+           now[now.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    const std::size_t end = now.size() - tail;
+    model.BeginUndoGroup();
+    model.ReplaceRange(head, end, text.substr(head, text.size() - head - tail));
+    model.EndUndoGroup();
+    model.SetSelection(text.size() - tail, text.size() - tail, false);
+    return window;
+}
+
+DocumentWindow* DocManager::RecoverIntoUntitled(const RecoveryRow& row, std::string_view text) {
+    DocumentWindow* window = CreateWindow();
+    CQuenDoc& doc = window->Document();
+    CQuenView& view = window->View();
+    // A new document without the skeleton (whose dialogs would ask about a text not wanted here):
+    // the switch is the user's, put back at once.
+    const bool skeleton = view.GetAutoInsertTags() != 0;
+    if (skeleton) view.OnAutoInsertTags();
+    const bool made = doc.OnNewDocument();
+    if (skeleton) view.OnAutoInsertTags();
+    if (!made) {
+        delete window;
+        return nullptr;
+    }
+    TextModel& model = view.GetTextModel();
+    const std::uint8_t kind = row.header.lineEndings;
+    model.SetEncoding(row.header.encoding);
+    model.LoadNewText(kind <= std::uint8_t(LineEndings::Mixed) ? LineEndings(kind) : LineEndings::Crlf);
+    doc.SetTitle(std::string(DocumentStringField(1)) + std::to_string(++m_nUntitledCount));
+    Show(window);
+    model.BeginUndoGroup();
+    model.ReplaceRange(0, 0, text);
+    model.EndUndoGroup();
+    model.SetSelection(0, 0, false);
     return window;
 }
 

@@ -21,6 +21,7 @@ class DocumentWindow;
 
 namespace orvane {
 class FileStore;
+struct RecoveryRow;
 class PageSetup;
 class RecentFileList;
 class Settings;
@@ -47,6 +48,12 @@ public:
     void OnFileOpen();
     // Opens path as a document; an already open file is only activated. Null when it failed.
     DocumentWindow* OpenDocumentFile(const std::string& path);
+    // Opens the text kept in a recovery journal as a modified document: in the window of its file
+    // (opened as OpenDocumentFile does, or already open and unmodified) where the row says so, with
+    // only the bytes that differ replaced, as one undo step; else in a new untitled window. The
+    // document's own journal then holds the text, and only after that is the old journal removed.
+    // Null, with a message, when the text cannot be rebuilt: the journal stays.
+    DocumentWindow* OpenRecovered(const RecoveryRow& row);
     // Opens path as OpenDocumentFile does, except that a file that cannot be opened shows no
     // message: the caller names it with others.
     DocumentWindow* OpenDocumentFileQuietly(const std::string& path);
@@ -90,6 +97,11 @@ private:
     orvane::Settings* m_settings = nullptr;
     recovery::RecoveryStore* m_recovery = nullptr;
     DocumentWindow* CreateWindow();
+    // The two ways of OpenRecovered; null where that way cannot take the text.
+    DocumentWindow* RecoverIntoFile(const std::string& path, std::string_view text);
+    DocumentWindow* RecoverIntoUntitled(const RecoveryRow& row, std::string_view text);
+    // Warns when another running Orvane keeps a journal of the file at path: it is edited there.
+    void WarnIfEditedElsewhere(const std::string& path);
     void Show(DocumentWindow* window);
     DocumentWindow* WindowOf(const CQuenDoc& doc) const;
     // Compares the active window's document with its file, unless a modal window is up; `activated`:

@@ -13,6 +13,7 @@
 #include "app/qt/DocManager.h"
 #include "app/qt/FileDropTarget.h"
 #include "app/qt/MainFrame.h"
+#include "app/qt/RecoveryPrompts.h"
 #include "app/qt/SessionWindows.h"
 #include "app/qt/TabbedWindows.h"
 #include "dialogs/OptionsDlg.h"
@@ -50,9 +51,11 @@ CQuenApp::CQuenApp(std::string commandLine, std::uint16_t showCmd, AppServices s
       m_files(std::make_unique<PosixFileStore>()),
       m_profile(std::make_unique<ProfileFile>(*m_files, DefaultProfilePath())),
       m_settings(std::make_unique<Settings>(m_profile.get(), settings::All())),
+      m_recoveryPrompts(std::make_unique<RecoveryPrompts>()),
       m_recovery(std::make_unique<recovery::RecoveryStore>(recovery::DefaultRecoveryDirectory())) {}
 
 CQuenApp::~CQuenApp() {
+    m_recoveryPrompts->Detach();
     if (m_accelerators) qApp->removeEventFilter(m_accelerators.get());
     m_tabs.reset();
     m_docManager.reset();
@@ -110,6 +113,7 @@ bool CQuenApp::InitInstance() {
                                                 m_pageSetup, m_pMainWnd.get());
     m_docManager->SetSettings(m_settings.get());
     m_docManager->SetRecoveryStore(m_recovery.get());
+    m_recoveryPrompts->Attach(*m_recovery, *m_pMainWnd, *m_docManager);
     QObject::connect(m_docManager.get(), &DocManager::documentsChanged, m_pMainWnd.get(),
                      &CMainFrame::ScheduleCommandUpdate);
     QObject::connect(m_docManager.get(), &DocManager::commandStateChanged, m_pMainWnd.get(),
@@ -149,6 +153,10 @@ bool CQuenApp::InitInstance() {
 
     // The credits box, modal over the shown main window; start-up finishes when it is closed.
     m_credits.Run(*m_pMainWnd);
+    // Then the changes a run that did not end normally kept, once the event loop runs.
+    QMetaObject::invokeMethod(
+        m_recoveryPrompts.get(), [prompts = m_recoveryPrompts.get()] { prompts->OfferKeptChanges(); },
+        Qt::QueuedConnection);
     return true;
 }
 

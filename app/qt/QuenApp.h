@@ -23,6 +23,7 @@ class AcceleratorFilter;
 class CreditsBox;
 class FileStore;
 class Profile;
+class RecoveryPrompts;
 class Settings;
 class TabbedWindows;
 class UrlOpener;
@@ -97,6 +98,8 @@ private:
     std::unique_ptr<orvane::FileStore> m_files;
     std::unique_ptr<orvane::Profile> m_profile;
     std::unique_ptr<orvane::Settings> m_settings;
+    // Made before the store, which reports its health to it from its thread until it has ended.
+    std::unique_ptr<orvane::RecoveryPrompts> m_recoveryPrompts;
     std::unique_ptr<orvane::recovery::RecoveryStore> m_recovery;
     orvane::RecentFileList m_recentFiles;
     orvane::PageSetup m_pageSetup;
