@@ -19,6 +19,7 @@
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/RecoveryOffer.h"
+#include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
 #include "framework/RecentFileList.h"
 #include "framework/RecoveryStore.h"

@@ -38,10 +38,13 @@ void RecoveryPrompts::OfferKeptChanges() {
     std::vector<RecoveryRow> rows = RecoveryOfferRows(m_store->List(), m_documents->Files());
     if (rows.empty()) return;
     Trace(QString("recovery offer %1").arg(rows.size()));
+    for (const RecoveryRow& row : rows)
+        Trace("recovery row " + Utf8Text(row.name) + ": " + Utf8Text(row.note));
     DocManager* documents = m_documents;
     recovery::RecoveryStore* store = m_store;
     RecoveryDlg dialog(
-        std::move(rows), [documents](const RecoveryRow& row) { return documents->OpenRecovered(row) != nullptr; },
+        std::move(rows),
+        [documents](const RecoveryRow& row) { return documents->OpenRecovered(row) != nullptr; },
         [store](const RecoveryRow& row) { return store->RemoveJournal(row.journal); }, m_frame);
     dialog.exec();
 }

@@ -121,11 +121,12 @@ class RecoveryDialog:
         self.app = app
         self.window = window
 
-    def text(self):
-        return "\n".join(self.app.trace.lines())
+    def rows(self):
+        """What the dialog says of each journal (its rows, as the trace gives them)."""
+        return [line[len("recovery row "):] for line in self.app.trace.lines() if line.startswith("recovery row ")]
 
-    def says_changed(self):
-        return any(re.search(r"changed", line) for line in self.app.trace.lines())
+    def says_changed(self, name):
+        return any(re.fullmatch(re.escape(name) + r": .*has changed since.*untitled.*", row) for row in self.rows())
 
     def recover(self):
         self.app.key("alt+r")
@@ -349,6 +350,8 @@ def killed_while_typing(seed):
             how = "nothing was offered"
         else:
             dialog = again.recovery_dialog()
+            offered = [row.split(": ")[0] for row in dialog.rows()]
+            check(offered == ["Untitled" if doc is None else os.path.basename(doc)], "offered %r" % dialog.rows())
             dialog.recover()
             if doc is None:
                 got = save_untitled(again, target)
@@ -448,7 +451,7 @@ def changed_on_disk(case):
     target = os.path.join(scratch_dir(), "changed-recovered.htm")
     with restart(state, name="changed-restart") as again:
         dialog = again.recovery_dialog()
-        check(dialog.says_changed(), "the dialog does not say the file changed: %r" % dialog.text())
+        check(dialog.says_changed("changed.htm"), "the dialog does not say the file changed: %r" % dialog.rows())
         dialog.recover()
         got = save_untitled(again, target)
         check(got == b"<P>old</P>\r\ntyped", "recovered %r" % got)
