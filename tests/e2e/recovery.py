@@ -154,7 +154,7 @@ class Restarted(Orvane):
 
     def open_elsewhere_edited(self, doc):
         """File > Open of a document another running program edits: a message says so."""
-        self.key("ctrl+o")
+        self.key("alt", "Down", "o")  # File > Open (Ctrl+O is not in the accelerator table)
         dialog = self.wait_window("File Open")
         xdotool("type", "--delay", "10", doc)
         self.key("Return")
@@ -170,6 +170,9 @@ def expect_no_offer(app):
     app.trace.expect("status " + re.escape(IDLE_TEXT))
     check(not app.offer_shown(wait=2), "a journal of a live program was offered")
     app.wait_main_focus()
+    # A key answered in the trace: from now on the program has the focus and takes every key.
+    app.key("ctrl+s")
+    app.trace.expect("command %d (ran|greyed)" % SAVE)
 
 
 def save_titled(app, doc):
