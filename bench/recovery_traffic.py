@@ -1,6 +1,7 @@
 # The recovery journal's write traffic while a person types: the real program on a page, keys at a
 # typist's pace for a while (words, blanks, Enter, BackSpace, a caret move now and then), then the
-# bytes the journal grew by and the process's own write counters, scaled to an hour.
+# bytes the journal grew by and the process's own write counters, scaled to an hour. The journal's
+# beginning (a copy of the page, at the first edit after a load or a save) is counted apart.
 #
 # Usage: recovery_traffic.py SECONDS KEYS_PER_SECOND   (under Xvfb; ORVANE_BIN names the program,
 # E2E_TMP a work directory; tests/e2e on PYTHONPATH). Prints FIGURE lines.
@@ -52,6 +53,13 @@ class JournalGrowth:
             self.sizes[name] = size
 
 
+def journal_size(directory):
+    try:
+        return sum(os.path.getsize(os.path.join(directory, n)) for n in os.listdir(directory) if n.endswith(".journal"))
+    except FileNotFoundError:
+        return 0
+
+
 def typist_keys(rng):
     """One key of a realistic mix, as an xdotool key name."""
     roll = rng.random()
@@ -73,9 +81,16 @@ def main():
     doc = fixture("traffic.htm", page())
     rng = random.Random(1)
     with Orvane(doc, name="traffic", env={"ORVANE_STATE_DIR": state}) as app:
-        app.key("ctrl+End")
+        app.key("ctrl+End", "space")
+        # The first edit begins the journal with a copy of the page: counted apart, once.
+        poll(lambda: journal_size(directory) > len(page()), 10, "the journal to begin")
+        time.sleep(3)
+        base = journal_size(directory)
         growth = JournalGrowth(directory)
-        # The trace the harness reads goes to a file too: its bytes are not the journal's.
+        growth.sample()
+        growth.total = 0
+        # The trace the harness reads goes to a file too: its bytes are not the journal's. (The
+        # process's wchar is no help: it counts the X connection's bytes as well.)
         trace_before = os.path.getsize(app.trace_path)
         before = io_counters(app.process.pid)
         keys = 0
@@ -101,8 +116,8 @@ def main():
     print("FIGURE %s.seconds %.1f" % (KEY, typed))
     print("FIGURE %s.journal_bytes_per_hour %.0f" % (KEY, growth.total * scale))
     print("FIGURE %s.write_bytes_per_hour %.0f" % (KEY, (after["write_bytes"] - before["write_bytes"] - trace) * scale))
-    print("FIGURE %s.wchar_per_hour %.0f" % (KEY, (after["wchar"] - before["wchar"] - trace) * scale))
     print("FIGURE %s.page_bytes %d" % (KEY, os.path.getsize(doc)))
+    print("FIGURE %s.journal_begun_bytes %d" % (KEY, base))
 
 
 if __name__ == "__main__":

@@ -81,5 +81,6 @@ for size in 20 100; do
 done
 k=recovery.traffic
 row "10 journal traffic, typing at 5 keys/s" "$(f $k.keys) keys in $(f $k.seconds) s, page $(f $k.page_bytes) bytes" "" "info"
+row "10   the journal begun (once per load or save)" "$(f $k.journal_begun_bytes) bytes" "" "info"
 row "10   journal files grew, per hour (bytes)" "$(f $k.journal_bytes_per_hour)" "" "info"
-row "10   /proc write_bytes, per hour (bytes)" "$(f $k.write_bytes_per_hour) (wchar $(f $k.wchar_per_hour))" "" "info"
+row "10   /proc write_bytes, per hour (bytes)" "$(f $k.write_bytes_per_hour)" "" "info"

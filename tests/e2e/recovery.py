@@ -359,6 +359,8 @@ def killed_while_typing(seed):
             if doc is None:
                 got = save_untitled(again, target)
             else:
+                with open(doc, "rb") as f:
+                    check(f.read() == run["initial"], "%s: the file changed before it was saved" % describe(run))
                 got = save_titled(again, doc)
             how = "recovered"
         again.kill()
