@@ -169,7 +169,7 @@ TEST_F(DocumentRecoveryTest, CompactsOnceTheLogOutgrowsTheText) {
     // A paragraph typed over again and again: the log grows, the text does not.
     const std::string paragraph(4000, 'x');
     std::uint64_t logged = 0;
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 800; ++i) {
         text.ReplaceRange(3, text.Length() - 4, paragraph.substr(0, 3000 + i));
         logged += 3000 + i;
     }
