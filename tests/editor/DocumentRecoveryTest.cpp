@@ -133,7 +133,8 @@ TEST_F(DocumentRecoveryTest, ASaveOrAClosingByChoiceRemovesTheJournalAndAnyOther
     std::string kept;
     {
         MemoryTextModel other;
-        DocumentRecovery ending(other, [this] { return &store; }, [] { return RecoveryBase{}; });
+        DocumentRecovery ending(
+            other, [this] { return &store; }, [] { return RecoveryBase{}; });
         other.ReplaceSelection("typed, never saved");
         ending.Flush();
         kept = ending.JournalFile();

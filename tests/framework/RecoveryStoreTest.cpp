@@ -50,7 +50,8 @@ unsigned ModeOf(const fs::path& path) {
     return ::stat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
 }
 
-std::optional<std::string> Replayed(const std::string& file, std::optional<std::string_view> base = std::nullopt,
+std::optional<std::string> Replayed(const std::string& file,
+                                    std::optional<std::string_view> base = std::nullopt,
                                     JournalScan* scan = nullptr) {
     const std::optional<std::string> bytes = RecoveryStore::ReadJournalFile(file);
     if (!bytes) return std::nullopt;
@@ -182,7 +183,8 @@ TEST_F(RecoveryStoreTest, BaseFileIsCopiedWhenItIsStillTheOneLoaded) {
     RecoveryStore store(Dir());
     for (const Case& c : cases) {
         test::Spit(page, c.onDisk);
-        const std::unique_ptr<Journal> journal = store.Begin(FileHeader(page, loaded), FileBase(page, loaded));
+        const std::unique_ptr<Journal> journal =
+            store.Begin(FileHeader(page, loaded), FileBase(page, loaded));
         Typist typist{*journal, loaded};
         typist.Replace(3, 2, "<i>");
         typist.Replace(0, 0, std::string("\0", 1));
@@ -245,7 +247,8 @@ TEST_F(RecoveryStoreTest, SnapshotCompactsTheJournal) {
     EXPECT_EQ(Replayed(journal->FilePath(), std::nullopt, &scan), typist.text);
     EXPECT_EQ(scan.counts.edits, 402u);  // carried over the compaction
     std::vector<std::string> names;
-    for (const fs::directory_entry& entry : fs::directory_iterator(Dir())) names.push_back(entry.path().string());
+    for (const fs::directory_entry& entry : fs::directory_iterator(Dir()))
+        names.push_back(entry.path().string());
     EXPECT_EQ(names, std::vector<std::string>{journal->FilePath()});
     const std::vector<RecoveryStore::Entry> entries = store.List();
     ASSERT_EQ(entries.size(), 1u);
