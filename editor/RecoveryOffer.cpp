@@ -59,13 +59,13 @@ void JudgeFile(const recovery::RecoveryStore::Entry& entry, FileStore& files, Re
         row.note = Format(IDS_RECOVERY_INTO_FILE, row.name);
     } else if (entry.scan.selfContained) {
         row.into = RecoverInto::Untitled;
-        row.note =
-            Format(change == DiskChange::Deleted ? IDS_RECOVERY_FILE_GONE : IDS_RECOVERY_FILE_CHANGED, row.name);
+        row.note = Format(change == DiskChange::Deleted ? IDS_RECOVERY_FILE_GONE : IDS_RECOVERY_FILE_CHANGED,
+                          row.name);
     } else {
         // The edits apply to bytes no longer there: nothing can be rebuilt.
         row.into = RecoverInto::Nothing;
-        row.note =
-            Format(change == DiskChange::Deleted ? IDS_RECOVERY_BASE_GONE : IDS_RECOVERY_BASE_CHANGED, row.name);
+        row.note = Format(change == DiskChange::Deleted ? IDS_RECOVERY_BASE_GONE : IDS_RECOVERY_BASE_CHANGED,
+                          row.name);
     }
 }
 

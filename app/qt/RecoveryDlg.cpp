@@ -28,8 +28,8 @@ RecoveryDlg::RecoveryDlg(std::vector<RecoveryRow> rows, Action recover, Action d
     m_list = new QTreeWidget(this);
     m_list->setObjectName("RecoveryList");
     m_list->setColumnCount(kColumns);
-    m_list->setHeaderLabels({Str(IDS_RECOVERY_DOCUMENT), Str(IDS_RECOVERY_LAST_EDITED), Str(IDS_RECOVERY_CHANGES),
-                             Str(IDS_RECOVERY_NOTE)});
+    m_list->setHeaderLabels({Str(IDS_RECOVERY_DOCUMENT), Str(IDS_RECOVERY_LAST_EDITED),
+                             Str(IDS_RECOVERY_CHANGES), Str(IDS_RECOVERY_NOTE)});
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setWordWrap(true);
@@ -74,7 +74,8 @@ void RecoveryDlg::Fill() {
         item->setText(kChanges, Utf8Text(row.changes));
         item->setText(kNote, Utf8Text(row.note));
         item->setToolTip(kNote, Utf8Text(row.note));
-        if (!row.header.untitled) item->setToolTip(kDocument, QFile::decodeName(QByteArray::fromStdString(row.header.path)));
+        if (!row.header.untitled)
+            item->setToolTip(kDocument, QFile::decodeName(QByteArray::fromStdString(row.header.path)));
     }
     m_list->selectAll();
     UpdateButtons();

@@ -214,8 +214,13 @@ TEST_F(RecoveryOfferTest, WhatCannotBeReadIsOfferedForDiscardOnlyAndLiveJournals
 
 TEST(RecoveryWords, CountsAndSizesAreWordedForAPerson) {
     const std::pair<std::uint64_t, const char*> sizes[] = {
-        {0, "0 bytes"},       {1, "1 byte"},  {1023, "1023 bytes"}, {1024, "1 KB"},
-        {1536, "1.5 KB"},     {1048576, "1 MB"},    {std::uint64_t{3} << 30, "3072 MB"},
+        {0, "0 bytes"},
+        {1, "1 byte"},
+        {1023, "1023 bytes"},
+        {1024, "1 KB"},
+        {1536, "1.5 KB"},
+        {1048576, "1 MB"},
+        {std::uint64_t{3} << 30, "3072 MB"},
     };
     for (const auto& [bytes, text] : sizes) EXPECT_EQ(SizeText(bytes), text) << bytes;
     EXPECT_EQ(ChangesText({1, 1, 0}), "1 edit, 1 byte added, 0 bytes removed");
