@@ -40,13 +40,13 @@ recovery_summary() {
       added=$(awk -v a="$on" -v b="$off" 'BEGIN { if (a != "" && b != "") printf "%.3f", a - b }')
       verdict=$(awk -v v="$added" 'BEGIN { if (v == "") print "n/a"; else if (v + 0 < 1) print "met"; else print "MISSED" }')
       label="handled"; [ $what = latency ] && label="to repaint"
-      row "10 ${size} MB, a key at the end, $label (ms)" "off mean $off, on mean $on" "" "info"
-      row "10   added by the journal (ms, means)" "$added (on: p95 $(r "${k}_on.settled.key_end.${what}_ms" p95), max $(r "${k}_on.settled.key_end.${what}_ms" max))" "< 1" "$verdict"
+      row "11 ${size} MB, a key at the end, $label (ms)" "off mean $off, on mean $on" "" "info"
+      row "11   added by the journal (ms, means)" "$added (on: p95 $(r "${k}_on.settled.key_end.${what}_ms" p95), max $(r "${k}_on.settled.key_end.${what}_ms" max))" "< 1" "$verdict"
     done
   done
   k=recovery.traffic
-  row "10 journal traffic, typing at 5 keys/s" "$(f $k.keys) keys in $(f $k.seconds) s, page $(f $k.page_bytes) bytes" "" "info"
-  row "10   the journal begun (once per load or save)" "$(f $k.journal_begun_bytes) bytes" "" "info"
-  row "10   journal files grew, per hour (bytes)" "$(f $k.journal_bytes_per_hour)" "" "info"
-  row "10   /proc write_bytes, per hour (bytes)" "$(f $k.write_bytes_per_hour)" "" "info"
+  row "11 journal traffic, typing at 5 keys/s" "$(f $k.keys) keys in $(f $k.seconds) s, page $(f $k.page_bytes) bytes" "" "info"
+  row "11   the journal begun (once per load or save)" "$(f $k.journal_begun_bytes) bytes" "" "info"
+  row "11   journal files grew, per hour (bytes)" "$(f $k.journal_bytes_per_hour)" "" "info"
+  row "11   /proc write_bytes, per hour (bytes)" "$(f $k.write_bytes_per_hour)" "" "info"
 }

@@ -23,7 +23,7 @@ starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
-exes=(make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench)
+exes=(make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench journal_bench)
 [ "$only" = recovery ] && exes=(make_html edit_bench)
 for exe in "${exes[@]}"; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
@@ -140,6 +140,11 @@ recovery_benchmarks
 step "core suite"
 "$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
 
+# The journal of unsaved edits writes to the work directory too (TMPDIR picks its disk); the hour of
+# typing is a minute of it in real time.
+step "the recovery journal: a key's cost, replays, a minute of typing"
+TMPDIR="$work" "$bin/journal_bench" --benchmark_min_time=0.2 --benchmark_counters_tabular=true >"$work/journal.txt" 2>&1
+
 # ---- summary ----
 
 table_head
@@ -246,6 +251,16 @@ s95=$(r check.20mb.gui_stall_ms max)
 row "9   longest GUI stall meanwhile (ms)" "median $(r check.20mb.gui_stall_ms median), max $s95" "< 50" "$(verdict "$s95" 50)"
 row "9   of which the text's copy (ms)" "median $(r check.20mb.snapshot_ms median), max $(r check.20mb.snapshot_ms max)" "" "info"
 recovery_summary
+
+# j NAME COLUMN: a column of a journal_bench row (2: the time, 3: its unit; counters follow).
+j() { awk -v n="$1" -v c="$2" '$1 ~ "^" n { print $c; exit }' "$work/journal.txt"; }
+jc() { awk -v n="$1" -v c="$2" '/^Benchmark/ && /bytes_per_hour/ { for (i = 1; i <= NF; i++) col[$i] = i }
+  $1 ~ "^" n && col[c] { print $(col[c] + 2); exit }' "$work/journal.txt"; }
+edit_us=$(j BM_JournalEditOneByte 2)
+row "10 recovery journal, one key's Edit (us)" "$edit_us" "< 1000" "$(verdict "$edit_us" 1000)"
+row "10 replay 100,000 edits on 20 MB (ms)" "$(j 'BM_ReplayScatteredEdits/20/100000' 2)" "" "info"
+row "10 replay 60,000 edits on 100 MB (ms)" "$(j 'BM_ReplayScatteredEdits/100/60000' 2)" "" "info"
+row "10 an hour of typing: bytes, writes, fdatasyncs" "$(jc BM_TypingTrafficPerHour bytes_per_hour), $(jc BM_TypingTrafficPerHour writes_per_hour), $(jc BM_TypingTrafficPerHour fdatasyncs_per_hour)" "" "info"
 
 echo
 echo "Verdicts on p95 where a series is given (3: on the larger of mean and p95). A stall is the longest"

@@ -6,10 +6,11 @@
 
 namespace orvane {
 
-ChunkedText::ChunkedText(std::string_view text) : m_size(text.size()) {
-    m_pieces.reserve(text.size() / kPieceSize + 1);
-    for (std::size_t at = 0; at < text.size(); at += kPieceSize)
-        m_pieces.emplace_back(text.substr(at, kPieceSize));
+ChunkedText::ChunkedText(std::string_view text, std::size_t pieceSize)
+    : m_pieceSize(std::max<std::size_t>(pieceSize, 1)), m_size(text.size()) {
+    m_pieces.reserve(text.size() / m_pieceSize + 1);
+    for (std::size_t at = 0; at < text.size(); at += m_pieceSize)
+        m_pieces.emplace_back(text.substr(at, m_pieceSize));
 }
 
 std::size_t ChunkedText::Find(std::uint64_t pos, std::uint64_t& pieceStart) {
@@ -24,11 +25,11 @@ std::size_t ChunkedText::Find(std::uint64_t pos, std::uint64_t& pieceStart) {
 }
 
 void ChunkedText::SplitIfLarge(std::size_t index) {
-    if (m_pieces[index].size() <= 2 * kPieceSize) return;
+    if (m_pieces[index].size() <= 2 * m_pieceSize) return;
     std::string whole = std::move(m_pieces[index]);
     std::vector<std::string> parts;
-    for (std::size_t at = 0; at < whole.size(); at += kPieceSize)
-        parts.emplace_back(whole.substr(at, kPieceSize));
+    for (std::size_t at = 0; at < whole.size(); at += m_pieceSize)
+        parts.emplace_back(whole.substr(at, m_pieceSize));
     m_pieces[index] = std::move(parts.front());
     m_pieces.insert(m_pieces.begin() + static_cast<std::ptrdiff_t>(index) + 1,
                     std::make_move_iterator(parts.begin() + 1), std::make_move_iterator(parts.end()));

@@ -15,7 +15,8 @@ namespace orvane {
 class ChunkedText {
 public:
     ChunkedText() = default;
-    explicit ChunkedText(std::string_view text);
+    // pieceSize: tests give small ones, to have edits cross many pieces.
+    explicit ChunkedText(std::string_view text, std::size_t pieceSize = kPieceSize);
 
     std::uint64_t Size() const { return m_size; }
     // start..start+removed is replaced by inserted; start + removed must be within the text.
@@ -23,8 +24,9 @@ public:
     // The whole text; leaves this empty.
     std::string Take();
 
-    // A piece is split when it grows past twice this.
-    static constexpr std::size_t kPieceSize = 64 * 1024;
+    // A piece is split when it grows past twice this: small enough that an insertion moves little,
+    // large enough that finding the piece walks few.
+    static constexpr std::size_t kPieceSize = 16 * 1024;
 
 private:
     // The piece holding position pos (the last one when pos is the end), and where it starts.
@@ -32,6 +34,7 @@ private:
     void SplitIfLarge(std::size_t index);
 
     std::vector<std::string> m_pieces;
+    std::size_t m_pieceSize = kPieceSize;
     std::uint64_t m_size = 0;
     std::size_t m_cached = 0;  // a piece index, and where that piece starts
     std::uint64_t m_cachedStart = 0;

@@ -3,6 +3,7 @@
 // replayed text is what a plain string gives when the same edits are applied to it.
 #include <string>
 
+#include "framework/ChunkedText.h"
 #include "framework/RecoveryJournal.h"
 #include "fuzz/FuzzSupport.h"
 
@@ -19,22 +20,28 @@ std::uint64_t Le(std::string_view bytes, std::size_t at, int size) {
 
 // The records of a prefix that the scan found valid, applied one by one to a std::string: the
 // simplest replay there is, to hold the real one to. Edits before a snapshot apply to a base that
-// is not known here (and not needed): they are skipped.
+// is not known here (and not needed): they are skipped. The same edits go to a text in pieces of
+// three bytes, so that they cross pieces as edits of megabytes do.
 std::string PlainReplay(std::string_view valid, std::size_t headerEnd, bool selfContained) {
     std::string text;
+    ChunkedText pieces({}, 3);
     bool known = !selfContained;
     for (std::size_t pos = headerEnd; pos < valid.size();) {
         const std::size_t length = static_cast<std::size_t>(Le(valid, pos, 8));
         const std::string_view payload = valid.substr(pos + 9, length);
         if (valid[pos + 8] == static_cast<char>(RecordType::Snapshot)) {
             text.assign(payload.substr(24));
+            pieces = ChunkedText(text, 3);
             known = true;
         } else if (known) {
             FUZZ_CHECK(valid[pos + 8] == static_cast<char>(RecordType::Edit));
             text.replace(Le(payload, 0, 8), Le(payload, 8, 8), payload.substr(16));
+            pieces.Replace(Le(payload, 0, 8), Le(payload, 8, 8), payload.substr(16));
+            FUZZ_CHECK(pieces.Size() == text.size());
         }
         pos += 13 + length;
     }
+    FUZZ_CHECK(pieces.Take() == text);
     return text;
 }
 

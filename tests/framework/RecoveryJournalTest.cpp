@@ -301,19 +301,24 @@ TEST(RecoveryJournalTest, NotAJournal) {
     }
 }
 
-// The pieces against a plain string, under random edits of every size, some across many pieces.
-TEST(ChunkedTextTest, FollowsAPlainStringThroughRandomEdits) {
+// The pieces against a plain string, under random edits of every size, some across many pieces:
+// with the pieces replays use, and with small ones that every edit crosses.
+class ChunkedTextTest : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(ChunkedTextTest, FollowsAPlainStringThroughRandomEdits) {
+    // The large edits are a few pieces long, whatever the pieces.
+    const std::size_t piece = GetParam();
     std::mt19937_64 random(11);
-    std::string model(300000, 'a');
+    std::string model(5 * piece, 'a');
     for (std::size_t i = 0; i < model.size(); ++i) model[i] = static_cast<char>('a' + i % 26);
-    ChunkedText text(model);
+    ChunkedText text(model, piece);
     for (int round = 0; round < 3000; ++round) {
         const std::uint64_t start = random() % (model.size() + 1);
         const std::uint64_t spanKind = random() % 10;
         const std::uint64_t most = model.size() - start;
-        const std::uint64_t removed = spanKind == 0 ? std::min<std::uint64_t>(most, random() % 200000)
+        const std::uint64_t removed = spanKind == 0 ? std::min<std::uint64_t>(most, random() % (3 * piece))
                                                     : std::min<std::uint64_t>(most, random() % 3);
-        const std::size_t insertedSize = spanKind == 1 ? random() % 300000 : random() % 4;
+        const std::size_t insertedSize = spanKind == 1 ? random() % (5 * piece) : random() % 4;
         const std::string inserted(insertedSize, static_cast<char>('A' + round % 26));
         model.replace(start, removed, inserted);
         text.Replace(start, removed, inserted);
@@ -323,8 +328,10 @@ TEST(ChunkedTextTest, FollowsAPlainStringThroughRandomEdits) {
     EXPECT_EQ(text.Size(), 0u);
 }
 
-TEST(ChunkedTextTest, EmptiedAndRefilled) {
-    ChunkedText text("abc");
+INSTANTIATE_TEST_SUITE_P(PieceSizes, ChunkedTextTest, ::testing::Values(ChunkedText::kPieceSize, 50));
+
+TEST(ChunkedTextEdgesTest, EmptiedAndRefilled) {
+    ChunkedText text("abc", 2);
     text.Replace(0, 3, "");
     EXPECT_EQ(text.Size(), 0u);
     text.Replace(0, 0, "xy");

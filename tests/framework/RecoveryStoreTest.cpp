@@ -303,8 +303,8 @@ TEST_F(RecoveryStoreTest, EndOfTheStoreWritesWhatIsPending) {
     journal.reset();
 }
 
-// A journal of another process is live while that process runs, and its lock ends when it is
-// killed: then the journal can be read and removed.
+// A journal of another process is live while that process runs (and cannot be removed), and its
+// lock ends when it is killed: then the journal can be read and removed.
 TEST_F(RecoveryStoreTest, LockOfAnotherProcessEndsWithIt) {
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
@@ -326,6 +326,7 @@ TEST_F(RecoveryStoreTest, LockOfAnotherProcessEndsWithIt) {
 
     RecoveryStore store(Dir());
     const std::vector<RecoveryStore::Entry> running = store.List(true);
+    const bool removedWhileRunning = running.size() == 1 && store.RemoveJournal(running[0].file);
     ::kill(child, SIGKILL);
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -334,26 +335,13 @@ TEST_F(RecoveryStoreTest, LockOfAnotherProcessEndsWithIt) {
     EXPECT_TRUE(running[0].live);
     EXPECT_FALSE(running[0].own);
     EXPECT_EQ(running[0].scan.header.pid, child);
+    EXPECT_FALSE(removedWhileRunning);
 
     const std::vector<RecoveryStore::Entry> ended = store.List();
     ASSERT_EQ(ended.size(), 1u);
     EXPECT_FALSE(ended[0].live);
     EXPECT_EQ(Replayed(ended[0].file), "typed by the other process");
     EXPECT_TRUE(store.RemoveJournal(ended[0].file));
-}
-
-// A live journal of another process cannot be removed.
-TEST_F(RecoveryStoreTest, RemoveRefusesAJournalAnotherProcessHolds) {
-    RecoveryStore store(Dir());
-    const std::unique_ptr<Journal> journal = store.Begin(JournalHeader{}, JournalBase{});
-    ASSERT_TRUE(journal->Flush(kLongWait));
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) ::_exit(RecoveryStore(Dir()).RemoveJournal(journal->FilePath()) ? 1 : 0);
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    EXPECT_TRUE(fs::exists(journal->FilePath()));
 }
 
 // Listing skips what is not a journal, removes temporary files no process holds (left by one that
