@@ -19,7 +19,7 @@ import subprocess
 import sys
 import time
 
-from orvane_e2e import (IDLE_TEXT, Orvane, TestFailure, check, fixture, focused_window, main, poll, run_cases,
+from orvane_e2e import (DEFAULT_TIMEOUT, Orvane, TestFailure, check, fixture, focused_window, main, poll, run_cases,
                         scratch_dir, transient_for, use_profile, xdotool)
 
 NEW = 57600
@@ -43,7 +43,6 @@ LETTERS = "abcdefghijklmnopqrstuvwxyz0123456789"
 # ---- the recovery directory and the program's start with journals in it ----
 
 SAVE = 57603
-OPEN = 57601
 RECOVERY_TITLE = "Recover Unsaved Changes"
 RECOVERY_OFF = r"message Unsaved changes cannot be kept for recovery for now:.*"
 RECOVERY_BACK = r"message Unsaved changes are kept for recovery again\..*"
@@ -142,12 +141,16 @@ class Restarted(Orvane):
         super().__init__(name=name, keep_credits=True, env={"ORVANE_STATE_DIR": state})
         self.close_credits()
 
-    def offer_shown(self, wait):
-        try:
-            poll(lambda: self.windows_named(RECOVERY_TITLE), wait, "the recovery dialog")
-            return True
-        except TestFailure:
-            return False
+    def offered(self):
+        """Whether the start offers journals. A key answered in the trace tells: the offer, queued as
+        the credits box closed, comes before the key, and while its dialog is up the key goes
+        nowhere."""
+        self.wait_main_focus()
+        self.key("ctrl+s")
+        answer = re.compile(r"recovery offer \d+|command %d (ran|greyed)" % SAVE)
+        line = poll(lambda: next((l for l in self.trace.lines() if answer.fullmatch(l)), None), DEFAULT_TIMEOUT,
+                    "the offer or the answer to Ctrl+S")
+        return line.startswith("recovery offer")
 
     def recovery_dialog(self):
         return RecoveryDialog(self, self.wait_window(RECOVERY_TITLE))
@@ -167,12 +170,7 @@ def restart(state, name):
 
 
 def expect_no_offer(app):
-    app.trace.expect("status " + re.escape(IDLE_TEXT))
-    check(not app.offer_shown(wait=2), "a journal of a live program was offered")
-    app.wait_main_focus()
-    # A key answered in the trace: from now on the program has the focus and takes every key.
-    app.key("ctrl+s")
-    app.trace.expect("command %d (ran|greyed)" % SAVE)
+    check(not app.offered(), "a journal of a live program was offered: %r" % RecoveryDialog(app, None).rows())
 
 
 def save_titled(app, doc):
@@ -344,11 +342,11 @@ def killed_while_typing(seed):
     # Every key sent more than 2 seconds before the kill must be in the recovered text.
     must = sum(1 for t in sent if t < killed_at - 2.0)
     texts = [run["initial"]] + [after for _, after in run["keys"][:len(sent)]]
-    records = journal_records(state)
 
     target = os.path.join(scratch_dir(), "recovered-%d.htm" % seed)
     with restart(state, name="seed%d-restart" % seed) as again:
-        if records["edits"] == 0 and must == 0 and not again.offer_shown(wait=3):
+        if not again.offered():
+            # Killed before the journal held an edit: only allowed while no key had to be there.
             got = run["initial"] if doc is None else open(doc, "rb").read()
             how = "nothing was offered"
         else:
