@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "editor/TextDifference.h"
 #include "editor/TextFinder.h"
 #include "editor/TextPositions.h"
 
@@ -84,12 +85,7 @@ void MemoryTextModel::Step(std::vector<Snapshot>& from, std::vector<Snapshot>& t
     m_text = std::move(from.back().text);
     // Told as one replacement of the bytes that differ.
     const std::string_view before = to.back().text, after = m_text;
-    std::size_t head = 0;
-    while (head < before.size() && head < after.size() && before[head] == after[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < before.size() - head && tail < after.size() - head &&
-           before[before.size() - 1 - tail] == after[after.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = orvane::CommonEndsOf(before, after);
     if (before.size() != after.size() || head != before.size())
         NotifyEdited(head, before.size() - head - tail, after.substr(head, after.size() - head - tail));
     m_anchor = from.back().anchor;

@@ -7,24 +7,12 @@
 #include "editor/FileMessages.h"
 #include "framework/FileStore.h"
 #include "framework/LoadedFile.h"
+#include "framework/StringSink.h"
 #include "resources/Strings.h"
 
 namespace orvane {
 
 namespace {
-
-// Collects a file's bytes.
-class StringSink : public ByteSink {
-public:
-    void Begin(std::size_t size) override {
-        text.clear();
-        text.reserve(size);
-    }
-    void Append(std::string_view piece) override { text.append(piece); }
-    void End() override {}
-    void Abort() override { text.clear(); }
-    std::string text;
-};
 
 std::optional<std::string> ReadFile(FileStore& files, const std::string& path) {
     StringSink sink;
@@ -56,16 +44,16 @@ void JudgeFile(const recovery::RecoveryStore::Entry& entry, FileStore& files, Re
     const DiskChange change = base.Compare(files, entry.scan.header.path);
     if (change == DiskChange::None) {
         row.into = RecoverInto::File;
-        row.note = Format(IDS_RECOVERY_INTO_FILE, row.name);
+        row.note = LoadString(IDS_RECOVERY_INTO_FILE);
     } else if (entry.scan.selfContained) {
         row.into = RecoverInto::Untitled;
-        row.note = Format(change == DiskChange::Deleted ? IDS_RECOVERY_FILE_GONE : IDS_RECOVERY_FILE_CHANGED,
-                          row.name);
+        row.note =
+            LoadString(change == DiskChange::Deleted ? IDS_RECOVERY_FILE_GONE : IDS_RECOVERY_FILE_CHANGED);
     } else {
         // The edits apply to bytes no longer there: nothing can be rebuilt.
         row.into = RecoverInto::Nothing;
-        row.note = Format(change == DiskChange::Deleted ? IDS_RECOVERY_BASE_GONE : IDS_RECOVERY_BASE_CHANGED,
-                          row.name);
+        row.note =
+            LoadString(change == DiskChange::Deleted ? IDS_RECOVERY_BASE_GONE : IDS_RECOVERY_BASE_CHANGED);
     }
 }
 

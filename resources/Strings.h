@@ -110,8 +110,8 @@ inline constexpr unsigned IDS_PROBLEM_WRAPPED_LAST = 62392;
 // The check's own report on a declaration written "<!DOCTYPE HTML PUBLIC=".
 inline constexpr unsigned IDS_CHECK_DOCTYPE_EQUALS = 62393;
 // The offer of unsaved changes kept from an earlier run: the dialog's title, words, columns and
-// buttons; a row's words ("%1" a count or a size); what Recover does with a row and why; the
-// question before Discard; a recovery that failed ("%1" the document's name).
+// buttons; a row's words ("%1" a count or a size); what Recover does with a row and why ("%1" the
+// size limit); the question before Discard; a recovery that failed ("%1" the document's name).
 inline constexpr unsigned IDS_RECOVERY_TITLE = 62400;
 inline constexpr unsigned IDS_RECOVERY_INTRO = 62401;
 inline constexpr unsigned IDS_RECOVERY_DOCUMENT = 62402;

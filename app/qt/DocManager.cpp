@@ -19,6 +19,7 @@
 #include "editor/QuenDoc.h"
 #include "editor/QuenView.h"
 #include "editor/RecoveryOffer.h"
+#include "editor/TextDifference.h"
 #include "editor/TextModel.h"
 #include "editor/qt/DocumentWindow.h"
 #include "framework/RecentFileList.h"
@@ -187,12 +188,7 @@ DocumentWindow* DocManager::RecoverIntoFile(const std::string& path, std::string
     // Only what differs is replaced: the rest keeps its place, and Undo gives the file's text.
     TextModel& model = window->View().GetTextModel();
     const std::string_view now = model.TextView();
-    std::size_t head = 0;
-    while (head < now.size() && head < text.size() && now[head] == text[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < now.size() - head && tail < text.size() - head &&
-           now[now.size() - 1 - tail] == text[text.size() - 1 - tail])
-        ++tail;
+    const auto [head, tail] = CommonEndsOf(now, text);
     const std::size_t end = now.size() - tail;
     model.BeginUndoGroup();
     model.ReplaceRange(head, end, text.substr(head, text.size() - head - tail));

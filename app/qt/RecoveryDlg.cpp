@@ -6,8 +6,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <array>
 
 #include "app/qt/UiText.h"
@@ -56,12 +58,15 @@ RecoveryDlg::RecoveryDlg(std::vector<RecoveryRow> rows, Action recover, Action d
     layout->addLayout(buttons);
 
     Fill();
-    // Wide enough for a date and a count side by side with a note that says why.
+    // Every column as wide as its texts, as far as the screen allows: the note says why.
+    int width = 0;
+    for (int column = 0; column < kColumns; ++column) {
+        m_list->resizeColumnToContents(column);
+        width += m_list->header()->sectionSize(column);
+    }
     const int em = fontMetrics().horizontalAdvance(QLatin1Char('M'));
-    m_list->header()->resizeSection(kDocument, 14 * em);
-    m_list->header()->resizeSection(kLastEdited, 9 * em);
-    m_list->header()->resizeSection(kChanges, 15 * em);
-    resize(62 * em, 24 * em);
+    const QRect screen = (owner ? owner->screen() : this->screen())->availableGeometry();
+    resize(std::clamp(width + 4 * em, 50 * em, std::max(50 * em, screen.width() * 9 / 10)), 22 * em);
     m_recover->setFocus();
 }
 

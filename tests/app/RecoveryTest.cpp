@@ -3,6 +3,7 @@
 // message when journals cannot be written; a file that another running program edits.
 #include <unistd.h>
 #include <QHeaderView>
+#include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -247,7 +248,7 @@ private slots:
         OfferDriver driver([](RecoveryDlg& dialog) { Click(dialog.RecoverButton()); });
         QVERIFY(StartOffered());
         QCOMPARE(driver.offer.rows.size(), 1);
-        QCOMPARE(driver.offer.rows[0][RecoveryDlg::kNote], Text(note).replace("%1", "changed.htm"));
+        QCOMPARE(driver.offer.rows[0][RecoveryDlg::kNote], Text(note));
         QCOMPARE(m_app->Documents().Windows().size(), std::size_t(1));
         DocumentWindow* window = m_app->Documents().Windows().front();
         QVERIFY(window->Document().GetPathName().empty());
@@ -397,7 +398,8 @@ private slots:
     }
 
     // When the journals cannot be written (the recovery directory cannot be made), one message says
-    // recovery is off for now, however much is typed; editing goes on.
+    // recovery is off for now, however much is typed; editing goes on. When they can again, a line
+    // in the message pane says so.
     void AnUnwritableRecoveryDirectoryIsSaidOnce() {
         QVERIFY(QDir().mkpath(m_state));
         QVERIFY(WriteAll(RecoveryDir(), "a file where the directory should be"));
@@ -413,6 +415,14 @@ private slots:
         QVERIFY(boxes.texts[0].startsWith(Text(IDS_RECOVERY_OFF).section('\n', 0, 0)));
         QCOMPARE(ActiveText(*m_frame).GetText(), "aaa");
         QCOMPARE(ReadAll(RecoveryDir()), QByteArray("a file where the directory should be"));
+
+        // Once the directory can be made, the journal is written again, and the message pane says so.
+        QVERIFY(QFile::remove(RecoveryDir()));
+        PressKey(edit, Qt::Key_B);
+        QTRY_COMPARE_WITH_TIMEOUT(m_frame->MessagePane().text(), Text(IDS_RECOVERY_RESUMED), 20000);
+        QCOMPARE(boxes.texts.size(), 1);
+        m_frame->ActiveDocumentWindow()->Document().FlushRecovery();
+        QCOMPARE(m_app->Recovery().List().size(), std::size_t(1));
     }
 };
 

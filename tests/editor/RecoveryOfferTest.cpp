@@ -31,10 +31,10 @@ std::string Text(unsigned id) {
     return std::string(LoadString(id));
 }
 
-// The note's text with "%1" as name.
-std::string Note(unsigned id, const std::string& name) {
+// The note's text with "%1" as arg.
+std::string Note(unsigned id, const std::string& arg) {
     std::string text = Text(id);
-    text.replace(text.find("%1"), 2, name);
+    text.replace(text.find("%1"), 2, arg);
     return text;
 }
 
@@ -131,7 +131,7 @@ TEST_F(RecoveryOfferTest, AJournalOfAFileGoesWhereTheFileStillHoldsItsBase) {
         const RecoveryRow row = Row(entry);
         EXPECT_EQ(row.into, c.into);
         EXPECT_EQ(row.name, "page.htm");
-        EXPECT_EQ(row.note, Note(c.note, "page.htm"));
+        EXPECT_EQ(row.note, Text(c.note));
         EXPECT_EQ(row.changes, "2 edits, 19 bytes added, 6 bytes removed");
         EXPECT_EQ(row.header.path, path);
         EXPECT_FALSE(row.damaged);
