@@ -1,11 +1,14 @@
 // Editing a large document: typing and snippets at the caret, and the first insertion after a jump.
 //
-// Usage: edit_bench typing|line|jump|complete FILE LABEL [settled|busy] [COUNT]
+// Usage: edit_bench typing|end|line|jump|complete FILE LABEL [settled|busy] [COUNT]
 // Opens FILE in Orvane. "settled" first lets QScintilla finish its background wrapping and
 // styling; "busy" starts right after the first paint, while that work still runs.
 //   typing: real key presses (through the application's key filter to the edit control: lines of
 //           text ended with Return) and the Bold snippet (CMainFrame::RunCommand), with the caret
 //           at the end and in the middle.
+//   end:    as typing, the keys at the end only (no snippets, nor the middle): the cost of a key
+//           where a typist adds to a large document, compared with settings (the recovery journal
+//           on or off) through the profile.
 //   line:   as typing, without Return (nor End and Return between the snippets): the caret stays on
 //           the line it started on, for a document that is one long line.
 //   jump:   the caret set at random positions through the text model, then one Bold snippet.
@@ -116,7 +119,7 @@ public:
     // Snippets: Bold after Bold, and every eighth time (untimed) End and Return, so that the lines
     // keep the length of ordinary lines. Without returns, a blank takes the place of each Return and
     // the snippets follow each other on the caret's line.
-    void Typing(int count, bool returns) {
+    void Typing(int count, bool returns, bool endOnly = false) {
         static const char kText[] = "the quick brown fox jumps over the lazy dog and types on and ";
         auto typeKeys = [&](const std::string& where) {
             Series keys;
@@ -132,6 +135,7 @@ public:
                 Sample("key_" + where, i, keys);
             }
             Report("key_" + where, keys);
+            if (endOnly) return;
             Series snippets;
             for (int i = 0; i < count / 2; ++i) {
                 Time(snippets, [&] { m_session.Frame().RunCommand(orvane::ID_BOLD); });
@@ -146,6 +150,7 @@ public:
         };
         PlaceCaret(Length());
         typeKeys("end");
+        if (endOnly) return;
         PlaceCaret(NotInsideLineEnd(Length() / 2));
         typeKeys("middle");
     }
@@ -246,7 +251,7 @@ private:
 int main(int argc, char** argv) {
     BenchApplication qapp(argc, argv);
     if (argc < 4) {
-        std::fprintf(stderr, "usage: %s typing|line|jump|complete FILE LABEL [settled|busy] [COUNT]\n",
+        std::fprintf(stderr, "usage: %s typing|end|line|jump|complete FILE LABEL [settled|busy] [COUNT]\n",
                      argv[0]);
         return 2;
     }
@@ -266,8 +271,8 @@ int main(int argc, char** argv) {
         std::printf("INFO %s.%s settled after %.0f ms\n", mode.c_str(), argv[3], Ms(NowNs() - start));
     }
     EditBench bench(qapp, session, mode + "." + argv[3] + "." + state, state == "settled");
-    if (mode == "typing" || mode == "line")
-        bench.Typing(count, mode == "typing");
+    if (mode == "typing" || mode == "line" || mode == "end")
+        bench.Typing(count, mode != "line", mode == "end");
     else if (mode == "complete")
         bench.Complete(count);
     else

@@ -6,20 +6,26 @@
 # Environment: ORVANE_BENCH_STARTS (start-up runs per program, 20), ORVANE_BENCH_OPENS (opens per
 # size, 3), ORVANE_BENCH_SAVES (saves of 100 MB per kind, 5), ORVANE_BENCH_KEEP=1 keeps the work
 # directory with the raw output. The saves write to the work directory: TMPDIR picks its disk.
-# The whole run takes 9 to 18 minutes, most of it waiting for QScintilla to wrap and restyle 100 MB
-# in the background.
+# ORVANE_BENCH_ONLY=recovery runs only the recovery journal's part (bench/recovery-benchmarks.sh,
+# about 4 minutes). The whole run takes 9 to 18 minutes, most of it waiting for QScintilla to wrap
+# and restyle 100 MB in the background, and the recovery part.
 set -euo pipefail
 
 repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 # shellcheck source=tests/e2e/xvfb-lib.sh
 source "$repo/tests/e2e/xvfb-lib.sh"
+# shellcheck source=bench/recovery-benchmarks.sh
+source "$repo/bench/recovery-benchmarks.sh"
+only="${ORVANE_BENCH_ONLY:-}"
 build="$(cd "${1:-$repo/build/bench}" && pwd)"
 bin="$build/bench"
 starts="${ORVANE_BENCH_STARTS:-20}"
 opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
-for exe in make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench journal_bench; do
+exes=(make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench journal_bench)
+[ "$only" = recovery ] && exes=(make_html edit_bench)
+for exe in "${exes[@]}"; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
 
@@ -44,9 +50,30 @@ out="$work/results.txt"
 : >"$out"
 
 step() { echo "== $*" >&2; }
+# r KEY FIELD: a field of a RESULT line; f KEY: the median of the FIGURE lines of that key.
+r() { awk -v k="$1" -v f="$2" '$1 == "RESULT" && $2 == k { for (i = 3; i <= NF; i++) { split($i, kv, "="); if (kv[1] == f) print kv[2] } }' "$out"; }
+f() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+fmin() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | head -n1; }
+verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) print "n/a"; else if (v + 0 < t + 0) print "met"; else print "MISSED" }'; }
+verdict_at_least() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) print "n/a"; else if (v + 0 >= t + 0) print "met"; else print "MISSED" }'; }
+row() { printf '%-48s %-34s %-10s %s\n' "$1" "$2" "$3" "$4"; }
+table_head() {
+  echo
+  echo "Orvane benchmarks on $(uname -n), $(nproc) CPUs, $(date -u +%Y-%m-%dT%H:%MZ); X display $DISPLAY (Xvfb; start-up under openbox)"
+  echo
+  row "measure" "figure" "target" "verdict"
+  row "-------" "------" "------" "-------"
+}
 step "generating 20 MB and 100 MB HTML files"
 "$bin/make_html" 20 "$work/doc20.htm"
 "$bin/make_html" 100 "$work/doc100.htm"
+
+if [ "$only" = recovery ]; then
+  recovery_benchmarks
+  table_head
+  recovery_summary
+  exit 0
+fi
 
 # Start-up on a desktop with a window manager, as users start it: the first start, with no stored
 # placement (the window manager places the main window, and the credits box waits to learn where),
@@ -108,6 +135,8 @@ fi
 step "the markup check of 1 MB and 20 MB, and the GUI thread while 20 MB is checked"
 "$bin/check_bench" "$work/doc20.htm" 10 >>"$out"
 
+recovery_benchmarks
+
 step "core suite"
 "$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
 
@@ -117,19 +146,8 @@ step "the recovery journal: a key's cost, replays, a minute of typing"
 TMPDIR="$work" "$bin/journal_bench" --benchmark_min_time=0.2 --benchmark_counters_tabular=true >"$work/journal.txt" 2>&1
 
 # ---- summary ----
-# r KEY FIELD: a field of a RESULT line; f KEY: the median of the FIGURE lines of that key.
-r() { awk -v k="$1" -v f="$2" '$1 == "RESULT" && $2 == k { for (i = 3; i <= NF; i++) { split($i, kv, "="); if (kv[1] == f) print kv[2] } }' "$out"; }
-f() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | awk '{ v[NR] = $1 } END { if (NR) print (NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
-fmin() { awk -v k="$1" '$1 == "FIGURE" && $2 == k { print $3 }' "$out" | sort -g | head -n1; }
-verdict() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) print "n/a"; else if (v + 0 < t + 0) print "met"; else print "MISSED" }'; }
-verdict_at_least() { awk -v v="$1" -v t="$2" 'BEGIN { if (v == "" || v < 0) print "n/a"; else if (v + 0 >= t + 0) print "met"; else print "MISSED" }'; }
-row() { printf '%-48s %-34s %-10s %s\n' "$1" "$2" "$3" "$4"; }
 
-echo
-echo "Orvane benchmarks on $(uname -n), $(nproc) CPUs, $(date -u +%Y-%m-%dT%H:%MZ); X display $DISPLAY (Xvfb; start-up under openbox)"
-echo
-row "measure" "figure" "target" "verdict"
-row "-------" "------" "------" "-------"
+table_head
 
 o_med=$(r startup.startup_orvane.window_painted_ms median); o_min=$(r startup.startup_orvane.window_painted_ms min)
 p_med=$(r startup.startup_orvane_placed.window_painted_ms median); p_min=$(r startup.startup_orvane_placed.window_painted_ms min)
@@ -232,6 +250,7 @@ row "9 Check Document, 20 MB page, in the worker (ms)" "median $(r check.20mb.ch
 s95=$(r check.20mb.gui_stall_ms max)
 row "9   longest GUI stall meanwhile (ms)" "median $(r check.20mb.gui_stall_ms median), max $s95" "< 50" "$(verdict "$s95" 50)"
 row "9   of which the text's copy (ms)" "median $(r check.20mb.snapshot_ms median), max $(r check.20mb.snapshot_ms max)" "" "info"
+recovery_summary
 
 # j NAME COLUMN: a column of a journal_bench row (2: the time, 3: its unit; counters follow).
 j() { awk -v n="$1" -v c="$2" '$1 ~ "^" n { print $c; exit }' "$work/journal.txt"; }

@@ -38,6 +38,8 @@ void RecoveryPrompts::OfferKeptChanges() {
     std::vector<RecoveryRow> rows = RecoveryOfferRows(m_store->List(), m_documents->Files());
     if (rows.empty()) return;
     Trace(QString("recovery offer %1").arg(rows.size()));
+    for (const RecoveryRow& row : rows)
+        Trace("recovery row " + Utf8Text(row.name) + ": " + Utf8Text(row.note));
     DocManager* documents = m_documents;
     recovery::RecoveryStore* store = m_store;
     RecoveryDlg dialog(
