@@ -72,8 +72,8 @@ void DocumentRecovery::Closed() {
     Drop();
 }
 
-void DocumentRecovery::Flush() {
-    if (m_journal) m_journal->Flush(kFlushBound);
+bool DocumentRecovery::Flush() {
+    return m_journal && m_journal->Flush(kFlushBound) && !m_journal->NeedsSnapshot();
 }
 
 void DocumentRecovery::Tick() {

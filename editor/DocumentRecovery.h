@@ -54,8 +54,9 @@ public:
     // The document closes by the user's choice (saved, or its changes declined): the journal goes.
     void Closed();
     // Everything journaled so far is written and on the disk when this returns (or its bound
-    // passed): before a save, a Replace All or a close question.
-    void Flush();
+    // passed): before a save, a Replace All or a close question. True when a journal holds the
+    // whole text on the disk now.
+    bool Flush();
     // Run every few seconds: follows the setting (a journal goes when recovery is turned off, and
     // one holding the whole text begins when it is turned on again), and writes the text again
     // where the journal lost it (a full disk that has room again).

@@ -293,8 +293,8 @@ bool CQuenDoc::DoFileSave() {
     return DoSave(m_strPathName);
 }
 
-void CQuenDoc::FlushRecovery() {
-    if (m_recovery) m_recovery->Flush();
+bool CQuenDoc::FlushRecovery() {
+    return m_recovery && m_recovery->Flush();
 }
 
 void CQuenDoc::RecoveryClosed() {

@@ -63,8 +63,9 @@ public:
     bool DoFileSave();
 
     // Writes the unsaved changes' journal out now and waits (a bounded time) until it is on the
-    // disk: before anything that may fail or take long.
-    void FlushRecovery();
+    // disk: before anything that may fail or take long. True when a journal holds the whole text
+    // on the disk now.
+    bool FlushRecovery();
     // The document closes by the user's choice: its journal goes.
     void RecoveryClosed();
     // Run every few seconds (see DocumentRecovery::Tick).

@@ -171,9 +171,10 @@ DocumentWindow* DocManager::OpenRecovered(const RecoveryRow& row) {
         return nullptr;
     }
     // The text is in the document's own journal, on the disk, before the one it came from goes:
-    // at no moment does neither hold it.
-    window->Document().FlushRecovery();
-    if (m_recovery) m_recovery->RemoveJournal(row.journal);
+    // at no moment does neither hold it. Where it could not be written (a full disk), the old
+    // journal stays and is offered again; with recovery turned off nothing is to be kept.
+    const bool journaled = window->Document().FlushRecovery();
+    if (m_recovery && (journaled || !Recovery())) m_recovery->RemoveJournal(row.journal);
     return window;
 }
 
