@@ -73,6 +73,11 @@ DocManager::DocManager(QMdiArea& area, DialogRunner& dialogs, FileStore& files, 
     });
     connect(&m_watcher, &QFileSystemWatcher::fileChanged, this, &DocManager::FileChanged);
     connect(this, &DocManager::documentsChanged, this, [this] { WatchFiles(); });
+    m_recoveryTick.setInterval(kRecoveryTickMs);
+    connect(&m_recoveryTick, &QTimer::timeout, this, [this] {
+        for (DocumentWindow* window : Windows()) window->Document().RecoveryTick();
+    });
+    m_recoveryTick.start();
 }
 
 DocumentWindow* DocManager::CreateWindow() {

@@ -4,6 +4,7 @@
 #include <QFileSystemWatcher>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -127,6 +128,10 @@ private:
     bool m_checkPutOff = false;  // a check waits for a modal window to close
     QString m_lastFolder;        // where a file was last chosen in a file dialog, this session
     bool m_quiet = false;        // file messages are held back: OpenDocumentFileQuietly is at work
+    // Every document's journal follows the setting, and comes back after a full disk, on one timer
+    // for all the windows.
+    QTimer m_recoveryTick;
+    static constexpr int kRecoveryTickMs = 2000;
 };
 
 }  // namespace orvane

@@ -15,7 +15,6 @@
 #include <QStyle>
 #include <QStyleOptionTitleBar>
 #include <QTextDocument>
-#include <QTimer>
 #include <QToolTip>
 
 #include "resources/CommandIds.h"
@@ -119,12 +118,6 @@ DocumentWindow::DocumentWindow(DocumentHost& host, DialogRunner& dialogs, const 
     connect(m_edit, &QsciScintilla::selectionChanged, this, changed);
     connect(m_edit, &QsciScintilla::modificationChanged, this, changed);
     connect(m_edit, &QsciScintilla::textChanged, this, changed);
-
-    // The journal of unsaved changes follows the setting, and comes back after a full disk.
-    auto* recoveryTick = new QTimer(this);
-    recoveryTick->setInterval(kRecoveryTickMs);
-    connect(recoveryTick, &QTimer::timeout, this, [this] { m_doc->RecoveryTick(); });
-    recoveryTick->start();
 }
 
 DocumentWindow::~DocumentWindow() {

@@ -85,7 +85,6 @@ protected:
 
 private:
     static std::span<const CommandMapEntry<DocumentWindow>> CommandMap();
-    static constexpr int kRecoveryTickMs = 2000;
 
     QsciScintilla* m_edit;
     std::unique_ptr<ScintillaTextModel> m_text;
