@@ -607,11 +607,12 @@ bool Journal::NeedsSnapshot() const {
 RecoveryStore::RecoveryStore(std::string directory)
     : m_directory(std::move(directory)), m_writer(std::make_shared<Writer>()) {
     m_writer->directory = m_directory;
-    m_writer->thread = std::thread([writer = m_writer] { writer->Run(); });
 }
 
 RecoveryStore::~RecoveryStore() {
     std::unique_lock lock(m_writer->mu);
+    // No journal was ever begun: there is no thread to stop.
+    if (!m_writer->thread.joinable()) return;
     m_writer->stop = true;
     m_writer->health = nullptr;
     m_writer->wake.notify_one();
@@ -648,6 +649,8 @@ std::unique_ptr<Journal> RecoveryStore::Begin(const JournalHeader& header, Journ
     state->given = 1;
     std::unique_ptr<Journal> journal(new Journal(*this, state->file, state));
     std::lock_guard lock(m_writer->mu);
+    // The thread starts with the first journal: a run that never edits (and start-up) pays nothing.
+    if (!m_writer->thread.joinable()) m_writer->thread = std::thread([writer = m_writer] { writer->Run(); });
     m_writer->states.push_back(state);
     m_writer->own.insert(state->file);
     m_writer->wake.notify_one();

@@ -75,7 +75,8 @@ private:
 };
 
 // One for the program. The directory is made (mode 0700) when the first journal is; files are
-// 0600. Never blocks the caller on the disk except in Flush, and List and reads at start-up.
+// 0600; the writer thread starts with the first journal. Never blocks the caller on the disk except
+// in Flush, and List and reads at start-up.
 class RecoveryStore {
 public:
     explicit RecoveryStore(std::string directory);
