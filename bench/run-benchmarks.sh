@@ -16,6 +16,13 @@ repo="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$repo/tests/e2e/xvfb-lib.sh"
 # shellcheck source=bench/recovery-benchmarks.sh
 source "$repo/bench/recovery-benchmarks.sh"
+# The speed of large documents, one script per area, each with NAME_benchmarks and NAME_summary;
+# ORVANE_BENCH_ONLY=NAME runs one area alone.
+speed_areas=(settle styling longline search bigedit)
+for area in "${speed_areas[@]}"; do
+  # shellcheck source=/dev/null
+  source "$repo/bench/$area-benchmarks.sh"
+done
 only="${ORVANE_BENCH_ONLY:-}"
 build="$(cd "${1:-$repo/build/bench}" && pwd)"
 bin="$build/bench"
@@ -24,7 +31,7 @@ opens="${ORVANE_BENCH_OPENS:-3}"
 saves="${ORVANE_BENCH_SAVES:-5}"
 
 exes=(make_html startup_launcher startup_orvane startup_bare open_bench edit_bench tag_bench save_bench search_bench dialog_bench preview_bench core_bench check_bench journal_bench)
-[ "$only" = recovery ] && exes=(make_html edit_bench)
+[ -n "$only" ] && exes=(make_html edit_bench)
 for exe in "${exes[@]}"; do
   [ -x "$bin/$exe" ] || { echo "missing $bin/$exe: build the benchmarks first" >&2; exit 2; }
 done
@@ -74,6 +81,14 @@ if [ "$only" = recovery ]; then
   recovery_summary
   exit 0
 fi
+for area in "${speed_areas[@]}"; do
+  if [ "$only" = "$area" ]; then
+    "${area}_benchmarks"
+    table_head
+    "${area}_summary"
+    exit 0
+  fi
+done
 
 # Start-up on a desktop with a window manager, as users start it: the first start, with no stored
 # placement (the window manager places the main window, and the credits box waits to learn where),
@@ -136,6 +151,7 @@ step "the markup check of 1 MB and 20 MB, and the GUI thread while 20 MB is chec
 "$bin/check_bench" "$work/doc20.htm" 10 >>"$out"
 
 recovery_benchmarks
+for area in "${speed_areas[@]}"; do "${area}_benchmarks"; done
 
 step "core suite"
 "$bin/core_bench" --benchmark_min_time=0.2 >"$work/core.txt" 2>&1
@@ -251,6 +267,7 @@ s95=$(r check.20mb.gui_stall_ms max)
 row "9   longest GUI stall meanwhile (ms)" "median $(r check.20mb.gui_stall_ms median), max $s95" "< 50" "$(verdict "$s95" 50)"
 row "9   of which the text's copy (ms)" "median $(r check.20mb.snapshot_ms median), max $(r check.20mb.snapshot_ms max)" "" "info"
 recovery_summary
+for area in "${speed_areas[@]}"; do "${area}_summary"; done
 
 # j NAME COLUMN: a column of a journal_bench row (2: the time, 3: its unit; counters follow).
 j() { awk -v n="$1" -v c="$2" '$1 ~ "^" n { print $c; exit }' "$work/journal.txt"; }

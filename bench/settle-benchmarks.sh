@@ -1,0 +1,10 @@
+# shellcheck shell=bash disable=SC2154  # repo, build, bin, work and out: run-benchmarks.sh sets them
+# Sourced by run-benchmarks.sh (ORVANE_BENCH_ONLY=settle runs this part alone).
+
+settle_benchmarks() {
+  :
+}
+
+settle_summary() {
+  :
+}
