@@ -1,11 +1,11 @@
-// Soak test of the real program under a real X server: two cycles, each opening 200 documents (files with
-// CRLF and bare line breaks, NUL bytes, bytes that are not UTF-8, no final line break), running in each
-// every command of the document menus that leaves the program and the machine alone, opening and
-// cancelling every dialog among them, checking the markup, opening the live preview until it shows
-// the document and closing it again (in every twentieth, where its engine is built), typing, and closing
-// them all with Yes to the
-// save question for some and No for the others. Nothing may crash, every file must hold what its answer says,
-// and the second cycle may not grow the resident memory by 5 % or more over the first.
+// Soak test of the real program under a real X server: two cycles (one under the address
+// sanitizer), each opening 200 documents (files with CRLF and bare line breaks, NUL bytes, bytes that
+// are not UTF-8, no final line break), running in each every command of the document menus that
+// leaves the program and the machine alone, opening and cancelling every dialog among them, checking
+// the markup, opening the live preview until it shows the document and closing it again (in every
+// twentieth, where its engine is built), typing, and closing them all with Yes to the save question
+// for some and No for the others. Nothing may crash, every file must hold what its answer says, and
+// the second cycle may not grow the resident memory by 5 % or more over the first.
 #include <malloc.h>
 
 #include <Qsci/qsciscintilla.h>
@@ -37,7 +37,13 @@ using namespace orvane::test;
 namespace {
 
 constexpr int kDocuments = 200;
+#if defined(__SANITIZE_ADDRESS__)
+// The second cycle is there to compare resident memory with the first, which the address sanitizer
+// makes meaningless (see below); every other check is made in each cycle.
+constexpr int kCycles = 1;
+#else
 constexpr int kCycles = 2;
+#endif
 // The live preview is opened until it shows the document and closed again in every twentieth
 // document: opening it takes about 1.7 s here (software rendering under Xvfb), and with the engine
 // loaded every other step of the walk is slower too; in every document it would take the soak
@@ -185,7 +191,7 @@ private slots:
             qInfo("cycle %d: %d documents in %.1f s, VmRSS after it %ld kB", cycle, kDocuments, seconds,
                   resident.back());
         }
-        const double growth = double(resident[1] - resident[0]) / double(resident[0]);
+        const double growth = double(resident.back() - resident.front()) / double(resident.front());
         qInfo("growth of the second cycle over the first: %+.2f %%", growth * 100);
         // How much of it the allocator only keeps for reuse: given back, what is left is in use.
         ::malloc_trim(0);

@@ -361,13 +361,22 @@ def fixture(name, data):
     return path
 
 
+def type_characters(text):
+    """Types text one character at a time. xdotool gives a character the keyboard lacks a spare
+    key code only while it types it; on a busy machine the program may read that key after the
+    code was given to the next such character, so each of them gets time to arrive alone."""
+    for ch in text:
+        xdotool("type", ch)
+        time.sleep(0.08 if ord(ch) < 0x80 else 0.4)
+
+
 def saved_after_keys(document, steps):
     """Starts orvane on the document file, sends the steps in order (an xdotool key chord, or
     ("type", text) typed character by character), saves with Ctrl+S and returns the file's bytes."""
     with Orvane(document) as app:
         for step in steps:
             if isinstance(step, tuple):
-                xdotool("type", "--delay", "80", step[1])
+                type_characters(step[1])
             else:
                 app.key(step)
         app.save()
