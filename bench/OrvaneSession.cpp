@@ -2,8 +2,11 @@
 #include "bench/OrvaneSession.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <unistd.h>
 
 #include <QKeyEvent>
+#include <cstdlib>
+#include <string>
 
 #include "app/qt/CreditsBox.h"
 #include "app/qt/DocManager.h"
@@ -33,6 +36,12 @@ public:
 }  // namespace
 
 OrvaneSession::OrvaneSession(BenchApplication& app, int frameWidth, int frameHeight) : m_qapp(app) {
+    // A benchmark leaves its edits unsaved, so the recovery journals of one process would be offered
+    // to the next at its start (a dialog waiting for an answer): each process keeps its own.
+    if (const char* state = std::getenv("ORVANE_STATE_DIR"); state && *state) {
+        const std::string own = std::string(state) + "/session-" + std::to_string(::getpid());
+        ::setenv("ORVANE_STATE_DIR", own.c_str(), 1);
+    }
     CQuenApp::SetIdentity();
     m_qapp.WatchPaintsOfClass("CMainFrame");
     // The application as the program starts it, without the credits box.

@@ -17,7 +17,7 @@ recovery_benchmarks() {
       rm -rf "$work/state-$journal"
       ORVANE_INI="$work/recovery-$journal.ini" ORVANE_STATE_DIR="$work/state-$journal" \
         "$bin/edit_bench" end "$work/doc$size.htm" "${size}mb_recovery_$journal" settled "$keys" >>"$out"
-      if [ $journal = on ] && ! ls "$work/state-on/recovery/"*.journal >/dev/null 2>&1; then
+      if [ $journal = on ] && ! ls "$work/state-on/"session-*/recovery/*.journal >/dev/null 2>&1; then
         echo "warning: no journal was written with recovery on" >&2
       fi
     done
