@@ -95,18 +95,26 @@ int main(int argc, char** argv) {
     const QScrollBar& scrollBar = *edit.verticalScrollBar();
     const auto range = [&scrollBar] { return scrollBar.maximum() + scrollBar.pageStep(); };
     std::vector<int> ranges{range()};
+    std::vector<std::int64_t> times{NowNs()};
     QTimer sampler;
-    QObject::connect(&sampler, &QTimer::timeout, [&] { ranges.push_back(range()); });
+    QObject::connect(&sampler, &QTimer::timeout, [&] {
+        ranges.push_back(range());
+        times.push_back(NowNs());
+    });
     sampler.start(10);
     const bool settled = qapp.WaitForIdleWork(500, 280000);
     sampler.stop();
     const double backgroundMs = Ms(qapp.LastIdleTickEndNs() - backgroundStart);
     const double settledMs = Ms(qapp.LastIdleTickEndNs() - openStart);
     const int finalRange = range();
+    // The worst sample, and from when on every sample was within 3 % of the final range.
     double worstRangeError = 0;
-    for (int sample : ranges)
-        worstRangeError =
-            std::max(worstRangeError, std::abs(sample - finalRange) / double(std::max(finalRange, 1)));
+    std::int64_t rightFromNs = times.front();
+    for (std::size_t i = 0; i < ranges.size(); ++i) {
+        const double error = std::abs(ranges[i] - finalRange) / double(std::max(finalRange, 1));
+        worstRangeError = std::max(worstRangeError, error);
+        if (error > 0.03) rightFromNs = i + 1 < times.size() ? times[i + 1] : qapp.LastIdleTickEndNs();
+    }
     const bool styledToEnd = edit.SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >=
                              edit.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
     const double peak = static_cast<double>(PeakResidentBytes());
@@ -117,6 +125,7 @@ int main(int argc, char** argv) {
     Figure("scroll_range_final", finalRange);
     Figure("scroll_range_first", ranges.front());
     Figure("scroll_range_worst_error_pct", 100 * worstRangeError);
+    Figure("scroll_range_right_after_ms", Ms(rightFromNs - openStart));
     Figure("scroll_range_samples", static_cast<double>(ranges.size()));
     Figure("background_longest_tick_ms", Ms(qapp.LongestIdleTickNs()));
     Figure("background_ticks", static_cast<double>(qapp.IdleTicks()));
