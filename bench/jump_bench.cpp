@@ -51,8 +51,8 @@ public:
 
     void Sample(const char* what, double value, const char* unit = "painted") const {
         if (m_verbose)
-            std::printf("SAMPLE jump.%s.%s at %.0f ms: %s %.3f\n", m_label.c_str(), what, Ms(NowNs() - m_openNs),
-                        unit, value);
+            std::printf("SAMPLE jump.%s.%s at %.0f ms: %s %.3f\n", m_label.c_str(), what,
+                        Ms(NowNs() - m_openNs), unit, value);
     }
 
     bool Open(const std::string& path) {
@@ -90,7 +90,8 @@ public:
         kinds.push_back({"ctrl_end", [&] { SendChord(Qt::Key_End, Qt::ControlModifier); }, {}});
         kinds.push_back({"goto_middle", [&] { orvane::GoToLineNumber(*text, text->LineCount() / 2); }, {}});
         kinds.push_back({"goto_end", [&] { orvane::GoToLineNumber(*text, text->LineCount()); }, {}});
-        kinds.push_back({"scroll_70", [&] {
+        kinds.push_back({"scroll_70",
+                         [&] {
                              QScrollBar* bar = m_session.Edit().verticalScrollBar();
                              bar->setValue(bar->minimum() + (bar->maximum() - bar->minimum()) * 7 / 10);
                          },

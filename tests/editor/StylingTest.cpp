@@ -92,7 +92,8 @@ const StylesCase kCases[] = {
     {"jumps to the middle, further on and back", {JumpTo(0.5), Idle(2), JumpTo(0.9), JumpTo(0.0)}},
     {"a letter typed far ahead of the styled part", {JumpTo(0.6), InsertAt({0.6}, "x"), Idle(1)}},
     {"lines added and removed before a jump target",
-     {JumpTo(0.9), InsertAt({0.3}, "<P>new</P>\r\n<P>more</P>\r\n"), DeleteAt({0.2, "<B>"}, "<B>"), JumpTo(0.9)}},
+     {JumpTo(0.9), InsertAt({0.3}, "<P>new</P>\r\n<P>more</P>\r\n"), DeleteAt({0.2, "<B>"}, "<B>"),
+      JumpTo(0.9)}},
     {"a comment opened in the rich part", {kSettle, InsertAt({0.5}, "<!--")}},
     {"a comment opened in the plain part lasts to the end", {kSettle, InsertAt({0.8}, "<!--")}},
     {"a comment opened, then closed further on",
@@ -103,7 +104,8 @@ const StylesCase kCases[] = {
     {"CDATA and PHP opened", {kSettle, InsertAt({0.72}, "<![CDATA["), InsertAt({0.9}, "<?php ")}},
     {"edits undone", {kSettle, InsertAt({0.8}, "<!--"), InsertAt({0.3}, "x"), kUndo, Idle(2), kUndo}},
     {"a jump while old styles wait, then the comment closed",
-     {kSettle, InsertAt({0.75}, "<!--"), Idle(1), JumpTo(1.0), InsertAt({0.95}, "y"), InsertAt({0.8}, "-->")}},
+     {kSettle, InsertAt({0.75}, "<!--"), Idle(1), JumpTo(1.0), InsertAt({0.95}, "y"),
+      InsertAt({0.8}, "-->")}},
 };
 
 // The styles of a text after one pass of the lexer over all of it.
@@ -184,24 +186,25 @@ private:
 
     void Run(const Step& step) {
         switch (step.kind) {
-        case Step::Jump:
-            m_edit->SendScintilla(Sci::SCI_GOTOPOS, Position(step.where));
-            break;
-        case Step::Insert:
-            m_edit->SendScintilla(Sci::SCI_INSERTTEXT, Position(step.where), step.text);
-            break;
-        case Step::Delete:
-            m_edit->SendScintilla(Sci::SCI_DELETERANGE, Position(step.where), long(std::strlen(step.text)));
-            break;
-        case Step::Undo:
-            m_edit->SendScintilla(Sci::SCI_UNDO);
-            break;
-        case Step::Idle:
-            for (int i = 0; i < step.ticks; ++i) QCoreApplication::processEvents();
-            break;
-        case Step::Settle:
-            Settle();
-            break;
+            case Step::Jump:
+                m_edit->SendScintilla(Sci::SCI_GOTOPOS, Position(step.where));
+                break;
+            case Step::Insert:
+                m_edit->SendScintilla(Sci::SCI_INSERTTEXT, Position(step.where), step.text);
+                break;
+            case Step::Delete:
+                m_edit->SendScintilla(Sci::SCI_DELETERANGE, Position(step.where),
+                                      long(std::strlen(step.text)));
+                break;
+            case Step::Undo:
+                m_edit->SendScintilla(Sci::SCI_UNDO);
+                break;
+            case Step::Idle:
+                for (int i = 0; i < step.ticks; ++i) QCoreApplication::processEvents();
+                break;
+            case Step::Settle:
+                Settle();
+                break;
         }
         m_edit->viewport()->repaint();
     }
@@ -225,7 +228,8 @@ private slots:
             reference.SendScintilla(Sci::SCI_COLOURISE, 0L, -1L);
             const Styled want = StylesOf(reference);
             for (const auto& [what, mine, theirs] :
-                 {std::tuple{"styles", &got.styles, &want.styles}, std::tuple{"line states", &got.lineStates, &want.lineStates},
+                 {std::tuple{"styles", &got.styles, &want.styles},
+                  std::tuple{"line states", &got.lineStates, &want.lineStates},
                   std::tuple{"fold levels", &got.levels, &want.levels}}) {
                 const QByteArray difference = FirstDifference(what, *mine, *theirs);
                 QVERIFY2(difference.isEmpty(), (QByteArray(c.name) + ": " + difference).constData());
