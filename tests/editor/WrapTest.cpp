@@ -31,16 +31,16 @@ std::string LinesAroundTheEdge(int columns) {
     std::string text;
     for (int cells = columns - 4; cells <= columns + 3; ++cells) {
         const std::vector<std::string> lines = {
-            repeat("x", cells),                                          // one long word
-            repeat("word ", cells),                                      // blanks between words
-            repeat("x", cells - 3) + "   ",                              // blanks at the edge
-            "<!-- " + repeat("comment ", cells - 9) + " -->",            // italic to its end
-            repeat("<B>bold</B>", cells),                                // styles change, no blanks
-            repeat("<A HREF=\"page.htm\">link</A> ", cells),             // tags and attributes
-            "\t" + repeat("a\tbc\t", cells - 8),                         // tabs to their stops
-            repeat("caf\xc3\xa9 ", cells),                               // two-byte characters
-            repeat("\xe4\xb8\xad", cells * 3 / 2),                       // wide characters
-            repeat("ab\x01", cells),                                     // a control character
+            repeat("x", cells),                                              // one long word
+            repeat("word ", cells),                                          // blanks between words
+            repeat("x", cells - 3) + "   ",                                  // blanks at the edge
+            "<!-- " + repeat("comment ", cells - 9) + " -->",                // italic to its end
+            repeat("<B>bold</B>", cells),                                    // styles change, no blanks
+            repeat("<A HREF=\"page.htm\">link</A> ", cells),                 // tags and attributes
+            "\t" + repeat("a\tbc\t", cells - 8),                             // tabs to their stops
+            repeat("caf\xc3\xa9 ", cells),                                   // two-byte characters
+            repeat("\xe4\xb8\xad", cells * 3 / 2),                           // wide characters
+            repeat("ab\x01", cells),                                         // a control character
             std::string(static_cast<std::size_t>(std::max(cells, 0)), ' '),  // blanks only
             "",
         };
@@ -73,7 +73,8 @@ private:
 
     // The display lines the line was given: where the next one starts on the screen.
     int DisplayLines(int line) const {
-        return static_cast<int>(Send(SB::SCI_VISIBLEFROMDOCLINE, line + 1) - Send(SB::SCI_VISIBLEFROMDOCLINE, line));
+        return static_cast<int>(Send(SB::SCI_VISIBLEFROMDOCLINE, line + 1) -
+                                Send(SB::SCI_VISIBLEFROMDOCLINE, line));
     }
 
     // The lines in [from, to) whose display lines differ from their layout, as "line: had/laid out".
@@ -87,9 +88,7 @@ private:
         return wrong;
     }
 
-    QStringList AllMismatches() const {
-        return Mismatches(0, static_cast<int>(Send(SB::SCI_GETLINECOUNT)));
-    }
+    QStringList AllMismatches() const { return Mismatches(0, static_cast<int>(Send(SB::SCI_GETLINECOUNT))); }
 
     void Load(const std::string& text) const {
         ScintillaTextModel model(*m_edit);
@@ -97,8 +96,8 @@ private:
     }
 
     int Columns() const {
-        return m_edit->viewport()->width() / static_cast<int>(Send(SB::SCI_TEXTWIDTH, SB::STYLE_DEFAULT,
-                                                                    reinterpret_cast<long>("x")));
+        return m_edit->viewport()->width() /
+               static_cast<int>(Send(SB::SCI_TEXTWIDTH, SB::STYLE_DEFAULT, reinterpret_cast<long>("x")));
     }
 
 private slots:
