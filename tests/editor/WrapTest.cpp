@@ -31,16 +31,16 @@ std::string LinesAroundTheEdge(int columns) {
     std::string text;
     for (int cells = columns - 4; cells <= columns + 3; ++cells) {
         const std::vector<std::string> lines = {
-            repeat("x", cells),                                          // one long word
-            repeat("word ", cells),                                      // blanks between words
-            repeat("x", cells - 3) + "   ",                              // blanks at the edge
-            "<!-- " + repeat("comment ", cells - 9) + " -->",            // italic to its end
-            repeat("<B>bold</B>", cells),                                // styles change, no blanks
-            repeat("<A HREF=\"page.htm\">link</A> ", cells),             // tags and attributes
-            "\t" + repeat("a\tbc\t", cells - 8),                         // tabs to their stops
-            repeat("caf\xc3\xa9 ", cells),                               // two-byte characters
-            repeat("\xe4\xb8\xad", cells * 3 / 2),                       // wide characters
-            repeat("ab\x01", cells),                                     // a control character
+            repeat("x", cells),                                              // one long word
+            repeat("word ", cells),                                          // blanks between words
+            repeat("x", cells - 3) + "   ",                                  // blanks at the edge
+            "<!-- " + repeat("comment ", cells - 9) + " -->",                // italic to its end
+            repeat("<B>bold</B>", cells),                                    // styles change, no blanks
+            repeat("<A HREF=\"page.htm\">link</A> ", cells),                 // tags and attributes
+            "\t" + repeat("a\tbc\t", cells - 8),                             // tabs to their stops
+            repeat("caf\xc3\xa9 ", cells),                                   // two-byte characters
+            repeat("\xe4\xb8\xad", cells * 3 / 2),                           // wide characters
+            repeat("ab\x01", cells),                                         // a control character
             std::string(static_cast<std::size_t>(std::max(cells, 0)), ' '),  // blanks only
             "",
         };
@@ -73,7 +73,8 @@ private:
 
     // The display lines the line was given: where the next one starts on the screen.
     int DisplayLines(int line) const {
-        return static_cast<int>(Send(SB::SCI_VISIBLEFROMDOCLINE, line + 1) - Send(SB::SCI_VISIBLEFROMDOCLINE, line));
+        return static_cast<int>(Send(SB::SCI_VISIBLEFROMDOCLINE, line + 1) -
+                                Send(SB::SCI_VISIBLEFROMDOCLINE, line));
     }
 
     // The lines in [from, to) whose display lines differ from their layout, as "line: had/laid out".
@@ -87,9 +88,7 @@ private:
         return wrong;
     }
 
-    QStringList AllMismatches() const {
-        return Mismatches(0, static_cast<int>(Send(SB::SCI_GETLINECOUNT)));
-    }
+    QStringList AllMismatches() const { return Mismatches(0, static_cast<int>(Send(SB::SCI_GETLINECOUNT))); }
 
     void Load(const std::string& text) const {
         ScintillaTextModel model(*m_edit);
@@ -97,8 +96,8 @@ private:
     }
 
     int Columns() const {
-        return m_edit->viewport()->width() / static_cast<int>(Send(SB::SCI_TEXTWIDTH, SB::STYLE_DEFAULT,
-                                                                    reinterpret_cast<long>("x")));
+        return m_edit->viewport()->width() /
+               static_cast<int>(Send(SB::SCI_TEXTWIDTH, SB::STYLE_DEFAULT, reinterpret_cast<long>("x")));
     }
 
 private slots:
@@ -138,18 +137,22 @@ private slots:
         QTest::qWait(0);
         // Many lines of several sublines each, without blanks: they break at changes of style.
         std::string text;
-        std::string line;
-        for (int i = 0; i < 40; ++i) line += i % 3 ? "<B>bold</B>" : "<I>text</I>";
-        for (int i = 0; i < 6000; ++i) text += line + std::to_string(i) + "\r\n";
+        for (int i = 0; i < 6000; ++i) {
+            for (int token = 0; token < 20 + i % 23; ++token)
+                text += token % 3 ? "<B>bold</B>" : "<I>text</I>";
+            text += "\r\n";
+        }
         Load(text);
         // Making the last line visible gives every line a height at once, some of them estimated;
         // the lines then scrolled to are painted with their exact wrap.
         Send(SB::SCI_ENSUREVISIBLE, 5999);
-        Send(SB::SCI_SETFIRSTVISIBLELINE, Send(SB::SCI_VISIBLEFROMDOCLINE, 4000));
-        m_edit->viewport()->repaint();
+        Send(SB::SCI_SETFIRSTVISIBLELINE, Send(SB::SCI_VISIBLEFROMDOCLINE, 4010));
+        m_edit->viewport()->grab();
         const int top = static_cast<int>(Send(SB::SCI_DOCLINEFROMVISIBLE, Send(SB::SCI_GETFIRSTVISIBLELINE)));
         const int shown = static_cast<int>(Send(SB::SCI_LINESONSCREEN));
         QVERIFY(top > 3000);
+        // The text shown is styled now or a moment later; its layout with those styles is what counts.
+        Send(SB::SCI_COLOURISE, 0, Send(SB::SCI_POSITIONFROMLINE, top + shown + 1));
         QCOMPARE(Mismatches(top, top + shown), QStringList{});
 
         // Lines added above move the rest down; all of it is wrapped exactly in the end.
