@@ -31,7 +31,8 @@ settle_summary() {
     local settled paint
     settled=$(awk -v v="$(f "$k.settled_ms")" 'BEGIN { if (v != "") printf "%.2f", v / 1000 }')
     row "12 open $size, settled (s)" "median $settled, min $(awk -v v="$(fmin "$k.settled_ms")" 'BEGIN { if (v != "") printf "%.2f", v / 1000 }')" "< $target" "$(verdict "$settled" "$target")"
-    row "12   scroll range off its final one (%)" "worst $(f "$k.scroll_range_worst_error_pct"), first $(f "$k.scroll_range_first"), final $(f "$k.scroll_range_final")" "< 3" "$(verdict "$(f "$k.scroll_range_worst_error_pct")" 3)"
+    row "12   scroll range off its final one (%)" "worst $(f "$k.scroll_range_worst_error_pct") (first $(f "$k.scroll_range_first" | cut -d. -f1), final $(f "$k.scroll_range_final" | cut -d. -f1))" "< 3" "$(verdict "$(f "$k.scroll_range_worst_error_pct")" 3)"
+    row "12   within 3 % of it from (ms after the open)" "median $(f "$k.scroll_range_right_after_ms")" "" "info"
     paint=$(f "$k.paint_ms")
     target=200; [ "$label" != settle20mb ] && target=600
     row "12   first screen painted (ms)" "median $paint, min $(fmin "$k.paint_ms")" "< $target" "$(verdict "$paint" "$target")"

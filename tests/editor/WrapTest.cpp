@@ -132,23 +132,47 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(AllMismatches(), QStringList{}, 20000);
     }
 
+    // Many lines of several sublines each, without blanks: they break at changes of style.
+    static std::string LinesBrokenByStyles() {
+        std::string text;
+        for (int i = 0; i < 6000; ++i) {
+            for (int token = 0; token < 20 + i % 23; ++token)
+                text += token % 3 ? "<B>bold</B>" : "<I>text</I>";
+            text += "\r\n";
+        }
+        return text;
+    }
+
+    void theEndOfTheTextIsShownWhileTheRestIsStillWrapping() {
+        m_edit->resize(420, 300);
+        QTest::qWait(0);
+        Load(LinesBrokenByStyles());
+        Send(SB::SCI_DOCUMENTEND);
+        m_edit->viewport()->grab();
+        const long caretLine = Send(SB::SCI_LINEFROMPOSITION, Send(SB::SCI_GETCURRENTPOS));
+        const long first = Send(SB::SCI_GETFIRSTVISIBLELINE);
+        QCOMPARE(caretLine, 6000L);
+        QVERIFY(Send(SB::SCI_VISIBLEFROMDOCLINE, caretLine) >= first);
+        QVERIFY(Send(SB::SCI_VISIBLEFROMDOCLINE, caretLine) < first + Send(SB::SCI_LINESONSCREEN));
+        const int top = static_cast<int>(Send(SB::SCI_DOCLINEFROMVISIBLE, first));
+        Send(SB::SCI_COLOURISE, 0, -1);
+        QCOMPARE(Mismatches(top, 6001), QStringList{});
+    }
+
     void theLinesShownAreExactWhileTheRestIsStillWrapping() {
         m_edit->resize(420, 300);
         QTest::qWait(0);
-        // Many lines of several sublines each, without blanks: they break at changes of style.
-        std::string text;
-        std::string line;
-        for (int i = 0; i < 40; ++i) line += i % 3 ? "<B>bold</B>" : "<I>text</I>";
-        for (int i = 0; i < 6000; ++i) text += line + std::to_string(i) + "\r\n";
-        Load(text);
+        Load(LinesBrokenByStyles());
         // Making the last line visible gives every line a height at once, some of them estimated;
         // the lines then scrolled to are painted with their exact wrap.
         Send(SB::SCI_ENSUREVISIBLE, 5999);
-        Send(SB::SCI_SETFIRSTVISIBLELINE, Send(SB::SCI_VISIBLEFROMDOCLINE, 4000));
-        m_edit->viewport()->repaint();
+        Send(SB::SCI_SETFIRSTVISIBLELINE, Send(SB::SCI_VISIBLEFROMDOCLINE, 4010));
+        m_edit->viewport()->grab();
         const int top = static_cast<int>(Send(SB::SCI_DOCLINEFROMVISIBLE, Send(SB::SCI_GETFIRSTVISIBLELINE)));
         const int shown = static_cast<int>(Send(SB::SCI_LINESONSCREEN));
         QVERIFY(top > 3000);
+        // The text shown is styled now or a moment later; its layout with those styles is what counts.
+        Send(SB::SCI_COLOURISE, 0, Send(SB::SCI_POSITIONFROMLINE, top + shown + 1));
         QCOMPARE(Mismatches(top, top + shown), QStringList{});
 
         // Lines added above move the rest down; all of it is wrapped exactly in the end.
