@@ -274,6 +274,10 @@ QsciScintilla* CreateEditControl(QWidget* parent) {
     edit->SendScintilla(QsciScintillaBase::SCI_SETPASTECONVERTENDINGS, 1);
     edit->setLexer(CreateLexer(edit, font));
     edit->setFolding(QsciScintilla::NoFoldStyle);
+    // Nothing shows or reads fold levels: without them the lexer does less, and restyling after an
+    // edit that changes how tags nest stops where the styles agree again instead of running on to
+    // the end to number the levels afresh.
+    edit->SendScintilla(QsciScintillaBase::SCI_SETPROPERTY, "fold", "0");
     // A plain edit area: no line-number, symbol or fold margins.
     for (int margin = 0; margin < 3; ++margin) edit->setMarginWidth(margin, 0);
     edit->setCaretLineVisible(false);
