@@ -48,7 +48,11 @@ public:
     // before: the resident size before the file was opened, the base of every peak figure.
     BigEdit(BenchApplication& qapp, OrvaneSession& session, std::string prefix, double documentBytes,
             double before)
-        : m_qapp(qapp), m_session(session), m_prefix(std::move(prefix)), m_bytes(documentBytes), m_before(before) {}
+        : m_qapp(qapp),
+          m_session(session),
+          m_prefix(std::move(prefix)),
+          m_bytes(documentBytes),
+          m_before(before) {}
 
     void Figure(const std::string& name, double value) const {
         std::printf("FIGURE %s.%s %.3f\n", m_prefix.c_str(), name.c_str(), value);
