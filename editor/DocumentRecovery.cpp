@@ -50,12 +50,23 @@ void DocumentRecovery::TextEdited(std::size_t start, std::size_t removed, std::s
         Begin(*store, whole);
         if (whole) return;
     }
-    m_journal->Edit(start, removed, inserted);
     // A journal that lost its text waits for room before it copies the text again.
-    if (m_journal->NeedsSnapshot())
+    if (m_journal->NeedsSnapshot()) {
+        m_journal->Edit(start, removed, inserted);
         Rewrite(false);
-    else if (m_journal->LoggedSinceSnapshot() > std::max<std::uint64_t>(m_text.Length(), kMinCompaction))
-        Rewrite(true);
+        return;
+    }
+    const std::uint64_t bound = std::max<std::uint64_t>(m_text.Length(), kMinCompaction);
+    // An insertion that would bring on a compaction at once (an undone deletion of the whole
+    // text, a paste as large as it) goes into the compaction's copy of the text alone, rather
+    // than being copied into a record first.
+    if (m_journal->LoggedSinceSnapshot() + inserted.size() > bound) {
+        m_lastRewrite = std::chrono::steady_clock::now();
+        m_journal->EditInSnapshot(removed, inserted.size(), std::string(m_text.TextView()));
+        return;
+    }
+    m_journal->Edit(start, removed, inserted);
+    if (m_journal->LoggedSinceSnapshot() > bound) Rewrite(true);
 }
 
 void DocumentRecovery::TextLoaded() {

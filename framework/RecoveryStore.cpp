@@ -534,6 +534,8 @@ void Journal::Edit(std::uint64_t start, std::uint64_t removed, std::string_view 
     const std::size_t before = s.pending.size();
     if (large.empty()) {
         AppendEdit(s.pending, start, removed, inserted);
+    } else if (s.pending.empty()) {
+        s.pending = std::move(large);
     } else {
         s.pending += large;
     }
@@ -543,6 +545,14 @@ void Journal::Edit(std::uint64_t start, std::uint64_t removed, std::string_view 
         s.pendingSince = Clock::now();
         writer.wake.notify_one();
     }
+}
+
+void Journal::EditInSnapshot(std::uint64_t removed, std::uint64_t inserted, std::string text) {
+    State& s = *m_state;
+    s.counts.edits++;
+    s.counts.inserted += inserted;
+    s.counts.removed += removed;
+    Snapshot(std::move(text));
 }
 
 void Journal::Snapshot(std::string text) {

@@ -51,6 +51,9 @@ public:
     // The whole text as it is now: a new file holding it replaces this one (compaction), and later
     // edits go to that.
     void Snapshot(std::string text);
+    // An edit (counted as Edit counts it) that text, the whole text after it, holds: for an edit so
+    // large that its record would be followed by a compaction at once.
+    void EditInSnapshot(std::uint64_t removed, std::uint64_t inserted, std::string text);
     // Writes and makes durable everything given so far; true when that was done within `wait`.
     bool Flush(std::chrono::milliseconds wait);
     // Removes the file: the document was saved, or closed by the user's choice. Later calls do

@@ -1,5 +1,7 @@
 // Tests of Undo and Redo in the real main window: Redo's item and keys, and the modified flag that
 // every change sets, undone and redone ones included.
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -7,6 +9,7 @@
 
 #include "resources/CommandIds.h"
 #include "tests/app/AppFixture.h"
+#include "tests/support/AwkwardBytes.h"
 
 using namespace orvane;
 using namespace orvane::test;
@@ -119,8 +122,65 @@ private slots:
         QCOMPARE(ReadAll(path), saved);
     }
 
+    // All the text of a document of thousands of lines, long wrapped ones among them, replaced in
+    // one edit, undone and redone: every byte comes back (NUL bytes, bare CRs, bytes that are not
+    // UTF-8, no final newline), and once wrapping has caught up the text takes as many screen
+    // lines as before.
+    void wholeTextChangeUndoneAndRedone_data() {
+        QTest::addColumn<bool>("paste");
+        QTest::newRow("a key over Select All") << false;
+        QTest::newRow("a paste over Select All") << true;
+    }
+    void wholeTextChangeUndoneAndRedone() {
+        QFETCH(bool, paste);
+        QsciScintilla* edit = NewDocument("");
+        QVERIFY(edit);
+        TextModel& text = ActiveText(*m_frame);
+        std::string words;
+        for (int i = 0; i < 80; ++i) words += "word ";
+        std::string bytes;
+        for (int i = 0; i < 400; ++i) bytes += AwkwardBytes() + "\r\n<P>" + words + "</P>\n";
+        bytes += AwkwardBytes();
+        text.LoadText(bytes);
+        const long screenLines = WrappedLines(*edit);
+        QVERIFY(screenLines > static_cast<long>(text.LineCount()));
+
+        const std::string pasted = "<P>pasted</P>";
+        if (paste) QGuiApplication::clipboard()->setText(QString::fromLatin1(pasted.c_str()));
+        text.SetSelection(0, text.Length(), true);
+        if (paste)
+            QVERIFY(m_frame->RunCommand(ID_EDIT_PASTE));
+        else
+            PressKey(edit, Qt::Key_X);
+        Settle();
+        const std::string edited = text.GetText();
+        QCOMPARE(edited, paste ? pasted : std::string("x"));
+        for (int round = 0; round < 2; ++round) {
+            QVERIFY(m_frame->RunCommand(ID_EDIT_UNDO));
+            Settle();
+            QVERIFY(text.GetText() == bytes);
+            QTRY_COMPARE_WITH_TIMEOUT(WrappedLines(*edit), screenLines, 20000);
+            QVERIFY(m_frame->RunCommand(ID_EDIT_REDO));
+            Settle();
+            QCOMPARE(text.GetText(), edited);
+        }
+    }
+
 private:
     QsciScintilla* NewDocument(const char* text) { return NewDocumentHolding(*m_frame, text); }
+    // The screen lines of the whole text, once the background wrapping has stopped changing them.
+    static long WrappedLines(QsciScintilla& edit) {
+        auto lines = [&] {
+            return edit.SendScintilla(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
+                                      edit.SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+        };
+        long now = lines();
+        for (long before = -1; now != before; now = lines()) {
+            before = now;
+            QTest::qWait(100);
+        }
+        return now;
+    }
 };
 
 QTEST_MAIN(UndoRedoTest)

@@ -180,6 +180,28 @@ TEST_F(DocumentRecoveryTest, CompactsOnceTheLogOutgrowsTheText) {
     EXPECT_LT(size, DocumentRecovery::kMinCompaction + 2 * text.Length() + 4096);
 }
 
+// All of a text larger than the compaction bound deleted, and the deletion undone, redone and undone
+// again: each insertion of the whole text goes into a compaction, counted as the edit it is, and
+// the journal gives back every byte.
+TEST_F(DocumentRecoveryTest, InsertionsOfTheWholeTextAreJournaledAsTheEditsTheyAre) {
+    std::string bytes;
+    while (bytes.size() <= 2 * DocumentRecovery::kMinCompaction) bytes += test::AwkwardBytes();
+    LoadFile(bytes);
+    text.ReplaceRange(0, text.Length(), {});
+    text.Undo();
+    EXPECT_EQ(Recovered(), bytes);
+    text.Redo();
+    EXPECT_EQ(Recovered(), "");
+    text.Undo();
+    EXPECT_EQ(Recovered(), bytes);
+    const auto entries = store.List();
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].scan.counts.edits, 4u);
+    EXPECT_EQ(entries[0].scan.counts.inserted, 2 * bytes.size());
+    EXPECT_EQ(entries[0].scan.counts.removed, 2 * bytes.size());
+    EXPECT_LT(std::filesystem::file_size(recovery.JournalFile()), bytes.size() + 4096);
+}
+
 TEST_F(DocumentRecoveryTest, ABaseThatChangedBeforeItWasCopiedGivesWayToTheWholeText) {
     LoadFile("<P>as loaded</P>");
     // Another program rewrites the file before the first edit's journal copies it.

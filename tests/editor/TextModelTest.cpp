@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "editor/TextModel.h"
+#include "tests/support/AwkwardBytes.h"
 #include "tests/support/qt/BothModels.h"
 
 using namespace orvane;
@@ -228,6 +229,21 @@ private:
         return cases[index];
     }
 
+    // The style bytes of the text before pos, from SCI_GETSTYLEDTEXT (its range is laid out as
+    // Scintilla's Sci_TextRange, which QScintilla's headers do not give).
+    static std::string StylesBefore(QsciScintilla& edit, std::size_t pos) {
+        struct TextRange {
+            long cpMin, cpMax;
+            char* text;
+        };
+        std::vector<char> cells(2 * pos + 2);
+        TextRange range{0, static_cast<long>(pos), cells.data()};
+        edit.SendScintilla(QsciScintillaBase::SCI_GETSTYLEDTEXT, 0ul, static_cast<void*>(&range));
+        std::string styles(pos, '\0');
+        for (std::size_t i = 0; i < pos; ++i) styles[i] = cells[2 * i + 1];
+        return styles;
+    }
+
 private slots:
     void init() { m_models = std::make_unique<BothModels>(); }
     void cleanup() { m_models.reset(); }
@@ -310,6 +326,45 @@ private slots:
         model.Undo();
         QCOMPARE(model.GetText(), std::string("a-b-c"));
         QVERIFY(!model.CanUndo());
+    }
+
+    // Edits megabytes apart in a styled text of several megabytes, each undone and redone: the
+    // bytes are those of the same edits on a string, and the styles before each edit stay as they
+    // were (the edit control moves its text and its styles to each place).
+    void editsFarApart() {
+        std::string text;
+        while (text.size() < (std::size_t{3} << 20))
+            text += test::AwkwardBytes() + "\r\n<P class=\"c\">a <B>bold</B> &amp; <!-- note --></P>\n";
+        TextModel& model = m_models->Of(Model::Scintilla);
+        model.LoadText(text);
+        QsciScintilla& edit = m_models->Edit();
+        struct FarEdit {
+            double at;  // of the text's length
+            std::size_t removed;
+            const char* inserted;
+        };
+        const FarEdit edits[] = {{0.0, 0, "<B></B>"}, {1.0, 0, "<P>end"}, {0.5, 7, ""},
+                                 {0.001, 12, "\r\n"}, {0.9, 0, "<I>"},    {0.1, 4, "\n<U>"},
+                                 {0.6, 0, "</I>"}};
+        std::vector<std::string> texts{text};
+        for (const FarEdit& e : edits) {
+            edit.SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0ul, -1l);
+            const auto at = static_cast<std::size_t>(e.at * static_cast<double>(text.size()));
+            const std::string before = StylesBefore(edit, at);
+            model.ReplaceRange(at, std::min(at + e.removed, text.size()), e.inserted);
+            text.replace(at, e.removed, e.inserted);
+            QVERIFY(model.GetText() == text);
+            QVERIFY(StylesBefore(edit, at) == before);
+            texts.push_back(text);
+        }
+        for (std::size_t i = texts.size() - 1; i > 0; --i) {
+            model.Undo();
+            QVERIFY(model.GetText() == texts[i - 1]);
+        }
+        for (std::size_t i = 1; i < texts.size(); ++i) {
+            model.Redo();
+            QVERIFY(model.GetText() == texts[i]);
+        }
     }
 
     void history_data() { AddCaseRows(kHistories); }
