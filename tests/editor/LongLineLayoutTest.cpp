@@ -131,7 +131,8 @@ struct Row {
 std::vector<Edit> Typed(double at, double step) {
     std::vector<Edit> keys;
     const std::string typed = "type on  and";
-    for (std::size_t i = 0; i < typed.size(); ++i) keys.push_back({at + step * double(i), 0, typed.substr(i, 1)});
+    for (std::size_t i = 0; i < typed.size(); ++i)
+        keys.push_back({at + step * double(i), 0, typed.substr(i, 1)});
     return keys;
 }
 
@@ -140,7 +141,8 @@ const std::vector<Row>& Rows() {
         {"keys in the middle", Typed(0.5, 1e-6)},
         {"keys at the end", Typed(1.0, 0)},
         {"keys near the start", {{0.01, 0, "a"}, {0.01, 0, " b"}}},
-        {"snippets in the middle and at the end", {{0.5, 0, "<B></B>"}, {1.0, 0, "<B></B>"}, {0.3, 0, "<P>"}}},
+        {"snippets in the middle and at the end",
+         {{0.5, 0, "<B></B>"}, {1.0, 0, "<B></B>"}, {0.3, 0, "<P>"}}},
         {"deletions", {{0.5, 40, ""}, {0.7, 1, ""}, {0.999, 5, ""}}},
         {"a comment opened, then closed further on", {{0.4, 0, "<!--"}, {0.6, 0, "-->"}}},
         {"a tag left open", {{0.5, 0, "<A HREF=\"x"}}},
@@ -156,7 +158,8 @@ void CompareSeries(const char* what, const std::vector<long>& got, const std::ve
     const std::size_t n = std::min(got.size(), want.size());
     for (std::size_t i = 0; i < n; ++i)
         if (got[i] != want[i])
-            QFAIL(qPrintable(QString("%1 differ at %2: %3, afresh %4").arg(what).arg(i).arg(got[i]).arg(want[i])));
+            QFAIL(qPrintable(
+                QString("%1 differ at %2: %3, afresh %4").arg(what).arg(i).arg(got[i]).arg(want[i])));
     QCOMPARE(got.size(), want.size());
 }
 
