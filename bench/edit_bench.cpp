@@ -10,7 +10,9 @@
 //           where a typist adds to a large document, compared with settings (the recovery journal
 //           on or off) through the profile.
 //   line:   as typing, without Return (nor End and Return between the snippets): the caret stays on
-//           the line it started on, for a document that is one long line.
+//           the line it started on, for a document that is one long line. Then, at each place,
+//           caret moves: Left and Right in turn, clicks in the text near the caret, and Home and
+//           End in turn (the line's start and end, last: the caret leaves its place).
 //   jump:   the caret set at random positions through the text model, then one Bold snippet.
 //   complete: at the end of the text, after "<", inside "<input " and after "&" (the longest list,
 //           every character reference), Ctrl+Space through the key filter, timed up to the end of
@@ -24,6 +26,8 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -147,12 +151,57 @@ public:
                 }
             }
             Report("bold_" + where, snippets);
+            if (!returns) Moves(where, count);
         };
         PlaceCaret(Length());
         typeKeys("end");
         if (endOnly) return;
         PlaceCaret(NotInsideLineEnd(Length() / 2));
         typeKeys("middle");
+    }
+
+    // Caret moves within a long line: Left and Right in turn; a click on a point two cells left of
+    // the caret and one on the caret in turn (the caret stays where it was); Home and End in turn.
+    void Moves(const std::string& where, int count) {
+        QsciScintilla& edit = m_session.Edit();
+        Series moves;
+        for (int i = 0; i < count; ++i) {
+            Time(moves, [&] { m_session.SendKey(i % 2 ? Qt::Key_Right : Qt::Key_Left); });
+            Sample("move_" + where, i, moves);
+        }
+        Report("move_" + where, moves);
+        const long caret = edit.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+        const int x = int(edit.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, caret));
+        const int y = int(edit.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, caret));
+        const int cell = int(edit.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 32, "x"));
+        const int height = int(edit.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0));
+        Series clicks;
+        for (int i = 0; i < count / 2; ++i) {
+            const QPointF point(i % 2 ? x + 1 : std::max(1, x - 2 * cell + 1), y + height / 2);
+            Time(clicks, [&] { Click(point); });
+            Sample("click_" + where, i, clicks);
+            // A second click soon after would be a double click, which selects a word.
+            m_qapp.ProcessUntil([] { return false; }, QApplication::doubleClickInterval() + 20);
+        }
+        Report("click_" + where, clicks);
+        Series homeEnd;
+        for (int i = 0; i < count / 4; ++i) {
+            Time(homeEnd, [&] { m_session.SendKey(i % 2 ? Qt::Key_End : Qt::Key_Home); });
+            Sample("home_end_" + where, i, homeEnd);
+        }
+        Report("home_end_" + where, homeEnd);
+    }
+
+    // A left click at a point of the edit control's viewport.
+    void Click(const QPointF& point) const {
+        QWidget* viewport = m_session.Edit().viewport();
+        const QPointF global = viewport->mapToGlobal(point);
+        QMouseEvent press(QEvent::MouseButtonPress, point, global, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, point, global, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        QApplication::sendEvent(viewport, &press);
+        QApplication::sendEvent(viewport, &release);
     }
 
     // A key with modifiers, through the application (its key filter runs the accelerators).
