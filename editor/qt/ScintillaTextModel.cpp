@@ -319,9 +319,17 @@ std::string ScintillaTextModel::Group(unsigned group, const orvane::RangeMatch& 
     return tag;
 }
 
+orvane::SplitText ScintillaTextModel::Parts() const {
+    const auto gap = static_cast<std::size_t>(Send(SB::SCI_GETGAPPOSITION));
+    return {RangeView(0, gap), RangeView(gap, Length())};
+}
+
 orvane::RangeMatch ScintillaTextModel::Find(const orvane::RangeSearch& search) const {
     orvane::RangeMatch match;
     if (search.pattern.empty()) return match;
+    // Plain text is scanned where it lies, on both sides of the gap, by the control's own rules:
+    // Scintilla's search reads the text a character at a time through its accessors.
+    if (!search.regularExpression) return orvane::FindPlainInParts(Parts(), Encoding(), search);
     const std::size_t from = Position(search.from), to = Position(search.to);
     if (from <= to) {
         match.found = Search(search, from, to, match);
