@@ -85,6 +85,10 @@ private:
     bool SearchBackwards(const orvane::RangeSearch& search, std::size_t from, std::size_t to,
                          orvane::RangeMatch& match) const;
     std::string Group(unsigned group, const orvane::RangeMatch& match) const;
+    // A search of a regular expression every match of which holds `literal`, by Search or
+    // SearchBackwards on the lines that hold it, found by scanning the text for it in place.
+    bool SearchLinesWith(const std::string& literal, const orvane::RangeSearch& search, std::size_t from,
+                         std::size_t to, orvane::RangeMatch& match) const;
     // The text as it lies on both sides of Scintilla's gap, without moving it.
     orvane::SplitText Parts() const;
 
