@@ -125,6 +125,8 @@ int main(int argc, char** argv) {
             query.regularExpression = miss.regularExpression;
             query.backwards = backwards;
             std::vector<double> times;
+            // Each series from a settled control, whatever the series before it left to do.
+            qapp.WaitForIdleWork(200, 300000);
             for (int run = 0; run < runs; ++run) {
                 const std::size_t end = text.Length();
                 text.SetSelection(backwards ? end : 0, backwards ? end : 0, true);

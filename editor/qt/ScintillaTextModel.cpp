@@ -1,8 +1,6 @@
 // The text model over a QScintilla edit control.
 #include "editor/qt/ScintillaTextModel.h"
 
-#include "editor/RegexLiteral.h"
-
 #include <Qsci/qsciscintillabase.h>
 
 #include <QClipboard>
@@ -11,6 +9,8 @@
 
 #include <algorithm>
 #include <limits>
+
+#include "editor/RegexLiteral.h"
 
 using namespace orvane;
 using SB = QsciScintillaBase;
@@ -280,10 +280,6 @@ bool ScintillaTextModel::SearchBackwards(const orvane::RangeSearch& search, std:
         match.error = candidate.error;
         return false;
     }
-    if (!search.regularExpression) {
-        match = candidate;
-        return true;
-    }
     // Scintilla finds the line that holds the nearest match, but within a line it stops looking
     // for later matches after a thousand: the last match in that line is found here, by forward
     // searches in ever larger windows before the bound, until a window reaches the candidate.
@@ -371,10 +367,10 @@ bool ScintillaTextModel::SearchLinesWith(const std::string& literal, const orvan
     bool first = true;
     for (std::size_t pos = from;; first = false) {
         // The nearest line that holds the literal, searched as Scintilla searches each line of
-        // a range: from `from` on the first line, to `to` on the last.
-        // Scintilla moves the ends of a range out of the characters they lie in, forwards: the
-        // scan reaches as far as a character goes beyond the upper end (a line too many is only
-        // searched in vain). Backwards, each later upper end is the start of a line.
+        // a range: from `from` on the first line, to `to` on the last. Scintilla moves the ends of
+        // a range out of the characters they lie in, forwards, so the scan reaches as far as a
+        // character goes beyond the upper end (a line too many is only searched in vain);
+        // backwards, each later upper end is the start of a line.
         scan.from = forwards || !first ? pos : pos + kWidestCharacter;
         scan.to = forwards ? to + kWidestCharacter : to;
         const orvane::RangeMatch run = orvane::FindPlainInParts(parts, TextEncoding::Latin1, scan);
