@@ -27,20 +27,6 @@ CharClass ClassBefore(std::string_view text, std::size_t pos) {
     return ClassOfByte(static_cast<unsigned char>(text[pos - 1]));
 }
 
-bool IsWordStart(std::string_view text, std::size_t pos) {
-    if (pos >= text.size()) return false;
-    if (pos == 0) return true;
-    const CharClass here = ClassAfter(text, pos);
-    return (here == CharClass::Word || here == CharClass::Punctuation) && here != ClassBefore(text, pos);
-}
-
-bool IsWordEnd(std::string_view text, std::size_t pos) {
-    if (pos == 0) return false;
-    if (pos >= text.size()) return true;
-    const CharClass before = ClassBefore(text, pos);
-    return (before == CharClass::Word || before == CharClass::Punctuation) && before != ClassAfter(text, pos);
-}
-
 // Only ASCII letters fold, whatever the locale, as in the edit control.
 unsigned char Fold(char c, bool matchCase) {
     const auto b = static_cast<unsigned char>(c);
@@ -60,7 +46,8 @@ std::size_t PlainMatchAt(std::string_view text, TextEncoding encoding, const Ran
     if (!search.matchCase && encoding == TextEncoding::Utf8 &&
         OutsideCharacter(text, end, true, false, encoding) != end)
         return std::string_view::npos;
-    if (search.wholeWord && !(IsWordStart(text, pos) && IsWordEnd(text, end))) return std::string_view::npos;
+    if (search.wholeWord && !(IsWordStartAt(text, pos) && IsWordEndAt(text, end)))
+        return std::string_view::npos;
     return end;
 }
 
@@ -160,6 +147,20 @@ RangeMatch FindExpression(std::string_view text, TextEncoding encoding, const Ra
 }
 
 }  // namespace
+
+bool IsWordStartAt(std::string_view text, std::size_t pos) {
+    if (pos >= text.size()) return false;
+    if (pos == 0) return true;
+    const CharClass here = ClassAfter(text, pos);
+    return (here == CharClass::Word || here == CharClass::Punctuation) && here != ClassBefore(text, pos);
+}
+
+bool IsWordEndAt(std::string_view text, std::size_t pos) {
+    if (pos == 0) return false;
+    if (pos >= text.size()) return true;
+    const CharClass before = ClassBefore(text, pos);
+    return (before == CharClass::Word || before == CharClass::Punctuation) && before != ClassAfter(text, pos);
+}
 
 RangeMatch FindInText(std::string_view text, TextEncoding encoding, const RangeSearch& search) {
     if (search.pattern.empty()) return {};

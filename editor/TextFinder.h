@@ -20,4 +20,9 @@ namespace orvane {
 //   ends inside a UTF-8 character is widened to its end.
 RangeMatch FindInText(std::string_view text, TextEncoding encoding, const RangeSearch& search);
 
+// Where a whole word may start and end, by the classes above: a word or punctuation character on
+// the inner side, one of another class (or the end of the text) on the outer.
+bool IsWordStartAt(std::string_view text, std::size_t pos);
+bool IsWordEndAt(std::string_view text, std::size_t pos);
+
 }  // namespace orvane

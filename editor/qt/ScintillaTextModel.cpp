@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "editor/RegexLiteral.h"
+
 using namespace orvane;
 using SB = QsciScintillaBase;
 
@@ -21,6 +23,9 @@ constexpr std::size_t kLoadSlack = std::size_t{1} << 20;
 // factor from this size, so that the search costs what lies between the bound and the match.
 constexpr std::size_t kFirstWindow = 256;
 constexpr std::size_t kWindowGrowth = 4;
+
+// The bytes of the longest character Scintilla reads as one, UTF-8's, beyond its first.
+constexpr std::size_t kWidestCharacter = 3;
 
 int SearchFlags(const orvane::RangeSearch& search) {
     int flags = search.matchCase ? SB::SCFIND_MATCHCASE : 0;
@@ -275,10 +280,6 @@ bool ScintillaTextModel::SearchBackwards(const orvane::RangeSearch& search, std:
         match.error = candidate.error;
         return false;
     }
-    if (!search.regularExpression) {
-        match = candidate;
-        return true;
-    }
     // Scintilla finds the line that holds the nearest match, but within a line it stops looking
     // for later matches after a thousand: the last match in that line is found here, by forward
     // searches in ever larger windows before the bound, until a window reaches the candidate.
@@ -319,23 +320,79 @@ std::string ScintillaTextModel::Group(unsigned group, const orvane::RangeMatch& 
     return tag;
 }
 
+orvane::SplitText ScintillaTextModel::Parts() const {
+    const auto gap = static_cast<std::size_t>(Send(SB::SCI_GETGAPPOSITION));
+    return {RangeView(0, gap), RangeView(gap, Length())};
+}
+
 orvane::RangeMatch ScintillaTextModel::Find(const orvane::RangeSearch& search) const {
     orvane::RangeMatch match;
     if (search.pattern.empty()) return match;
+    // Plain text is scanned where it lies, on both sides of the gap, by the control's own rules:
+    // Scintilla's search reads the text a character at a time through its accessors.
+    if (!search.regularExpression) return orvane::FindPlainInParts(Parts(), Encoding(), search);
     const std::size_t from = Position(search.from), to = Position(search.to);
-    if (from <= to) {
+    const std::string literal = orvane::RequiredLiteral(search.pattern);
+    if (!literal.empty()) {
+        match.found = SearchLinesWith(literal, search, from, to, match);
+        // Where no line holds the literal, Scintilla has not seen the expression: an empty range
+        // tells whether it compiles (one that holds a literal matches no empty text).
+        if (!match.found && match.error.empty()) {
+            orvane::RangeMatch probe;
+            Search(search, from, from, probe);
+            match.error = probe.error;
+        }
+    } else if (from <= to) {
         match.found = Search(search, from, to, match);
-        // The groups straight away, before another search replaces them.
-        if (match.found && search.regularExpression)
-            for (unsigned group = 0; group < 10; ++group)
-                if (search.groups & (1u << group)) {
-                    match.groups.resize(std::max<std::size_t>(match.groups.size(), group + 1));
-                    match.groups[group] = Group(group, match);
-                }
     } else {
         match.found = SearchBackwards(search, from, to, match);
     }
+    // The groups straight away, before another search replaces them.
+    if (match.found && from <= to)
+        for (unsigned group = 0; group < 10; ++group)
+            if (search.groups & (1u << group)) {
+                match.groups.resize(std::max<std::size_t>(match.groups.size(), group + 1));
+                match.groups[group] = Group(group, match);
+            }
     return match;
+}
+
+bool ScintillaTextModel::SearchLinesWith(const std::string& literal, const orvane::RangeSearch& search,
+                                         std::size_t from, std::size_t to, orvane::RangeMatch& match) const {
+    orvane::RangeSearch scan;
+    scan.pattern = literal;
+    scan.matchCase = search.matchCase;
+    const orvane::SplitText parts = Parts();
+    const bool forwards = from <= to;
+    bool first = true;
+    for (std::size_t pos = from;; first = false) {
+        // The nearest line that holds the literal, searched as Scintilla searches each line of
+        // a range: from `from` on the first line, to `to` on the last. Scintilla moves the ends of
+        // a range out of the characters they lie in, forwards, so the scan reaches as far as a
+        // character goes beyond the upper end (a line too many is only searched in vain);
+        // backwards, each later upper end is the start of a line.
+        scan.from = forwards || !first ? pos : pos + kWidestCharacter;
+        scan.to = forwards ? to + kWidestCharacter : to;
+        const orvane::RangeMatch run = orvane::FindPlainInParts(parts, TextEncoding::Latin1, scan);
+        if (!run.found) return false;
+        const auto line = static_cast<unsigned long>(LineFromPosition(run.start));
+        const std::size_t lineStart = PositionFromLine(line);
+        const auto lineEnd = static_cast<std::size_t>(Send(SB::SCI_GETLINEENDPOSITION, line));
+        // The part of the line in the range; the scan's reach may have found a line after it.
+        const std::size_t low = std::max(forwards ? pos : to, lineStart);
+        const std::size_t high = std::min(forwards ? to : pos, lineEnd);
+        if (forwards) {
+            if (low > high) return false;
+            if (Search(search, low, high, match)) return true;
+            if (line + 1 >= LineCount()) return false;
+            pos = PositionFromLine(line + 1);
+            if (pos > to) return false;
+        } else {
+            if (low <= high && SearchBackwards(search, high, low, match)) return true;
+            if (lineStart <= to) return false;
+            pos = std::min(pos, lineStart);
+        }
+    }
 }
 
 void ScintillaTextModel::ReplaceRange(std::size_t start, std::size_t end, std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <QMetaObject>
 
+#include "editor/SplitTextFinder.h"
 #include "editor/TextModel.h"
 
 class QsciScintillaBase;
@@ -56,7 +57,8 @@ public:
     std::size_t CaretPosition() const override;
     // Scintilla's range pointer: the gap moves only when the range spans it.
     std::string_view RangeView(std::size_t start, std::size_t end) const override;
-    // Scintilla's own search (its built-in regular expressions, with ( ) for groups), never the
+    // Plain text: FindInText's rules over the text on both sides of the gap, read in place. Regular
+    // expressions: Scintilla's own search (its built-in engine, with ( ) for groups), never the
     // C++11 engine, whose recursion per character overflows the stack on a long line.
     orvane::RangeMatch Find(const orvane::RangeSearch& search) const override;
     void ReplaceRange(std::size_t start, std::size_t end, std::string_view text) override;
@@ -83,6 +85,12 @@ private:
     bool SearchBackwards(const orvane::RangeSearch& search, std::size_t from, std::size_t to,
                          orvane::RangeMatch& match) const;
     std::string Group(unsigned group, const orvane::RangeMatch& match) const;
+    // A search of a regular expression every match of which holds `literal`, by Search or
+    // SearchBackwards on the lines that hold it, found by scanning the text for it in place.
+    bool SearchLinesWith(const std::string& literal, const orvane::RangeSearch& search, std::size_t from,
+                         std::size_t to, orvane::RangeMatch& match) const;
+    // The text as it lies on both sides of Scintilla's gap, without moving it.
+    orvane::SplitText Parts() const;
 
     QsciScintillaBase& m_control;
     // Scintilla counts a text that undo or redo brought back to the save point as unmodified; the
