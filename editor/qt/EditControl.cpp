@@ -297,6 +297,10 @@ QsciScintilla* CreateEditControl(QWidget* parent) {
     edit->SendScintilla(QsciScintillaBase::SCI_SETHSCROLLBAR, 0);
     edit->SendScintilla(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 0);
     edit->SendScintilla(QsciScintillaBase::SCI_SETLAYOUTCACHE, QsciScintillaBase::SC_CACHE_PAGE);
+    // Nothing here shows annotations. Shown (QScintilla's default), every change of many lines
+    // lays each of them out at once to add an annotation's height of nothing: undoing the
+    // replacement of a whole large document did that for every line before it returned.
+    edit->SendScintilla(QsciScintillaBase::SCI_ANNOTATIONSETVISIBLE, QsciScintillaBase::ANNOTATION_HIDDEN);
     // Styling the rest of the document in the background goes in short slices; styling "after
     // the visible part" would re-lex everything after an edit in one go and freeze the window.
     edit->SendScintilla(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_ALL);
