@@ -361,13 +361,36 @@ def fixture(name, data):
     return path
 
 
+_keys_given = {}  # character -> the spare key code it was given for this X server
+
+
+def key_for(ch):
+    """A key code that types ch. xdotool would map a character the keyboard lacks onto a spare key
+    only while it types it, and a program that reads the keyboard map after the map was changed
+    back gets nothing (it happened on busy machines); here the character keeps its key for the rest
+    of the run, given a moment to reach the program before it is used."""
+    if ch not in _keys_given:
+        out = subprocess.run(["xmodmap", "-pke"], capture_output=True, text=True, check=True,
+                             timeout=DEFAULT_TIMEOUT).stdout
+        free = [int(m.group(1)) for m in re.finditer(r"^keycode\s+(\d+) =\s*$", out, re.M)
+                if int(m.group(1)) not in _keys_given.values()]
+        code = free[-1]
+        subprocess.run(["xmodmap", "-e", "keycode %d = U%04X" % (code, ord(ch))], check=True,
+                       timeout=DEFAULT_TIMEOUT)
+        _keys_given[ch] = code
+        time.sleep(0.5)
+    return _keys_given[ch]
+
+
 def type_characters(text):
-    """Types text one character at a time. xdotool gives a character the keyboard lacks a spare
-    key code only while it types it; on a busy machine the program may read that key after the
-    code was given to the next such character, so each of them gets time to arrive alone."""
+    """Types text one character at a time, those beyond ASCII on keys of their own (key_for)."""
     for ch in text:
-        xdotool("type", ch)
-        time.sleep(0.08 if ord(ch) < 0x80 else 0.4)
+        if ord(ch) < 0x80:
+            xdotool("type", ch)
+        else:
+            key_for(ch)
+            xdotool("key", "U%04X" % ord(ch))
+        time.sleep(0.08)
 
 
 def saved_after_keys(document, steps):
