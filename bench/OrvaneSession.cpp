@@ -111,10 +111,10 @@ ActionFigures OrvaneSession::TimeUntilPainted(const std::function<void()>& actio
     return figures;
 }
 
-void OrvaneSession::SendKey(int key, const char* text) const {
+void OrvaneSession::SendKey(int key, const char* text, Qt::KeyboardModifiers modifiers) const {
     const QString chars = text ? QString::fromUtf8(text) : QString();
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, chars);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, chars);
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, chars);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, chars);
     QApplication::sendEvent(&Edit(), &press);
     QApplication::sendEvent(&Edit(), &release);
 }

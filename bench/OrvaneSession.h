@@ -1,6 +1,7 @@
 // Orvane started inside a benchmark process as app/qt/main.cpp starts it, with timed document actions.
 #pragma once
 
+#include <QtCore/qnamespace.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,8 +50,9 @@ public:
     // Runs action, then the event loop until the edit control has painted again.
     ActionFigures TimeUntilPainted(const std::function<void()>& action, int timeoutMs = 10000);
 
-    // Sends a key press and release (a character key when text is given) to the edit control.
-    void SendKey(int key, const char* text = nullptr) const;
+    // Sends a key press and release (a character key when text is given, a chord with modifiers)
+    // to the edit control, through the application's key filter, which runs the accelerators.
+    void SendKey(int key, const char* text = nullptr, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
 
 private:
     BenchApplication& m_qapp;

@@ -25,7 +25,6 @@
 // ORVANE_BENCH_VERBOSE=1 also prints the figures of every action ("SAMPLE ..." lines).
 #include <Qsci/qsciscintilla.h>
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <algorithm>
 #include <cstdio>
@@ -204,14 +203,6 @@ public:
         QApplication::sendEvent(viewport, &release);
     }
 
-    // A key with modifiers, through the application (its key filter runs the accelerators).
-    void SendChord(int key, Qt::KeyboardModifiers modifiers) const {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QApplication::sendEvent(&m_session.Edit(), &press);
-        QApplication::sendEvent(&m_session.Edit(), &release);
-    }
-
     void TypeUntimed(const char* text) {
         for (const char* c = text; *c; ++c) {
             const char one[2] = {*c, 0};
@@ -235,7 +226,7 @@ public:
                 TypeUntimed(where.typed);
                 const int before = m_qapp.ExposuresHandledOfClass().count;
                 const std::int64_t start = NowNs();
-                SendChord(Qt::Key_Space, Qt::ControlModifier);
+                m_session.SendKey(Qt::Key_Space, nullptr, Qt::ControlModifier);
                 const double handled = Ms(NowNs() - start);
                 const bool shown = m_qapp.ProcessUntil(
                     [&] { return m_qapp.ExposuresHandledOfClass().count > before; }, 5000);

@@ -14,7 +14,6 @@
 // for every action.
 #include <Qsci/qsciscintilla.h>
 
-#include <QKeyEvent>
 #include <QScrollBar>
 #include <cstdio>
 #include <cstdlib>
@@ -61,21 +60,13 @@ public:
         return open.opened && open.paintMs >= 0;
     }
 
-    // A key with modifiers, through the application (its key filter runs the accelerators).
-    void SendChord(int key, Qt::KeyboardModifiers modifiers) const {
-        QKeyEvent press(QEvent::KeyPress, key, modifiers);
-        QKeyEvent release(QEvent::KeyRelease, key, modifiers);
-        QApplication::sendEvent(&m_session.Edit(), &press);
-        QApplication::sendEvent(&m_session.Edit(), &release);
-    }
-
     double Timed(const std::function<void()>& action) {
         const ActionFigures figures = m_session.TimeUntilPainted(action);
         return figures.painted ? figures.paintMs : -1;
     }
 
     void BackToTop() {
-        Timed([&] { SendChord(Qt::Key_Home, Qt::ControlModifier); });
+        Timed([&] { m_session.SendKey(Qt::Key_Home, nullptr, Qt::ControlModifier); });
     }
 
     void Jumps(const std::string& path) {
@@ -87,7 +78,8 @@ public:
         };
         TextModel* text = nullptr;
         std::vector<Kind> kinds;
-        kinds.push_back({"ctrl_end", [&] { SendChord(Qt::Key_End, Qt::ControlModifier); }, {}});
+        kinds.push_back(
+            {"ctrl_end", [&] { m_session.SendKey(Qt::Key_End, nullptr, Qt::ControlModifier); }, {}});
         kinds.push_back({"goto_middle", [&] { orvane::GoToLineNumber(*text, text->LineCount() / 2); }, {}});
         kinds.push_back({"goto_end", [&] { orvane::GoToLineNumber(*text, text->LineCount()); }, {}});
         kinds.push_back({"scroll_70",

@@ -17,8 +17,7 @@ longline_benchmarks() {
     "$bin/make_html" "$size" "$work/line$size.htm" 1 oneline
     for profile in "${longline_profiles[@]}"; do
       step "a single line of $size MB, $profile settings: keys, Bold, caret moves, middle and end"
-      # A state directory of its own: the journal of the run before would be offered at start-up.
-      ORVANE_INI="$work/longline-$profile.ini" ORVANE_STATE_DIR="$work/state-line$size-$profile" \
+      ORVANE_INI="$work/longline-$profile.ini" \
         "$bin/edit_bench" line "$work/line$size.htm" "${size}mb_$profile" settled "$count" >>"$out"
     done
   done

@@ -14,11 +14,7 @@ styling_benchmarks() {
     "$bin/jump_bench" jumps "$work/doc$size.htm" "${size}mb" >>"$out"
   done
   step "the background work after edits in the middle of 100 MB"
-  # The edited document is left unsaved: its recovery journal goes to a state directory of its own,
-  # so that no later start offers to restore it.
-  rm -rf "$work/state-styling"
-  ORVANE_STATE_DIR="$work/state-styling" "$bin/jump_bench" edits "$work/doc100.htm" 100mb 10 >>"$out"
-  rm -rf "$work/state-styling"
+  "$bin/jump_bench" edits "$work/doc100.htm" 100mb 10 >>"$out"
 }
 
 # The summary rows, in run-benchmarks.sh's table (its r, row and verdict helpers).
